@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 typedef struct _cairo cairo_t;
 
@@ -90,6 +91,10 @@ public:
     const std::shared_ptr<Node>& hitArea() const { return mHitArea; }
     void setHitArea(std::shared_ptr<Node> aHitArea);
 
+    // A free name for diagnostics and tests.
+    const std::string& name() const { return mName; }
+    void setName(std::string aName) { mName = std::move(aName); }
+
     // Tree.
     Container* parent() const { return mParent; }
     // The stage this node is on, or null.
@@ -169,6 +174,7 @@ private:
     void touch();
 
     Container* mParent = nullptr;
+    std::string mName;
     double mX = 0;
     double mY = 0;
     double mScaleX = 1;

@@ -52,9 +52,25 @@ void PictureNode::drawOwn(cairo_t* aCairo, const Matrix& aMatrix, double aAlpha)
     }
     else
     {
+        // Scaled or turned: the edge pixels extend to the picture's rectangle, which is filled,
+        // so smoothing does not fade the border.
         const cairo_matrix_t m{aMatrix.a, aMatrix.b, aMatrix.c, aMatrix.d, aMatrix.tx, aMatrix.ty};
         cairo_set_matrix(aCairo, &m);
         cairo_set_source_surface(aCairo, mPicture.surface(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(aCairo), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(cairo_get_source(aCairo), filter);
+        cairo_rectangle(aCairo, 0, 0, mPicture.width(), mPicture.height());
+        if (aAlpha >= 1)
+        {
+            cairo_fill(aCairo);
+        }
+        else
+        {
+            cairo_clip(aCairo);
+            cairo_paint_with_alpha(aCairo, aAlpha);
+        }
+        cairo_restore(aCairo);
+        return;
     }
     cairo_pattern_set_filter(cairo_get_source(aCairo), filter);
     if (aAlpha >= 1)

@@ -222,6 +222,7 @@ void Picture::draw(const Picture& aSource, const Matrix& aMatrix, const ColorTra
     const cairo_matrix_t matrix{aMatrix.a, aMatrix.b, aMatrix.c, aMatrix.d, aMatrix.tx, aMatrix.ty};
     cairo_transform(cr, &matrix);
     cairo_set_source_surface(cr, source.surface(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cr),
                              aSmoothing == Smoothing::SMOOTH ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, source.width(), source.height());

@@ -3,6 +3,8 @@
 #include "platform/display/Stage.h"
 #include "platform/window/HeadlessStage.h"
 
+#include "platform/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +65,8 @@ struct StopCase
         STOP_IMMEDIATE
     } kind;
     std::vector<std::string> expected;
+
+    friend void PrintTo(const StopCase& aCase, std::ostream* aOut) { *aOut << aCase.name; }
 };
 
 class EventStopTest : public ::testing::TestWithParam<StopCase>
@@ -121,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"stage:capture", "outer:capture", "outer2:capture", "inner:target"}},
         StopCase{"stop while bubbling", "outer:bubble", StopCase::STOP,
                  {"stage:capture", "outer:capture", "outer2:capture", "inner:target", "inner2:target",
-                  "outer:bubble"}}));
+                  "outer:bubble"}}), test::CaseNamer());
 
 TEST(EventDispatchTest, HigherPriorityRunsFirstThenOrderOfAdding)
 {
