@@ -118,8 +118,7 @@ void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBa
     cairo_destroy(cr);
 }
 
-void Renderer::drawInto(Picture& aTarget, const Node& aSource, const Matrix& aMatrix, const ColorTransform& aColor,
-                        Smoothing)
+void Renderer::drawInto(Picture& aTarget, const Node& aSource, const Matrix& aMatrix, const ColorTransform& aColor)
 {
     if (aTarget.isEmpty())
     {

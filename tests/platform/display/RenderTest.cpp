@@ -7,6 +7,7 @@
 #include "platform/window/HeadlessStage.h"
 
 #include "platform/CaseName.h"
+#include "platform/display/Looks.h"
 
 #include <gtest/gtest.h>
 
@@ -82,17 +83,6 @@ Picture checker()
     picture.setPixel(1, 0, 0xFF00FF00);
     picture.setPixel(0, 1, 0xFF00FF00);
     return picture;
-}
-
-GlowFilter redGlow(GlowPlacement aPlacement)
-{
-    GlowFilter glow;
-    glow.color = 0xFF0000;
-    glow.blurX = 16;
-    glow.blurY = 16;
-    glow.strength = 2;
-    glow.placement = aPlacement;
-    return glow;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,13 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"colour transform",
                   [](Stage& s) {
                       auto sq = square(0, 0, 100, 0xFFFFFF);
-                      ColorTransform tint;
-                      tint.redMultiplier = 0.8;
-                      tint.greenMultiplier = 0.8;
-                      tint.greenOffset = 20;
-                      tint.blueMultiplier = 0.8;
-                      tint.blueOffset = 50;
-                      sq->setColorTransform(tint);
+                      sq->setColorTransform(test::selectedTint());
                       s.addChild(sq);
                   },
                   {{{50, 50}, 0xFFCCE0FE}}},
@@ -202,16 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
                       auto box = Container::create();
                       box->addChild(square(0, 0, 100, 0xFF0000));
                       box->addChild(square(100, 0, 100, 0x000000, 0.5));
-                      ColorMatrixFilter disabled;
-                      disabled.matrix = {0.4, 0, 0, 0, 153, 0, 0.4, 0, 0, 153, 0, 0, 0.4, 0, 153, 0, 0, 0, 1, 0};
-                      box->setFilters({disabled});
+                      box->setFilters({test::disabledLook()});
                       s.addChild(box);
                   },
                   {{{50, 50}, 0xFFFF9999}, {{150, 50}, 0xFFCCCCCC, 4}}},
         PixelCase{"outer glow",
                   [](Stage& s) {
                       auto sq = square(80, 80, 40, 0x000000);
-                      sq->setFilters({redGlow(GlowPlacement::OUTER)});
+                      sq->setFilters({test::hintGlow(GlowPlacement::OUTER)});
                       s.addChild(sq);
                   },
                   {{{100, 100}, 0xFF000000}, {{122, 100}, 0xFFFF4C4C, 30}, {{100, 77}, 0xFFFF4C4C, 30},
@@ -219,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"inner glow",
                   [](Stage& s) {
                       auto sq = square(40, 40, 120, 0xFFFFFF);
-                      sq->setFilters({redGlow(GlowPlacement::INNER)});
+                      sq->setFilters({test::hintGlow(GlowPlacement::INNER)});
                       s.addChild(sq);
                   },
                   {{{41, 100}, 0xFFFF2D2D, 30}, {{100, 100}, 0xFFFFFFFF}, {{20, 100}, 0xFFFFFFFF}}},

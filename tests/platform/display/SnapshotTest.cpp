@@ -1,4 +1,5 @@
 #include "platform/GameFonts.h"
+#include "platform/display/Looks.h"
 #include "platform/display/Container.h"
 #include "platform/display/PictureNode.h"
 #include "platform/display/RenderCache.h"
@@ -116,23 +117,11 @@ TEST(SnapshotTest, TableShowcase)
         stage.addChild(card);
         if (i == 0)
         {
-            GlowFilter glow;
-            glow.color = 0xFF0000;
-            glow.blurX = 16;
-            glow.blurY = 16;
-            glow.strength = 2;
-            glow.placement = GlowPlacement::INNER;
-            card->setFilters({glow});
+            card->setFilters({test::hintGlow(GlowPlacement::INNER)});
         }
         if (i == 1)
         {
-            ColorTransform tint;
-            tint.redMultiplier = 0.8;
-            tint.greenMultiplier = 0.8;
-            tint.greenOffset = 20;
-            tint.blueMultiplier = 0.8;
-            tint.blueOffset = 50;
-            card->setColorTransform(tint);
+            card->setColorTransform(test::selectedTint());
         }
         if (i == 2)
         {
@@ -179,9 +168,7 @@ TEST(SnapshotTest, TableShowcase)
     auto caption = label("Undo", 16, 0xFFFFFF, true);
     caption->setPosition(24, 7);
     disabled->addChild(caption);
-    ColorMatrixFilter grey;
-    grey.matrix = {0.4, 0, 0, 0, 153, 0, 0.4, 0, 0, 153, 0, 0, 0.4, 0, 153, 0, 0, 0, 1, 0};
-    disabled->setFilters({grey});
+    disabled->setFilters({test::disabledLook()});
     disabled->setPosition(470, 200);
     stage.addChild(disabled);
 
