@@ -25,22 +25,26 @@ int main(int, char** aArgv)
                                  {std::string(FontLibrary::GAME_FONT), 24, 0xFFECB3});
     stage.addChild(felt);
     stage.addChild(note);
-    const auto layout = [&](Event&) {
+    const auto layout = [&](Event&)
+    {
         felt->graphics().clear();
         felt->graphics().beginGradientFill(GradientType::RADIAL, {{0x2E8B57, 1, 0}, {0x0B3D20, 1, 255}},
                                            Matrix::gradientBox(stage.stageWidth(), stage.stageHeight()));
         felt->graphics().drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
-        note->setPosition((stage.stageWidth() - note->width()) / 2, (stage.stageHeight() - note->height()) / 2);
+        note->setPosition((stage.stageWidth() - note->width()) / 2,
+                          (stage.stageHeight() - note->height()) / 2);
     };
     Event first(EventType::RESIZE);
     layout(first);
     stage.addEventListener(EventType::RESIZE, layout);
-    stage.addEventListener(EventType::KEY_DOWN, [&](Event& aEvent) {
-        if (aEvent.as<KeyEvent>().keyCode() == KeyCode::ESCAPE)
-        {
-            window->close();
-        }
-    });
+    stage.addEventListener(EventType::KEY_DOWN,
+                           [&](Event& aEvent)
+                           {
+                               if (aEvent.as<KeyEvent>().keyCode() == KeyCode::ESCAPE)
+                               {
+                                   window->close();
+                               }
+                           });
     window->run();
     return 0;
 }

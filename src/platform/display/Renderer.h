@@ -8,7 +8,8 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace platform
+{
 
 class Node;
 struct RenderCache;
@@ -18,7 +19,7 @@ struct RenderCache;
 // until it changes; everything else is drawn straight into the target.
 class Renderer
 {
-public:
+  public:
     // Draws the node's children (not its own placement) into the whole target, first filled
     // with the opaque background colour (0xRRGGBB).
     static void renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground);
@@ -33,13 +34,14 @@ public:
     // Draws one node; aMatrix maps the node's coordinates to the cairo device.
     static void drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
 
-private:
+  private:
     enum class AsMask
     {
         NO,
         YES
     };
-    static void drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha, AsMask aAsMask);
+    static void drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha,
+                         AsMask aAsMask);
     static void drawMasked(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
     static void drawUnmasked(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
     static void drawContent(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);

@@ -3,7 +3,8 @@
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Filter.h"
 
-namespace platform::test {
+namespace platform::test
+{
 
 // Looks the game uses, shared by the rendering tests.
 

@@ -1,6 +1,6 @@
 #include "platform/GameFonts.h"
-#include "platform/display/Looks.h"
 #include "platform/display/Container.h"
+#include "platform/display/Looks.h"
 #include "platform/display/PictureNode.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Renderer.h"
@@ -13,13 +13,16 @@
 #include <numbers>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 // Pictures of whole compositions for people to look at (build/test-output/).
 
-std::shared_ptr<TextNode> label(const std::string& aText, double aSize, std::uint32_t aColor, bool aBold = false)
+std::shared_ptr<TextNode> label(const std::string& aText, double aSize, std::uint32_t aColor,
+                                bool aBold = false)
 {
     TextFormat format;
     format.font = std::string(FontLibrary::GAME_FONT);
