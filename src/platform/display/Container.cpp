@@ -83,7 +83,12 @@ Node& Container::addChildAt(std::shared_ptr<Node> aChild, std::size_t aIndex)
     }
     if (child.mParent != nullptr)
     {
-        child.mParent->Container::removeChild(child);
+        // Through the former parent's own operation, so a widget there hears of it.
+        child.mParent->removeChild(child);
+        if (child.mParent != nullptr)
+        {
+            child.mParent->Container::removeChild(child);
+        }
     }
     mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(std::min(aIndex, mChildren.size())),
                      aChild);
