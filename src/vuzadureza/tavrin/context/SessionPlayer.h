@@ -28,7 +28,6 @@ public:
                   int aBotId = thinker::Bot::NO_ROSTER_ID);
 
     const ServerPlayer& info() const { return *mInfo; }
-    const std::shared_ptr<ServerPlayer>& sharedInfo() const { return mInfo; }
     Kind kind() const { return mKind; }
     bool isComputer() const { return mKind == Kind::COMPUTER; }
     const std::string& name() const { return mInfo->name(); }
