@@ -165,7 +165,7 @@ void CardPainter::panel(cairo_t* aCr, Rgb aTint, Rgb aFrame) const {
 
 void CardPainter::court(cairo_t* aCr, int aRow, int aValue) const {
   const Rgb ink = mDesign.ink[aRow];
-  panel(aCr, mix(mDesign.faceTop, mDesign.gold, 0.18), ink);
+  panel(aCr, mDesign.courtGround, ink);
   cairo_save(aCr);
   roundedRect(aCr, FIELD_LEFT + 1.2, FIELD_TOP + 1.2, FIELD_RIGHT - FIELD_LEFT - 2.4,
               FIELD_BOTTOM - FIELD_TOP - 2.4, 3.4);

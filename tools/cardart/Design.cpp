@@ -26,6 +26,7 @@ Design vintage() {
            Back::CHECKER, 0x7A1F2B, 0x9A3340, 0xD9B15C};
   d.gold = 0xC9962B;
   d.courtAccent = 0x2F5D50;
+  d.courtGround = 0xF3E2BC;
   d.field = Field::FRAMED;
   return d;
 }
@@ -38,6 +39,7 @@ Design night() {
   d.skin = 0xE9CFB4;
   d.hair = 0x3B2A1E;
   d.courtAccent = 0x5C8FD6;
+  d.courtGround = 0x34425E;
   return d;
 }
 

@@ -36,6 +36,7 @@ struct Design {
   Rgb backMain, backPattern, backAccent;
   // Playing cards: court colours.
   Rgb gold = 0xD4A017, skin = 0xF3D7B8, hair = 0x5A3A22, courtAccent = 0x2B4C9B;
+  Rgb courtGround = 0xF8EED3;  // behind the court figures
   Field field = Field::PLAIN;
   // Tiles: the tile's side, the height of the number's capitals, the marker.
   Rgb side = 0;
