@@ -103,6 +103,150 @@ void eyes(cairo_t* aCr, double aX, double aY) {
   fill(aCr, LINE);
 }
 
+// The colours and middle of a court figure, in the panel's own coordinates:
+// the head toward the panel's edge, the chest at its middle line.
+struct Figure {
+  double cx;
+  Rgb ink, gold, cloth, emblem, skin, hair;
+  Suit suit;
+};
+
+void king(cairo_t* aCr, const Figure& aFigure) {
+  // King: broad robe with a gold V collar, beard, three-pointed crown.
+  const double cx = aFigure.cx;
+  cairo_move_to(aCr, cx - 11, 37);
+  cairo_line_to(aCr, cx + 11, 37);
+  cairo_curve_to(aCr, cx + 17, 38, cx + 21, 42, cx + 22, 48);
+  cairo_line_to(aCr, cx + 25, 64);
+  cairo_line_to(aCr, cx - 25, 64);
+  cairo_line_to(aCr, cx - 22, 48);
+  cairo_curve_to(aCr, cx - 21, 42, cx - 17, 38, cx - 11, 37);
+  cairo_close_path(aCr);
+  fillOutlined(aCr, aFigure.ink);
+  cairo_rectangle(aCr, cx - 25, 58, 7, 6);
+  cairo_rectangle(aCr, cx + 18, 58, 7, 6);
+  fill(aCr, aFigure.cloth);
+  cairo_move_to(aCr, cx - 12, 37);
+  cairo_line_to(aCr, cx, 51);
+  cairo_line_to(aCr, cx + 12, 37);
+  cairo_line_to(aCr, cx + 7, 37);
+  cairo_line_to(aCr, cx, 45);
+  cairo_line_to(aCr, cx - 7, 37);
+  cairo_close_path(aCr);
+  fillOutlined(aCr, aFigure.gold, 0.6);
+  appendSuit(aCr, aFigure.suit, cx, 57, 9);
+  fill(aCr, aFigure.emblem);
+  circle(aCr, cx, 27, 7.5);
+  fillOutlined(aCr, aFigure.skin);
+  cairo_move_to(aCr, cx - 7.3, 28.5);
+  cairo_curve_to(aCr, cx - 7, 36, cx - 3.5, 40.5, cx, 40.5);
+  cairo_curve_to(aCr, cx + 3.5, 40.5, cx + 7, 36, cx + 7.3, 28.5);
+  cairo_curve_to(aCr, cx + 4, 33, cx - 4, 33, cx - 7.3, 28.5);
+  cairo_close_path(aCr);
+  fillOutlined(aCr, aFigure.hair, 0.6);
+  eyes(aCr, cx, 26);
+  cairo_move_to(aCr, cx - 10, 20);
+  cairo_line_to(aCr, cx - 11.5, 7);
+  cairo_line_to(aCr, cx - 5.5, 13);
+  cairo_line_to(aCr, cx, 4);
+  cairo_line_to(aCr, cx + 5.5, 13);
+  cairo_line_to(aCr, cx + 11.5, 7);
+  cairo_line_to(aCr, cx + 10, 20);
+  cairo_close_path(aCr);
+  fillOutlined(aCr, aFigure.gold);
+  for (double x : {-11.5, 0.0, 11.5}) circle(aCr, cx + x, x == 0 ? 4 : 7, 1.6);
+  fillOutlined(aCr, aFigure.gold, 0.6);
+  circle(aCr, cx, 17, 1.7);
+  fill(aCr, aFigure.ink);
+}
+
+void queen(cairo_t* aCr, const Figure& aFigure) {
+  // Queen: bobbed hair, rounded gown with a gold neckline, crescent tiara.
+  const double cx = aFigure.cx;
+  circle(aCr, cx, 26, 10.5);
+  roundedRect(aCr, cx - 10.5, 24, 6, 14, 2.5);
+  roundedRect(aCr, cx + 4.5, 24, 6, 14, 2.5);
+  fill(aCr, aFigure.hair);
+  cairo_move_to(aCr, cx - 21, 64);
+  cairo_curve_to(aCr, cx - 21, 45, cx - 14, 38, cx, 38);
+  cairo_curve_to(aCr, cx + 14, 38, cx + 21, 45, cx + 21, 64);
+  cairo_close_path(aCr);
+  fillOutlined(aCr, aFigure.ink);
+  cairo_move_to(aCr, cx - 21, 60);
+  cairo_curve_to(aCr, cx - 21, 58, cx - 19, 55, cx - 17, 55);
+  cairo_line_to(aCr, cx - 17, 64);
+  cairo_line_to(aCr, cx - 21, 64);
+  cairo_close_path(aCr);
+  cairo_move_to(aCr, cx + 21, 60);
+  cairo_curve_to(aCr, cx + 21, 58, cx + 19, 55, cx + 17, 55);
+  cairo_line_to(aCr, cx + 17, 64);
+  cairo_line_to(aCr, cx + 21, 64);
+  cairo_close_path(aCr);
+  fill(aCr, aFigure.cloth);
+  cairo_move_to(aCr, cx - 9, 38.5);
+  cairo_curve_to(aCr, cx - 9, 48, cx + 9, 48, cx + 9, 38.5);
+  strokeKeep(aCr, aFigure.gold, 2.6);
+  cairo_new_path(aCr);
+  appendSuit(aCr, aFigure.suit, cx, 55, 9);
+  fill(aCr, aFigure.emblem);
+  circle(aCr, cx, 27.5, 7);
+  fillOutlined(aCr, aFigure.skin);
+  cairo_move_to(aCr, cx - 7.3, 27);
+  cairo_curve_to(aCr, cx - 7.3, 22, cx - 4, 19.6, cx, 19.6);
+  cairo_curve_to(aCr, cx + 4, 19.6, cx + 7.3, 22, cx + 7.3, 27);
+  cairo_curve_to(aCr, cx + 3, 23, cx - 1, 22.5, cx - 7.3, 27);
+  cairo_close_path(aCr);
+  fill(aCr, aFigure.hair);
+  eyes(aCr, cx, 28);
+  cairo_move_to(aCr, cx - 9.5, 20);
+  cairo_curve_to(aCr, cx - 7, 11, cx + 7, 11, cx + 9.5, 20);
+  cairo_curve_to(aCr, cx + 5, 16.5, cx - 5, 16.5, cx - 9.5, 20);
+  cairo_close_path(aCr);
+  fillOutlined(aCr, aFigure.gold, 0.6);
+  for (double x : {-5.5, 5.5}) circle(aCr, cx + x, 15.2, 1.5);
+  fillOutlined(aCr, aFigure.gold, 0.5);
+  circle(aCr, cx, 12.6, 2);
+  fillOutlined(aCr, aFigure.ink, 0.5);
+}
+
+void jack(cairo_t* aCr, const Figure& aFigure) {
+  // Jack: square tunic with a gold collar, beret with a feather.
+  const double cx = aFigure.cx;
+  cairo_move_to(aCr, cx - 13, 38);
+  cairo_line_to(aCr, cx + 13, 38);
+  cairo_line_to(aCr, cx + 21, 45);
+  cairo_line_to(aCr, cx + 21, 64);
+  cairo_line_to(aCr, cx - 21, 64);
+  cairo_line_to(aCr, cx - 21, 45);
+  cairo_close_path(aCr);
+  fillOutlined(aCr, aFigure.ink);
+  cairo_rectangle(aCr, cx - 21, 47, 5, 17);
+  cairo_rectangle(aCr, cx + 16, 47, 5, 17);
+  fill(aCr, aFigure.cloth);
+  roundedRect(aCr, cx - 13, 37, 26, 5, 2);
+  fillOutlined(aCr, aFigure.gold, 0.6);
+  appendSuit(aCr, aFigure.suit, cx, 54, 9);
+  fill(aCr, aFigure.emblem);
+  circle(aCr, cx, 29, 7);
+  fillOutlined(aCr, aFigure.skin);
+  eyes(aCr, cx, 29.5);
+  cairo_move_to(aCr, cx + 6, 18);
+  cairo_curve_to(aCr, cx + 10, 10, cx + 16, 6, cx + 21, 4);
+  cairo_curve_to(aCr, cx + 19, 10, cx + 14, 16, cx + 8, 20);
+  cairo_close_path(aCr);
+  fillOutlined(aCr, aFigure.gold, 0.6);
+  cairo_save(aCr);
+  cairo_translate(aCr, cx - 1, 22);
+  cairo_rotate(aCr, -0.12);
+  cairo_scale(aCr, 11, 4.6);
+  cairo_arc(aCr, 0, 0, 1, M_PI, 2 * M_PI);
+  cairo_close_path(aCr);
+  cairo_restore(aCr);
+  fillOutlined(aCr, aFigure.cloth);
+  roundedRect(aCr, cx - 8.5, 21.5, 17, 3, 1.5);
+  fill(aCr, aFigure.ink);
+}
+
 }  // namespace
 
 void CardPainter::body(cairo_t* aCr) const {
@@ -182,143 +326,17 @@ void CardPainter::court(cairo_t* aCr, int aRow, int aValue) const {
   cairo_new_path(aCr);
 }
 
-// One half of a court figure, in the panel's own coordinates: the head toward
-// the panel's edge, the chest at its middle line.
+// One half of a court figure; the other half is the same turned about the
+// panel's middle.
 void CardPainter::courtHalf(cairo_t* aCr, int aRow, int aValue) const {
-  const double cx = (FIELD_RIGHT - FIELD_LEFT) / 2;
-  const Rgb ink = mDesign.ink[aRow];
-  const Rgb gold = mDesign.gold;
-  const Rgb cloth = mDesign.courtAccent;
-  const Rgb emblem = mDesign.faceTop;
-  const Suit suit = suitOfRow(aRow);
-
+  const Figure figure{(FIELD_RIGHT - FIELD_LEFT) / 2, mDesign.ink[aRow], mDesign.gold, mDesign.courtAccent,
+                      mDesign.faceTop, mDesign.skin, mDesign.hair, suitOfRow(aRow)};
   if (aValue == 13) {
-    // King: broad robe with a gold V collar, beard, three-pointed crown.
-    cairo_move_to(aCr, cx - 11, 37);
-    cairo_line_to(aCr, cx + 11, 37);
-    cairo_curve_to(aCr, cx + 17, 38, cx + 21, 42, cx + 22, 48);
-    cairo_line_to(aCr, cx + 25, 64);
-    cairo_line_to(aCr, cx - 25, 64);
-    cairo_line_to(aCr, cx - 22, 48);
-    cairo_curve_to(aCr, cx - 21, 42, cx - 17, 38, cx - 11, 37);
-    cairo_close_path(aCr);
-    fillOutlined(aCr, ink);
-    cairo_rectangle(aCr, cx - 25, 58, 7, 6);
-    cairo_rectangle(aCr, cx + 18, 58, 7, 6);
-    fill(aCr, cloth);
-    cairo_move_to(aCr, cx - 12, 37);
-    cairo_line_to(aCr, cx, 51);
-    cairo_line_to(aCr, cx + 12, 37);
-    cairo_line_to(aCr, cx + 7, 37);
-    cairo_line_to(aCr, cx, 45);
-    cairo_line_to(aCr, cx - 7, 37);
-    cairo_close_path(aCr);
-    fillOutlined(aCr, gold, 0.6);
-    appendSuit(aCr, suit, cx, 57, 9);
-    fill(aCr, emblem);
-    circle(aCr, cx, 27, 7.5);
-    fillOutlined(aCr, mDesign.skin);
-    cairo_move_to(aCr, cx - 7.3, 28.5);
-    cairo_curve_to(aCr, cx - 7, 36, cx - 3.5, 40.5, cx, 40.5);
-    cairo_curve_to(aCr, cx + 3.5, 40.5, cx + 7, 36, cx + 7.3, 28.5);
-    cairo_curve_to(aCr, cx + 4, 33, cx - 4, 33, cx - 7.3, 28.5);
-    cairo_close_path(aCr);
-    fillOutlined(aCr, mDesign.hair, 0.6);
-    eyes(aCr, cx, 26);
-    cairo_move_to(aCr, cx - 10, 20);
-    cairo_line_to(aCr, cx - 11.5, 7);
-    cairo_line_to(aCr, cx - 5.5, 13);
-    cairo_line_to(aCr, cx, 4);
-    cairo_line_to(aCr, cx + 5.5, 13);
-    cairo_line_to(aCr, cx + 11.5, 7);
-    cairo_line_to(aCr, cx + 10, 20);
-    cairo_close_path(aCr);
-    fillOutlined(aCr, gold);
-    for (double x : {-11.5, 0.0, 11.5}) circle(aCr, cx + x, x == 0 ? 4 : 7, 1.6);
-    fillOutlined(aCr, gold, 0.6);
-    circle(aCr, cx, 17, 1.7);
-    fill(aCr, ink);
+    king(aCr, figure);
   } else if (aValue == 12) {
-    // Queen: bobbed hair, rounded gown with a gold neckline, crescent tiara.
-    circle(aCr, cx, 26, 10.5);
-    roundedRect(aCr, cx - 10.5, 24, 6, 14, 2.5);
-    roundedRect(aCr, cx + 4.5, 24, 6, 14, 2.5);
-    fill(aCr, mDesign.hair);
-    cairo_move_to(aCr, cx - 21, 64);
-    cairo_curve_to(aCr, cx - 21, 45, cx - 14, 38, cx, 38);
-    cairo_curve_to(aCr, cx + 14, 38, cx + 21, 45, cx + 21, 64);
-    cairo_close_path(aCr);
-    fillOutlined(aCr, ink);
-    cairo_move_to(aCr, cx - 21, 60);
-    cairo_curve_to(aCr, cx - 21, 58, cx - 19, 55, cx - 17, 55);
-    cairo_line_to(aCr, cx - 17, 64);
-    cairo_line_to(aCr, cx - 21, 64);
-    cairo_close_path(aCr);
-    cairo_move_to(aCr, cx + 21, 60);
-    cairo_curve_to(aCr, cx + 21, 58, cx + 19, 55, cx + 17, 55);
-    cairo_line_to(aCr, cx + 17, 64);
-    cairo_line_to(aCr, cx + 21, 64);
-    cairo_close_path(aCr);
-    fill(aCr, cloth);
-    cairo_move_to(aCr, cx - 9, 38.5);
-    cairo_curve_to(aCr, cx - 9, 48, cx + 9, 48, cx + 9, 38.5);
-    strokeKeep(aCr, gold, 2.6);
-    cairo_new_path(aCr);
-    appendSuit(aCr, suit, cx, 55, 9);
-    fill(aCr, emblem);
-    circle(aCr, cx, 27.5, 7);
-    fillOutlined(aCr, mDesign.skin);
-    cairo_move_to(aCr, cx - 7.3, 27);
-    cairo_curve_to(aCr, cx - 7.3, 22, cx - 4, 19.6, cx, 19.6);
-    cairo_curve_to(aCr, cx + 4, 19.6, cx + 7.3, 22, cx + 7.3, 27);
-    cairo_curve_to(aCr, cx + 3, 23, cx - 1, 22.5, cx - 7.3, 27);
-    cairo_close_path(aCr);
-    fill(aCr, mDesign.hair);
-    eyes(aCr, cx, 28);
-    cairo_move_to(aCr, cx - 9.5, 20);
-    cairo_curve_to(aCr, cx - 7, 11, cx + 7, 11, cx + 9.5, 20);
-    cairo_curve_to(aCr, cx + 5, 16.5, cx - 5, 16.5, cx - 9.5, 20);
-    cairo_close_path(aCr);
-    fillOutlined(aCr, gold, 0.6);
-    for (double x : {-5.5, 5.5}) circle(aCr, cx + x, 15.2, 1.5);
-    fillOutlined(aCr, gold, 0.5);
-    circle(aCr, cx, 12.6, 2);
-    fillOutlined(aCr, ink, 0.5);
+    queen(aCr, figure);
   } else {
-    // Jack: square tunic with a gold collar, beret with a feather.
-    cairo_move_to(aCr, cx - 13, 38);
-    cairo_line_to(aCr, cx + 13, 38);
-    cairo_line_to(aCr, cx + 21, 45);
-    cairo_line_to(aCr, cx + 21, 64);
-    cairo_line_to(aCr, cx - 21, 64);
-    cairo_line_to(aCr, cx - 21, 45);
-    cairo_close_path(aCr);
-    fillOutlined(aCr, ink);
-    cairo_rectangle(aCr, cx - 21, 47, 5, 17);
-    cairo_rectangle(aCr, cx + 16, 47, 5, 17);
-    fill(aCr, cloth);
-    roundedRect(aCr, cx - 13, 37, 26, 5, 2);
-    fillOutlined(aCr, gold, 0.6);
-    appendSuit(aCr, suit, cx, 54, 9);
-    fill(aCr, emblem);
-    circle(aCr, cx, 29, 7);
-    fillOutlined(aCr, mDesign.skin);
-    eyes(aCr, cx, 29.5);
-    cairo_move_to(aCr, cx + 6, 18);
-    cairo_curve_to(aCr, cx + 10, 10, cx + 16, 6, cx + 21, 4);
-    cairo_curve_to(aCr, cx + 19, 10, cx + 14, 16, cx + 8, 20);
-    cairo_close_path(aCr);
-    fillOutlined(aCr, gold, 0.6);
-    cairo_save(aCr);
-    cairo_translate(aCr, cx - 1, 22);
-    cairo_rotate(aCr, -0.12);
-    cairo_scale(aCr, 11, 4.6);
-    cairo_arc(aCr, 0, 0, 1, M_PI, 2 * M_PI);
-    cairo_close_path(aCr);
-    cairo_restore(aCr);
-    fillOutlined(aCr, cloth);
-    roundedRect(aCr, cx - 8.5, 21.5, 17, 3, 1.5);
-    fill(aCr, ink);
+    jack(aCr, figure);
   }
 }
 
@@ -402,12 +420,7 @@ void CardPainter::backPattern(cairo_t* aCr) const {
     case Back::LATTICE: {
       setColor(aCr, pattern);
       cairo_set_line_width(aCr, 1.6);
-      for (double d = -h; d < w + h; d += 9) {
-        cairo_move_to(aCr, x0 + d, y0);
-        cairo_line_to(aCr, x0 + d + h, y0 + h);
-        cairo_move_to(aCr, x0 + d, y0 + h);
-        cairo_line_to(aCr, x0 + d + h, y0);
-      }
+      crossHatch(aCr, x0, y0, w, h, 9);
       cairo_stroke(aCr);
       roundedRect(aCr, x0 + 4, y0 + 4, w - 8, h - 8, 3);
       strokeKeep(aCr, accent, 1.2, 0.8);
@@ -447,34 +460,17 @@ void CardPainter::backPattern(cairo_t* aCr) const {
         for (int i = -1; i * step < w + step; ++i) {
           const double cx = x0 + i * step + (j % 2 ? step / 2 : 0);
           const double cy = y0 + j * step / 2;
-          cairo_move_to(aCr, cx, cy - step / 2);
-          cairo_line_to(aCr, cx + step / 2, cy);
-          cairo_line_to(aCr, cx, cy + step / 2);
-          cairo_line_to(aCr, cx - step / 2, cy);
-          cairo_close_path(aCr);
+          rhombus(aCr, cx, cy, step / 2, step / 2);
           if (j % 2 == 0) fill(aCr, pattern); else cairo_new_path(aCr);
         }
       }
       setColor(aCr, accent, 0.45);
       cairo_set_line_width(aCr, 0.8);
-      for (double d = -h; d < w + h; d += step) {
-        cairo_move_to(aCr, x0 + d, y0);
-        cairo_line_to(aCr, x0 + d + h, y0 + h);
-        cairo_move_to(aCr, x0 + d, y0 + h);
-        cairo_line_to(aCr, x0 + d + h, y0);
-      }
+      crossHatch(aCr, x0, y0, w, h, step);
       cairo_stroke(aCr);
-      cairo_move_to(aCr, mx, my - 30);
-      cairo_line_to(aCr, mx + 20, my);
-      cairo_line_to(aCr, mx, my + 30);
-      cairo_line_to(aCr, mx - 20, my);
-      cairo_close_path(aCr);
-      fill(aCr, main);
-      cairo_move_to(aCr, mx, my - 30);
-      cairo_line_to(aCr, mx + 20, my);
-      cairo_line_to(aCr, mx, my + 30);
-      cairo_line_to(aCr, mx - 20, my);
-      cairo_close_path(aCr);
+      rhombus(aCr, mx, my, 20, 30);
+      setColor(aCr, main);
+      cairo_fill_preserve(aCr);
       strokeKeep(aCr, accent, 1.6);
       cairo_new_path(aCr);
       appendStar(aCr, mx, my, 22, 0.45);

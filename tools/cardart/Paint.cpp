@@ -48,6 +48,23 @@ void circle(cairo_t* aCr, double aX, double aY, double aRadius) {
   cairo_close_path(aCr);
 }
 
+void rhombus(cairo_t* aCr, double aX, double aY, double aHalfWidth, double aHalfHeight) {
+  cairo_move_to(aCr, aX, aY - aHalfHeight);
+  cairo_line_to(aCr, aX + aHalfWidth, aY);
+  cairo_line_to(aCr, aX, aY + aHalfHeight);
+  cairo_line_to(aCr, aX - aHalfWidth, aY);
+  cairo_close_path(aCr);
+}
+
+void crossHatch(cairo_t* aCr, double aX, double aY, double aWidth, double aHeight, double aStep) {
+  for (double d = -aHeight; d < aWidth + aHeight; d += aStep) {
+    cairo_move_to(aCr, aX + d, aY);
+    cairo_line_to(aCr, aX + d + aHeight, aY + aHeight);
+    cairo_move_to(aCr, aX + d, aY + aHeight);
+    cairo_line_to(aCr, aX + d + aHeight, aY);
+  }
+}
+
 void fill(cairo_t* aCr, Rgb aColor) {
   setColor(aCr, aColor);
   cairo_fill(aCr);

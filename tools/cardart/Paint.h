@@ -25,6 +25,12 @@ void roundedRect(cairo_t* aCr, double aX, double aY, double aWidth, double aHeig
 // Appends a circle as a closed sub-path.
 void circle(cairo_t* aCr, double aX, double aY, double aRadius);
 
+// Appends a rhombus of the given half width and half height as a closed sub-path.
+void rhombus(cairo_t* aCr, double aX, double aY, double aHalfWidth, double aHalfHeight);
+
+// Appends lines at 45° both ways, aStep apart, over the rectangle, to be stroked.
+void crossHatch(cairo_t* aCr, double aX, double aY, double aWidth, double aHeight, double aStep);
+
 // Fills the current path with a solid colour.
 void fill(cairo_t* aCr, Rgb aColor);
 

@@ -61,11 +61,7 @@ void TilePainter::marker(cairo_t* aCr, int aRow, double aY) const {
         cairo_close_path(aCr);
         break;
       default:
-        cairo_move_to(aCr, CENTRE_X, aY - s * 0.66);
-        cairo_line_to(aCr, CENTRE_X + s * 0.55, aY);
-        cairo_line_to(aCr, CENTRE_X, aY + s * 0.66);
-        cairo_line_to(aCr, CENTRE_X - s * 0.55, aY);
-        cairo_close_path(aCr);
+        rhombus(aCr, CENTRE_X, aY, s * 0.55, s * 0.66);
         break;
     }
   }
@@ -157,22 +153,13 @@ void TilePainter::back(cairo_t* aCr) const {
       cairo_clip(aCr);
       setColor(aCr, pattern);
       cairo_set_line_width(aCr, 3);
-      for (double d = -CELL_HEIGHT; d < CELL_WIDTH + CELL_HEIGHT; d += 10) {
-        cairo_move_to(aCr, d, 0);
-        cairo_line_to(aCr, d + CELL_HEIGHT, CELL_HEIGHT);
-        cairo_move_to(aCr, d, CELL_HEIGHT);
-        cairo_line_to(aCr, d + CELL_HEIGHT, 0);
-      }
+      crossHatch(aCr, 0, 0, CELL_WIDTH, CELL_HEIGHT, 10);
       cairo_stroke(aCr);
       cairo_restore(aCr);
       roundedRect(aCr, 8, 8, CELL_WIDTH - 16, FACE_BOTTOM - 15, 6);
       strokeKeep(aCr, accent, 1.5);
       cairo_new_path(aCr);
-      cairo_move_to(aCr, cx, cy - 24);
-      cairo_line_to(aCr, cx + 17, cy);
-      cairo_line_to(aCr, cx, cy + 24);
-      cairo_line_to(aCr, cx - 17, cy);
-      cairo_close_path(aCr);
+      rhombus(aCr, cx, cy, 17, 24);
       fill(aCr, accent);
       break;
     }
