@@ -14,8 +14,8 @@ constexpr double RADIUS = 11;
 constexpr double SIDE = 7;  // visible thickness at the foot of the tile
 constexpr double FACE_BOTTOM = CELL_HEIGHT - 1 - SIDE;
 constexpr double CENTRE_X = CELL_WIDTH / 2.0;
-constexpr double NUMBER_WIDTH = 80;     // widest number, 10 to 13
-constexpr double LEAST_NARROWING = 0.74;
+constexpr double NUMBER_WIDTH = 76;     // widest number, 10 to 13
+constexpr double LEAST_NARROWING = 0.72;
 constexpr double TRACKING = -0.06;      // two digits stand a little closer // numbers narrower than this lose height instead
 
 bool isDark(Rgb aColor) {
