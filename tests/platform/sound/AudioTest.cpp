@@ -2,7 +2,7 @@
 
 #include "platform/files/Folder.h"
 #include "platform/files/TemporaryFolder.h"
-#include "vuzadureza/tavrin/util/Log.h"
+#include "platform/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,15 @@
 #include <optional>
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
-
-using vuzadureza::tavrin::util::Log;
+namespace {
 
 // Sets SDL's audio driver for the lifetime of the guard: "dummy" mixes into
 // nothing, a name SDL does not know stands for a machine without audio.
 class ScopedAudioDriver
 {
-  public:
+public:
     explicit ScopedAudioDriver(const char* aDriver)
     {
         if (const char* previous = std::getenv("SDL_AUDIODRIVER"))
@@ -45,25 +41,8 @@ class ScopedAudioDriver
         }
     }
 
-  private:
+private:
     std::optional<std::string> mPrevious;
-};
-
-// Captures the log for the lifetime of the guard.
-class CapturedLog
-{
-  public:
-    CapturedLog()
-        : mPrevious(Log::setSink([this](Log::Level, std::string_view aLine) { mLines.emplace_back(aLine); }))
-    {
-    }
-    ~CapturedLog() { Log::setSink(mPrevious); }
-
-    const std::vector<std::string>& lines() const { return mLines; }
-
-  private:
-    std::vector<std::string> mLines;
-    Log::Sink mPrevious;
 };
 
 void appendLittleEndian(std::string& aOut, std::uint32_t aValue, int aBytes)
