@@ -15,34 +15,44 @@ namespace platform {
 
 namespace {
 
-// Sets SDL's audio driver for the lifetime of the guard: "dummy" mixes into
-// nothing, a name SDL does not know stands for a machine without audio.
-class ScopedAudioDriver
+// Sets an environment variable for the lifetime of the guard.
+class ScopedVariable
 {
 public:
-    explicit ScopedAudioDriver(const char* aDriver)
+    ScopedVariable(const char* aName, const char* aValue) : mName(aName)
     {
-        if (const char* previous = std::getenv("SDL_AUDIODRIVER"))
+        if (const char* previous = std::getenv(aName))
         {
             mPrevious = previous;
         }
-        ::setenv("SDL_AUDIODRIVER", aDriver, 1);
+        ::setenv(aName, aValue, 1);
     }
 
-    ~ScopedAudioDriver()
+    ~ScopedVariable()
     {
         if (mPrevious)
         {
-            ::setenv("SDL_AUDIODRIVER", mPrevious->c_str(), 1);
+            ::setenv(mName, mPrevious->c_str(), 1);
         }
         else
         {
-            ::unsetenv("SDL_AUDIODRIVER");
+            ::unsetenv(mName);
         }
     }
 
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
 private:
+    const char* mName;
     std::optional<std::string> mPrevious;
+};
+
+// Chooses SDL's audio driver: "dummy" mixes into nothing.
+class ScopedAudioDriver : public ScopedVariable
+{
+public:
+    explicit ScopedAudioDriver(const char* aDriver) : ScopedVariable("SDL_AUDIODRIVER", aDriver) {}
 };
 
 void appendLittleEndian(std::string& aOut, std::uint32_t aValue, int aBytes)
@@ -78,19 +88,31 @@ std::string waveFile()
     return file + data;
 }
 
+// A machine without audio: SDL knows no such driver, or the driver finds no
+// device (ALSA without a configuration, as on a CI machine).
 TEST(AudioTest, WithoutAnAudioDeviceTheGameIsSilentNotFailing)
 {
-    ScopedAudioDriver driver("no-such-audio-driver");
-    CapturedLog log;
-    Audio audio;
-    EXPECT_TRUE(audio.silent());
-    EXPECT_FALSE(Audio::outputOpen());
+    struct Case
+    {
+        const char* driver;
+        const char* alsaConfiguration;
+    };
+    for (const Case& c : {Case{"no-such-audio-driver", ""}, Case{"alsa", "/dev/null"}})
+    {
+        SCOPED_TRACE(c.driver);
+        ScopedAudioDriver driver(c.driver);
+        ScopedVariable alsa("ALSA_CONFIG_PATH", c.alsaConfiguration);
+        CapturedLog log;
+        Audio audio;
+        EXPECT_TRUE(audio.silent());
+        EXPECT_FALSE(Audio::outputOpen());
 
-    const std::optional<Sound> sound = audio.decode(waveFile(), "turn");
-    ASSERT_TRUE(sound.has_value());
-    EXPECT_TRUE(sound->silent());
-    EXPECT_EQ(sound->play(), std::nullopt);
-    EXPECT_EQ(log.lines().size(), 1u); // one line says the game is silent
+        const std::optional<Sound> sound = audio.decode(waveFile(), "turn");
+        ASSERT_TRUE(sound.has_value());
+        EXPECT_TRUE(sound->silent());
+        EXPECT_EQ(sound->play(), std::nullopt);
+        EXPECT_EQ(log.lines().size(), 1u); // one line says the game is silent
+    }
 }
 
 TEST(AudioTest, SoundsDecodeAndPlayOnAnOpenOutput)
