@@ -1,6 +1,6 @@
 #include "platform/files/Folder.h"
 
-#include "platform/CapturedLog.h"
+#include "vuzadureza/tavrin/util/LogCapture.h"
 #include "platform/files/TemporaryFolder.h"
 
 #include "vuzadureza/tavrin/util/Random.h"
@@ -18,6 +18,8 @@
 namespace platform {
 
 namespace {
+
+using vuzadureza::tavrin::util::LogCapture;
 
 namespace fs = std::filesystem;
 
@@ -49,7 +51,7 @@ protected:
     TemporaryFolder mTemporary;
     const fs::path mBase = mTemporary.path();
     Folder mFolder;
-    CapturedLog mCaptured;
+    LogCapture mCaptured;
     const std::vector<std::string>& mLog = mCaptured.lines();
 };
 

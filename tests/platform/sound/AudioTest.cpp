@@ -2,7 +2,7 @@
 
 #include "platform/files/Folder.h"
 #include "platform/files/TemporaryFolder.h"
-#include "platform/CapturedLog.h"
+#include "vuzadureza/tavrin/util/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 namespace platform {
 
 namespace {
+
+using vuzadureza::tavrin::util::LogCapture;
 
 // Sets an environment variable for the lifetime of the guard.
 class ScopedVariable
@@ -102,7 +104,7 @@ TEST(AudioTest, WithoutAnAudioDeviceTheGameIsSilentNotFailing)
         SCOPED_TRACE(c.driver);
         ScopedAudioDriver driver(c.driver);
         ScopedVariable alsa("ALSA_CONFIG_PATH", c.alsaConfiguration);
-        CapturedLog log;
+        LogCapture log;
         Audio audio;
         EXPECT_TRUE(audio.silent());
         EXPECT_FALSE(Audio::outputOpen());
@@ -136,7 +138,7 @@ TEST(AudioTest, SoundsDecodeAndPlayOnAnOpenOutput)
 TEST(AudioTest, BytesThatAreNoSoundGiveNone)
 {
     ScopedAudioDriver driver("dummy");
-    CapturedLog log;
+    LogCapture log;
     Audio audio;
     ASSERT_FALSE(audio.silent());
     EXPECT_EQ(audio.decode("not a sound at all", "broken"), std::nullopt);
@@ -147,7 +149,7 @@ TEST(AudioTest, BytesThatAreNoSoundGiveNone)
 TEST(AudioTest, OnlyOneAudioOwnsTheOutput)
 {
     ScopedAudioDriver driver("dummy");
-    CapturedLog log;
+    LogCapture log;
     Audio first;
     ASSERT_FALSE(first.silent());
     {
@@ -161,7 +163,7 @@ TEST(AudioTest, OnlyOneAudioOwnsTheOutput)
 TEST(AudioTest, SoundsLoadByNameFromAFolder)
 {
     ScopedAudioDriver driver("dummy");
-    CapturedLog log;
+    LogCapture log;
     const TemporaryFolder temporary;
     const Folder folder(temporary.path());
     ASSERT_TRUE(folder.write("won.wav", waveFile()));

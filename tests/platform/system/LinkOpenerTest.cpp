@@ -1,6 +1,6 @@
 #include "platform/system/LinkOpener.h"
 
-#include "platform/CapturedLog.h"
+#include "vuzadureza/tavrin/util/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 namespace platform {
 
 namespace {
+
+using vuzadureza::tavrin::util::LogCapture;
 
 // Records what would reach the system's opener, and the log.
 class LinkOpenerTest : public ::testing::Test
@@ -27,7 +29,7 @@ protected:
     void TearDown() override { LinkOpener::setHandler(mPreviousHandler); }
 
     std::vector<std::string> mOpened;
-    CapturedLog mCaptured;
+    LogCapture mCaptured;
     const std::vector<std::string>& mLog = mCaptured.lines();
     LinkOpener::Handler mPreviousHandler;
 };
