@@ -1,8 +1,7 @@
 #include "platform/files/Folder.h"
 
-#include "vuzadureza/tavrin/util/LogCapture.h"
 #include "platform/files/TemporaryFolder.h"
-
+#include "vuzadureza/tavrin/util/LogCapture.h"
 #include "vuzadureza/tavrin/util/Random.h"
 
 #include <gtest/gtest.h>
