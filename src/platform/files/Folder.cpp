@@ -14,11 +14,9 @@
 #include <unistd.h>
 #include <utility>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 using vuzadureza::tavrin::util::Log;
 namespace fs = std::filesystem;
@@ -32,7 +30,7 @@ std::optional<fs::path> sStorageOverride;
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor
 {
-  public:
+public:
     explicit FileDescriptor(int aFd) : mFd(aFd) {}
     ~FileDescriptor() { close(); }
     FileDescriptor(const FileDescriptor&) = delete;
@@ -43,7 +41,7 @@ class FileDescriptor
     // Closes now; false when the system reports an error (a failed write can show up here).
     bool close() { return mFd < 0 || ::close(std::exchange(mFd, -1)) == 0; }
 
-  private:
+private:
     int mFd;
 };
 
@@ -194,9 +192,7 @@ std::optional<fs::path> Folder::resolve(std::string_view aName, Reach aReach, st
 bool Folder::exists(std::string_view aName) const
 {
     const auto full = resolve(aName, Reach::ENTRY, "find");
-    struct stat info
-    {
-    };
+    struct stat info = {};
     return full && ::stat(full->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -217,9 +213,7 @@ std::optional<std::string> Folder::read(std::string_view aName) const
         }
         return std::nullopt;
     }
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstat(fd.get(), &info) != 0)
     {
         logErrno("read", aName, errno);
@@ -341,11 +335,12 @@ std::vector<std::string> Folder::list(std::string_view aFolder) const
         }
         return names;
     }
-    for (const fs::directory_entry& entry : entries)
+    // Stepped with error codes: a folder that changes or fails while it is read ends the list early.
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error))
     {
-        std::string name = entry.path().filename().string();
+        std::string name = entries->path().filename().string();
         std::error_code entryError;
-        if (!isTemporaryName(name) && entry.is_regular_file(entryError))
+        if (!isTemporaryName(name) && entries->is_regular_file(entryError))
         {
             names.push_back(std::move(name));
         }

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
 // A folder the game reads and writes whole files in: the application folder
 // (read only in practice) or the storage folder. Names are relative paths
@@ -20,7 +19,7 @@ namespace platform
 // File contents are bytes held in a std::string.
 class Folder
 {
-  public:
+public:
     // A folder with no root: every operation fails.
     Folder() = default;
     explicit Folder(std::filesystem::path aRoot);
@@ -73,7 +72,7 @@ class Folder
     static std::optional<std::filesystem::path>
     setStorageOverride(std::optional<std::filesystem::path> aRoot);
 
-  private:
+private:
     enum class Reach
     {
         ENTRY,  // the name itself must lie inside the folder (read, list)
@@ -89,7 +88,7 @@ class Folder
 // Points the storage folder at a folder of the test for the lifetime of the guard.
 class ScopedStorageFolder
 {
-  public:
+public:
     explicit ScopedStorageFolder(const std::filesystem::path& aRoot)
         : mPrevious(Folder::setStorageOverride(aRoot))
     {
@@ -98,7 +97,7 @@ class ScopedStorageFolder
     ScopedStorageFolder(const ScopedStorageFolder&) = delete;
     ScopedStorageFolder& operator=(const ScopedStorageFolder&) = delete;
 
-  private:
+private:
     std::optional<std::filesystem::path> mPrevious;
 };
 

@@ -7,11 +7,9 @@
 #include <exception>
 #include <optional>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr char WEB_PROTOCOLS[] = "http,https";

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
 // A reply with a success status (2xx).
 struct HttpReply
@@ -49,7 +48,7 @@ struct HttpError
 // the next poll, like every other.
 class Http
 {
-  public:
+public:
     using RequestId = std::uint64_t;
     using Done = std::function<void(const HttpReply&)>;
     using Failed = std::function<void(const HttpError&)>;
@@ -94,7 +93,7 @@ class Http
     // and "-._~" as they are, a blank as "+", every other byte as %XX.
     static std::string formEncode(const Fields& aFields);
 
-  private:
+private:
     struct Transfer;
 
     RequestId start(std::string_view aUrl, std::unique_ptr<Transfer> aTransfer);

@@ -9,11 +9,9 @@
 #include <climits>
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 using vuzadureza::tavrin::util::Log;
 

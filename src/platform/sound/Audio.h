@@ -5,8 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace platform
-{
+namespace platform {
 
 class Folder;
 
@@ -16,7 +15,7 @@ class Folder;
 // Only one Audio owns the output at a time; a second one is silent.
 class Audio
 {
-  public:
+public:
     Audio();
     ~Audio();
     Audio(const Audio&) = delete;
@@ -36,7 +35,7 @@ class Audio
     // missing or not a sound (logged).
     std::optional<Sound> load(const Folder& aFolder, std::string_view aName) const;
 
-  private:
+private:
     bool mSubsystem = false; // the audio part of SDL is started
     bool mOpen = false;      // this one owns the mixer's output
 };

@@ -6,8 +6,7 @@
 
 #include <utility>
 
-namespace platform
-{
+namespace platform {
 
 Sound::~Sound()
 {

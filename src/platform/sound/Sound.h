@@ -4,15 +4,14 @@
 
 struct Mix_Chunk;
 
-namespace platform
-{
+namespace platform {
 
 // One decoded sound, ready to play. Made by Audio; a sound made while the game
 // has no audio output is silent and plays nothing. Sounds should not outlive
 // their Audio; one that does only stays silent.
 class Sound
 {
-  public:
+public:
     // A silent sound.
     Sound() = default;
     ~Sound();
@@ -27,7 +26,7 @@ class Sound
 
     bool silent() const { return mChunk == nullptr; }
 
-  private:
+private:
     friend class Audio;
     explicit Sound(Mix_Chunk* aChunk) : mChunk(aChunk) {}
 

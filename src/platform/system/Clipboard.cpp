@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-namespace platform
-{
+namespace platform {
 
 std::string Clipboard::text()
 {

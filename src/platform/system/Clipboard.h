@@ -3,13 +3,12 @@
 #include <string>
 #include <string_view>
 
-namespace platform
-{
+namespace platform {
 
 // The system's clipboard, as plain UTF-8 text. It needs the display the window opens.
 class Clipboard
 {
-  public:
+public:
     // The clipboard's text; empty when it holds none or no display is open.
     static std::string text();
 

@@ -9,11 +9,9 @@
 #include <cctype>
 #include <utility>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 LinkOpener::Handler& handler()
 {

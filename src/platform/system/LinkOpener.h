@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform
-{
+namespace platform {
 
 // Opens a web page in the system's browser or a mail link in its mail program.
 // Only http, https and mailto addresses are opened; anything else (files,
@@ -14,7 +13,7 @@ namespace platform
 // never through a shell.
 class LinkOpener
 {
-  public:
+public:
     // Hands an accepted address to the system; true when the system took it.
     using Handler = std::function<bool(const std::string&)>;
 

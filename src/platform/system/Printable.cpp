@@ -1,7 +1,6 @@
 #include "platform/system/Printable.h"
 
-namespace platform
-{
+namespace platform {
 
 std::string printable(std::string_view aText, std::size_t aLimit)
 {

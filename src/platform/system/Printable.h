@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform
-{
+namespace platform {
 
 // Outside text as it may stand in a log line: control bytes as \xNN, and at
 // most aLimit bytes of it followed by "..." when it is longer.

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <sys/utsname.h>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 // "de_DE.UTF-8@euro" gives "de-DE", "nl" gives "nl"; "C", "POSIX" and "" give nothing.
 std::string languageTag(std::string_view aLocale)
@@ -52,9 +50,7 @@ std::string SystemInfo::osName()
 
 std::string SystemInfo::architecture()
 {
-    struct utsname names
-    {
-    };
+    struct utsname names = {};
     if (::uname(&names) == 0 && names.machine[0] != '\0')
     {
         return names.machine;

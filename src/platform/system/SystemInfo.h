@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
 // The size and density of a screen.
 struct ScreenInfo
@@ -27,7 +26,7 @@ struct LibraryVersion
 // about box, the language choice, the support texts and the layout.
 class SystemInfo
 {
-  public:
+public:
     // Reads an environment variable; null when it is not set.
     using Environment = std::function<const char*(const char*)>;
 

@@ -8,8 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace platform
-{
+namespace platform {
 
 Timers::TimerId Timers::start(std::int64_t aDelayMillis, Callback aCallback)
 {

@@ -4,8 +4,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
 // One-shot timers on the game's clock (util::Clock::current()), such as the
 // switch to full screen shortly after start or a send right after the current
@@ -13,7 +12,7 @@ namespace platform
 // the main thread; tests install a ManualClock and poll by hand.
 class Timers
 {
-  public:
+public:
     using TimerId = std::uint64_t;
     using Callback = std::function<void()>;
 
@@ -31,7 +30,7 @@ class Timers
     // Timers that have not fired or been cancelled.
     std::size_t pending() const { return mTimers.size(); }
 
-  private:
+private:
     struct Timer
     {
         TimerId id;

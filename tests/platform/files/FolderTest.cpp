@@ -1,8 +1,7 @@
 #include "platform/files/Folder.h"
 
 #include "platform/files/TemporaryFolder.h"
-
-#include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/LogCapture.h"
 #include "vuzadureza/tavrin/util/Random.h"
 
 #include <gtest/gtest.h>
@@ -15,29 +14,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
+
+using vuzadureza::tavrin::util::LogCapture;
 
 namespace fs = std::filesystem;
-using vuzadureza::tavrin::util::Log;
 
 // A folder to work in, another one beside it, and the log lines written meanwhile.
 class FolderTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         fs::create_directories(mBase / "root");
         fs::create_directories(mBase / "outside");
         mFolder = Folder(mBase / "root");
-        mPreviousSink =
-            Log::setSink([this](Log::Level, std::string_view aLine) { mLog.emplace_back(aLine); });
     }
-
-    void TearDown() override { Log::setSink(mPreviousSink); }
 
     fs::path root() const { return mBase / "root"; }
     fs::path outside() const { return mBase / "outside"; }
@@ -56,8 +50,8 @@ class FolderTest : public ::testing::Test
     TemporaryFolder mTemporary;
     const fs::path mBase = mTemporary.path();
     Folder mFolder;
-    std::vector<std::string> mLog;
-    Log::Sink mPreviousSink;
+    LogCapture mCaptured;
+    const std::vector<std::string>& mLog = mCaptured.lines();
 };
 
 TEST_F(FolderTest, WritesAndReadsWholeFilesOfAnyBytes)

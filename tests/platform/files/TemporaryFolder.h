@@ -6,13 +6,12 @@
 #include <filesystem>
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
 // A fresh folder under the system's temporary folder, removed with everything in it afterwards.
 class TemporaryFolder
 {
-  public:
+public:
     TemporaryFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "rummi-test-XXXXXX").string();
@@ -34,7 +33,7 @@ class TemporaryFolder
 
     const std::filesystem::path& path() const { return mPath; }
 
-  private:
+private:
     std::filesystem::path mPath;
 };
 

@@ -14,11 +14,9 @@
 #include <thread>
 #include <unistd.h>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 using namespace std::chrono_literals;
 
@@ -28,7 +26,7 @@ constexpr auto LIMIT = 10s;
 // A server on 127.0.0.1 at a port the system picks, run in a thread of the test.
 class LocalServer
 {
-  public:
+public:
     explicit LocalServer(std::unique_ptr<httplib::Server> aServer) : mServer(std::move(aServer)) {}
 
     ~LocalServer()
@@ -73,7 +71,7 @@ class LocalServer
         mReleased.notify_all();
     }
 
-  private:
+private:
     std::unique_ptr<httplib::Server> mServer;
     std::thread mThread;
     std::string mScheme;
@@ -92,7 +90,7 @@ struct Outcome
 
 class HttpIntegrationTest : public ::testing::Test
 {
-  protected:
+protected:
     static constexpr std::size_t CAP = 1u << 20;
 
     HttpIntegrationTest() : mLocal(std::make_unique<httplib::Server>()) {}

@@ -4,11 +4,9 @@
 
 #include <optional>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 TEST(HttpTest, FormFieldsAreEscaped)
 {

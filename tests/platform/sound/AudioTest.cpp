@@ -2,7 +2,7 @@
 
 #include "platform/files/Folder.h"
 #include "platform/files/TemporaryFolder.h"
-#include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,59 +11,50 @@
 #include <optional>
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
-using vuzadureza::tavrin::util::Log;
+using vuzadureza::tavrin::util::LogCapture;
 
-// Sets SDL's audio driver for the lifetime of the guard: "dummy" mixes into
-// nothing, a name SDL does not know stands for a machine without audio.
-class ScopedAudioDriver
+// Sets an environment variable for the lifetime of the guard.
+class ScopedVariable
 {
-  public:
-    explicit ScopedAudioDriver(const char* aDriver)
+public:
+    ScopedVariable(const char* aName, const char* aValue) : mName(aName)
     {
-        if (const char* previous = std::getenv("SDL_AUDIODRIVER"))
+        if (const char* previous = std::getenv(aName))
         {
             mPrevious = previous;
         }
-        ::setenv("SDL_AUDIODRIVER", aDriver, 1);
+        ::setenv(aName, aValue, 1);
     }
 
-    ~ScopedAudioDriver()
+    ~ScopedVariable()
     {
         if (mPrevious)
         {
-            ::setenv("SDL_AUDIODRIVER", mPrevious->c_str(), 1);
+            ::setenv(mName, mPrevious->c_str(), 1);
         }
         else
         {
-            ::unsetenv("SDL_AUDIODRIVER");
+            ::unsetenv(mName);
         }
     }
 
-  private:
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* mName;
     std::optional<std::string> mPrevious;
 };
 
-// Captures the log for the lifetime of the guard.
-class CapturedLog
+// Chooses SDL's audio driver: "dummy" mixes into nothing.
+class ScopedAudioDriver : public ScopedVariable
 {
-  public:
-    CapturedLog()
-        : mPrevious(Log::setSink([this](Log::Level, std::string_view aLine) { mLines.emplace_back(aLine); }))
-    {
-    }
-    ~CapturedLog() { Log::setSink(mPrevious); }
-
-    const std::vector<std::string>& lines() const { return mLines; }
-
-  private:
-    std::vector<std::string> mLines;
-    Log::Sink mPrevious;
+public:
+    explicit ScopedAudioDriver(const char* aDriver) : ScopedVariable("SDL_AUDIODRIVER", aDriver) {}
 };
 
 void appendLittleEndian(std::string& aOut, std::uint32_t aValue, int aBytes)
@@ -99,19 +90,31 @@ std::string waveFile()
     return file + data;
 }
 
+// A machine without audio: SDL knows no such driver, or the driver finds no
+// device (ALSA without a configuration, as on a CI machine).
 TEST(AudioTest, WithoutAnAudioDeviceTheGameIsSilentNotFailing)
 {
-    ScopedAudioDriver driver("no-such-audio-driver");
-    CapturedLog log;
-    Audio audio;
-    EXPECT_TRUE(audio.silent());
-    EXPECT_FALSE(Audio::outputOpen());
+    struct Case
+    {
+        const char* driver;
+        const char* alsaConfiguration;
+    };
+    for (const Case& c : {Case{"no-such-audio-driver", ""}, Case{"alsa", "/dev/null"}})
+    {
+        SCOPED_TRACE(c.driver);
+        ScopedAudioDriver driver(c.driver);
+        ScopedVariable alsa("ALSA_CONFIG_PATH", c.alsaConfiguration);
+        LogCapture log;
+        Audio audio;
+        EXPECT_TRUE(audio.silent());
+        EXPECT_FALSE(Audio::outputOpen());
 
-    const std::optional<Sound> sound = audio.decode(waveFile(), "turn");
-    ASSERT_TRUE(sound.has_value());
-    EXPECT_TRUE(sound->silent());
-    EXPECT_EQ(sound->play(), std::nullopt);
-    EXPECT_EQ(log.lines().size(), 1u); // one line says the game is silent
+        const std::optional<Sound> sound = audio.decode(waveFile(), "turn");
+        ASSERT_TRUE(sound.has_value());
+        EXPECT_TRUE(sound->silent());
+        EXPECT_EQ(sound->play(), std::nullopt);
+        EXPECT_EQ(log.lines().size(), 1u); // one line says the game is silent
+    }
 }
 
 TEST(AudioTest, SoundsDecodeAndPlayOnAnOpenOutput)
@@ -135,7 +138,7 @@ TEST(AudioTest, SoundsDecodeAndPlayOnAnOpenOutput)
 TEST(AudioTest, BytesThatAreNoSoundGiveNone)
 {
     ScopedAudioDriver driver("dummy");
-    CapturedLog log;
+    LogCapture log;
     Audio audio;
     ASSERT_FALSE(audio.silent());
     EXPECT_EQ(audio.decode("not a sound at all", "broken"), std::nullopt);
@@ -146,7 +149,7 @@ TEST(AudioTest, BytesThatAreNoSoundGiveNone)
 TEST(AudioTest, OnlyOneAudioOwnsTheOutput)
 {
     ScopedAudioDriver driver("dummy");
-    CapturedLog log;
+    LogCapture log;
     Audio first;
     ASSERT_FALSE(first.silent());
     {
@@ -160,7 +163,7 @@ TEST(AudioTest, OnlyOneAudioOwnsTheOutput)
 TEST(AudioTest, SoundsLoadByNameFromAFolder)
 {
     ScopedAudioDriver driver("dummy");
-    CapturedLog log;
+    LogCapture log;
     const TemporaryFolder temporary;
     const Folder folder(temporary.path());
     ASSERT_TRUE(folder.write("won.wav", waveFile()));

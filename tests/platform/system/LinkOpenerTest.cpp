@@ -1,23 +1,21 @@
 #include "platform/system/LinkOpener.h"
 
-#include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
-using vuzadureza::tavrin::util::Log;
+using vuzadureza::tavrin::util::LogCapture;
 
 // Records what would reach the system's opener, and the log.
 class LinkOpenerTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         mPreviousHandler = LinkOpener::setHandler(
@@ -26,20 +24,14 @@ class LinkOpenerTest : public ::testing::Test
                 mOpened.push_back(aUrl);
                 return true;
             });
-        mPreviousSink =
-            Log::setSink([this](Log::Level, std::string_view aLine) { mLog.emplace_back(aLine); });
     }
 
-    void TearDown() override
-    {
-        LinkOpener::setHandler(mPreviousHandler);
-        Log::setSink(mPreviousSink);
-    }
+    void TearDown() override { LinkOpener::setHandler(mPreviousHandler); }
 
     std::vector<std::string> mOpened;
-    std::vector<std::string> mLog;
+    LogCapture mCaptured;
+    const std::vector<std::string>& mLog = mCaptured.lines();
     LinkOpener::Handler mPreviousHandler;
-    Log::Sink mPreviousSink;
 };
 
 TEST_F(LinkOpenerTest, WebPagesAndMailLinksAreOpened)

@@ -6,11 +6,9 @@
 
 #include <map>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 TEST(SystemInfoTest, PreferredLanguagesFollowTheEnvironment)
 {

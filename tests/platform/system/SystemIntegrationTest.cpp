@@ -6,16 +6,14 @@
 
 #include <cstdlib>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 // Opens the display as the window does (under Xvfb in CI).
 class SystemIntegrationTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)

@@ -6,18 +6,16 @@
 
 #include <string>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 using vuzadureza::tavrin::util::ManualClock;
 using vuzadureza::tavrin::util::ScopedClock;
 
 class TimersTest : public ::testing::Test
 {
-  protected:
+protected:
     ManualClock mClock{1000};
     ScopedClock mGuard{mClock};
     Timers mTimers;
