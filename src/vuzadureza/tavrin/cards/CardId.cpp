@@ -137,7 +137,7 @@ const CardId* CardId::deserialize(std::string_view aCode)
     return &Pool::instance().cards[Pool::naturalIndex(middle, value, deck)];
 }
 
-std::string CardId::serializeAll(std::span<const CardId* const> aCards)
+std::string CardId::serializeAll(CardSpan aCards)
 {
     std::string result;
     result.reserve(aCards.size() * 2);

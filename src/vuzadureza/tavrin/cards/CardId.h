@@ -9,6 +9,11 @@
 
 namespace vuzadureza::tavrin::cards {
 
+class CardId;
+
+// A read-only run of cards: a meld's row, a hand, the cards handed to a rule check.
+using CardSpan = std::span<const CardId* const>;
+
 // One physical card of the two decks in play: a face, the deck copy it belongs to
 // and, for a joker, which of the two jokers it is. Cards are pooled: the 104
 // naturals and the two jokers each exist as exactly one object, so every part of
@@ -45,7 +50,7 @@ public:
     static const CardId* deserialize(std::string_view aCode);
 
     // The concatenated codes, in list order; the empty text for no cards.
-    static std::string serializeAll(std::span<const CardId* const> aCards);
+    static std::string serializeAll(CardSpan aCards);
     // Appends the cards of a code text, in text order. The whole text is checked
     // first: a text of odd length or with any bad code throws std::invalid_argument
     // and appends nothing.
