@@ -34,7 +34,7 @@ constexpr std::string_view KEY_TRADE = "trade";
 constexpr std::string_view KEY_PDRAW = "pdraw";
 constexpr std::string_view KEY_PSKIP = "pskip";
 
-bool holds(const std::vector<std::string>& aWords, std::string_view aWord)
+bool holds(const GameType::Words& aWords, std::string_view aWord)
 {
     return std::find(aWords.begin(), aWords.end(), aWord) != aWords.end();
 }
@@ -68,24 +68,24 @@ GameType& GameType::operator=(const GameType& aOther)
     return *this;
 }
 
-void GameType::setJokers(const std::vector<std::string>& aJokers)
+void GameType::setJokers(const Words& aJokers)
 {
     mJokers.clear();
     if (!holds(aJokers, JOKER_YES))
     {
         return;
     }
-    mJokers.emplace_back(JOKER_YES);
+    mJokers.add(std::string(JOKER_YES));
     if (!holds(aJokers, REPLACE))
     {
         return;
     }
-    mJokers.emplace_back(REPLACE);
+    mJokers.add(std::string(REPLACE));
     for (std::string_view word : {JOKER_REPNW, JOKER_FIX, JOKER_REUSE})
     {
         if (holds(aJokers, word))
         {
-            mJokers.emplace_back(word);
+            mJokers.add(std::string(word));
         }
     }
 }
@@ -306,9 +306,9 @@ void GameType::deserialize(const Entity& aEntity)
         {
             reject(KEY_JOKER);
         }
-        else if (!hasJokerRule(*word))
+        else
         {
-            mJokers.push_back(*word);
+            mJokers.add(*word);
         }
     }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "vuzadureza/tavrin/util/Entity.h"
+#include "vuzadureza/tavrin/util/OrderedSet.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -81,12 +81,14 @@ public:
     bool fman() const { return mFman; }
     void setFman(bool aFman) { mFman = aFman; }
 
-    // The joker rule words, without repeats, in the order set.
-    const std::vector<std::string>& jokers() const { return mJokers; }
+    using Words = util::OrderedSet<std::string>;
+
+    // The joker rule words, in the order set.
+    const Words& jokers() const { return mJokers; }
     // Keeps only the words whose rule they nest in: yes if given, repl if given with
     // yes, then repnw, fix and reuse each if given with repl. The stored order is the
     // nesting order, whatever the order given.
-    void setJokers(const std::vector<std::string>& aJokers);
+    void setJokers(const Words& aJokers);
     bool hasJokers() const { return hasJokerRule(JOKER_YES); }
     bool hasJokerRule(std::string_view aWord) const;
 
@@ -147,7 +149,7 @@ private:
     bool mMust = false;
     int mFmin = 30;
     bool mFman = true;
-    std::vector<std::string> mJokers{std::string(JOKER_YES)};
+    Words mJokers{std::string(JOKER_YES)};
     std::string mAces{LOW};
     bool mTrade = false;
     int mPdraw = 3;

@@ -642,7 +642,11 @@ void Entity::writeValue(std::string& aOut, const EntityValue& aValue)
     }
 }
 
-bool Entity::operator==(const Entity& aOther) const = default;
+bool Entity::operator==(const Entity& aOther) const
+{
+    return mName == aOther.mName && mType == aOther.mType && mAttributes == aOther.mAttributes &&
+           mChildren == aOther.mChildren;
+}
 
 std::string Entity::quote(std::string_view aText)
 {

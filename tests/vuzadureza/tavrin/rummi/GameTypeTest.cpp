@@ -37,7 +37,7 @@ TEST(GameTypeTest, NewTypeHasTheDefaults)
     EXPECT_FALSE(type.must());
     EXPECT_EQ(type.fmin(), 30);
     EXPECT_TRUE(type.fman());
-    EXPECT_EQ(type.jokers(), Words{"yes"});
+    EXPECT_EQ(type.jokers().items(), Words{"yes"});
     EXPECT_EQ(type.aces(), "low");
     EXPECT_FALSE(type.trade());
     EXPECT_EQ(type.pdraw(), 3);
@@ -67,8 +67,8 @@ TEST(GameTypeTest, JokersSetterKeepsOnlyNestedRules)
     for (const JokersCase& c : cases)
     {
         GameType type;
-        type.setJokers(c.given);
-        EXPECT_EQ(type.jokers(), c.stored) << ::testing::PrintToString(c.given);
+        type.setJokers(GameType::Words(c.given));
+        EXPECT_EQ(type.jokers().items(), c.stored) << ::testing::PrintToString(c.given);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(GameTypeTest, CopyKeepsRulesAndTimeLimitButIsNotBuiltIn)
     EXPECT_EQ(copy.deal(), 13);
     EXPECT_TRUE(copy.spare());
     EXPECT_TRUE(copy.acesBoth());
-    EXPECT_EQ(copy.jokers(), (Words{"yes", "repl"}));
+    EXPECT_EQ(copy.jokers().items(), (Words{"yes", "repl"}));
     EXPECT_EQ(copy.timeLimit(), 45);
     EXPECT_TRUE(copy.timed());
 
@@ -203,7 +203,7 @@ TEST(GameTypeTest, ReadingTakesJokerWordsAsTheyStandWithoutRepeats)
 {
     GameType type;
     type.deserialize(Entity("x:{joker=(repl,yes,repl,fix);}"));
-    EXPECT_EQ(type.jokers(), (Words{"repl", "yes", "fix"}));
+    EXPECT_EQ(type.jokers().items(), (Words{"repl", "yes", "fix"}));
 }
 
 // A type saved in memory and read back without passing through text keeps a
@@ -318,7 +318,7 @@ TEST(GameTypeTest, DamagedEntryLogsOnceAndKeepsDefaults)
     LogCapture log;
     GameType type;
     type.deserialize(Entity("x:{joker=((yes),repl);}"));
-    EXPECT_EQ(type.jokers(), Words{"repl"});
+    EXPECT_EQ(type.jokers().items(), Words{"repl"});
 }
 
 TEST(GameTypeTest, SoundEntryLogsNothing)

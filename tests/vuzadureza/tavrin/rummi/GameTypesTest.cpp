@@ -112,7 +112,7 @@ TEST_F(GameTypesTest, BuiltinTypesReadBackWithTheirRules)
         EXPECT_EQ(type->pafd(), row.pafd);
         EXPECT_EQ(type->fmin(), row.fmin);
         EXPECT_EQ(type->fman(), row.fman);
-        EXPECT_EQ(type->jokers(), row.jokers);
+        EXPECT_EQ(type->jokers().items(), row.jokers);
         EXPECT_EQ(type->hasJokers(), !row.jokers.empty());
         EXPECT_EQ(type->aces(), row.aces);
         EXPECT_EQ(type->trade(), row.trade);

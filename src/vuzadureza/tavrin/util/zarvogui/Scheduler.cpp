@@ -76,11 +76,18 @@ std::size_t index(SchedulerQueue aQueue)
     return static_cast<std::size_t>(aQueue);
 }
 
+// Erases an entry from a queue, answering where it stood (-1 when it was not there).
 template <typename List>
-std::ptrdiff_t find(const List& aList, const SchedulerEntryState* aEntry)
+std::ptrdiff_t eraseEntry(List& aList, const SchedulerEntryState* aEntry)
 {
     const auto it = std::find_if(aList.begin(), aList.end(), [aEntry](const auto& e) { return e.get() == aEntry; });
-    return it == aList.end() ? -1 : it - aList.begin();
+    if (it == aList.end())
+    {
+        return -1;
+    }
+    const std::ptrdiff_t at = it - aList.begin();
+    aList.erase(it);
+    return at;
 }
 
 template <typename List>
@@ -90,6 +97,26 @@ void release(List& aList, SchedulerQueue aQueue)
     {
         entry->queuedIn[index(aQueue)] = nullptr;
     }
+}
+
+// Calls every entry of a copy of a queue whose handle still exists; answers false when a call destroyed the
+// scheduler, which must then not be touched any more.
+template <typename List, typename... Args>
+bool callEach(const List& aCopy, const std::weak_ptr<char>& aLife, Args... aArgs)
+{
+    for (const auto& entry : aCopy)
+    {
+        if (!entry->alive)
+        {
+            continue;
+        }
+        entry->function(aArgs...);
+        if (aLife.expired())
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -126,44 +153,27 @@ bool Scheduler::unlink(SchedulerQueue aQueue, SchedulerEntryState* aEntry)
     switch (aQueue)
     {
     case SchedulerQueue::FRAME_LISTENERS:
-        at = find(mFrameListeners, aEntry);
-        if (at >= 0)
-        {
-            mFrameListeners.erase(mFrameListeners.begin() + at);
-        }
+        at = eraseEntry(mFrameListeners, aEntry);
         break;
     case SchedulerQueue::END_OF_FRAME:
-        at = find(mEndOfFrameCalls, aEntry);
-        if (at >= 0)
-        {
-            mEndOfFrameCalls.erase(mEndOfFrameCalls.begin() + at);
-        }
+        at = eraseEntry(mEndOfFrameCalls, aEntry);
         break;
     case SchedulerQueue::NEXT_FRAME:
-        at = find(mNextFrameCalls, aEntry);
-        if (at >= 0)
+        at = eraseEntry(mNextFrameCalls, aEntry);
+        if (at >= 0 && static_cast<std::size_t>(at) < mArmed)
         {
-            mNextFrameCalls.erase(mNextFrameCalls.begin() + at);
-            if (static_cast<std::size_t>(at) < mArmed)
-            {
-                --mArmed;
-            }
+            --mArmed;
         }
         break;
     case SchedulerQueue::DELAYED:
-        at = find(mDelayedCalls, aEntry);
+        at = eraseEntry(mDelayedCalls, aEntry);
         if (at >= 0)
         {
-            mDelayedCalls.erase(mDelayedCalls.begin() + at);
             mDueTimes.erase(mDueTimes.begin() + at);
         }
         break;
     case SchedulerQueue::TASKS:
-        at = find(mTasks, aEntry);
-        if (at >= 0)
-        {
-            mTasks.erase(mTasks.begin() + at);
-        }
+        at = eraseEntry(mTasks, aEntry);
         break;
     }
     if (at < 0)
@@ -279,19 +289,9 @@ void Scheduler::runFrameListeners(double aElapsed, const std::weak_ptr<char>& aL
     {
         return;
     }
+    // A copy: listeners added meanwhile wait for the next pass, removed ones still get this pass's time.
     const Entries<void(double)> listeners = mFrameListeners;
-    for (const auto& listener : listeners)
-    {
-        if (!listener->alive)
-        {
-            continue;
-        }
-        listener->function(aElapsed);
-        if (aLife.expired())
-        {
-            return;
-        }
-    }
+    callEach(listeners, aLife, aElapsed);
 }
 
 void Scheduler::runDelayedCalls(std::int64_t aNow, const std::weak_ptr<char>& aLife)
@@ -336,17 +336,9 @@ void Scheduler::runNextFrameCalls(const std::weak_ptr<char>& aLife)
         mNextFrameCalls.erase(mNextFrameCalls.begin(), end);
         mArmed = 0;
         release(armed, SchedulerQueue::NEXT_FRAME);
-        for (const auto& call : armed)
+        if (!callEach(armed, aLife))
         {
-            if (!call->alive)
-            {
-                continue;
-            }
-            call->function();
-            if (aLife.expired())
-            {
-                return;
-            }
+            return;
         }
     }
     mArmed = mNextFrameCalls.size();
@@ -394,18 +386,7 @@ void Scheduler::onExitFrame()
     const std::weak_ptr<char> life = mLife;
     const Entries<void()> calls = std::exchange(mEndOfFrameCalls, {});
     release(calls, SchedulerQueue::END_OF_FRAME);
-    for (const auto& call : calls)
-    {
-        if (!call->alive)
-        {
-            continue;
-        }
-        call->function();
-        if (life.expired())
-        {
-            return;
-        }
-    }
+    callEach(calls, life);
 }
 
 std::int64_t Scheduler::taskSlice(double aFrameRate, std::size_t aTaskCount)
