@@ -1,5 +1,6 @@
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 
+#include "Block.h"
 #include "ToolkitStage.h"
 #include "platform/display/Shape.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
@@ -17,19 +18,6 @@ struct SizeCase
     double unit;
     double border;
     double arrow;
-};
-
-// A widget of a fixed preferred size.
-class Block : public Widget
-{
-public:
-    Block(double aWidth, double aHeight) : mWidth(aWidth), mHeight(aHeight) {}
-
-    void measure() override { setPreferredSize(mWidth, mHeight); }
-
-private:
-    double mWidth;
-    double mHeight;
 };
 
 // An 800 × 600 root at a unit of 38 with an active root view that counts the presses reaching it.
