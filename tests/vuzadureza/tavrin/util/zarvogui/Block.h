@@ -2,12 +2,13 @@
 
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A widget of a fixed preferred size that fills whatever size it is laid out at with one colour.
 class Block : public Widget
 {
-public:
+  public:
     Block(double aWidth, double aHeight, std::uint32_t aColor = 0x4477AA)
         : mWidth(aWidth), mHeight(aHeight), mColor(aColor)
     {
@@ -31,7 +32,7 @@ public:
         invalidate();
     }
 
-private:
+  private:
     double mWidth;
     double mHeight;
     std::uint32_t mColor;

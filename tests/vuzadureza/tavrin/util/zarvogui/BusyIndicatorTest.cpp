@@ -9,9 +9,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 // The ends of a line item: its last two points.
 platform::Point lineStart(const platform::Graphics::Item& aItem)
@@ -26,7 +28,7 @@ platform::Point lineEnd(const platform::Graphics::Item& aItem)
 
 class BusyIndicatorTest : public ::testing::Test
 {
-protected:
+  protected:
     BusyIndicatorTest()
     {
         mStage.startUp();
@@ -45,7 +47,7 @@ TEST_F(BusyIndicatorTest, SpokesAroundTheCentreFadeBehindTheBrightOne)
     mView->addChild(spinner);
     spinner->layout(40, 60);
     EXPECT_TRUE(spinner->graphics().items().empty()); // nothing until the first step that moves
-    mStage.framesOf(90); // past one twelfth of a turn: position 1
+    mStage.framesOf(90);                              // past one twelfth of a turn: position 1
     const auto& items = spinner->graphics().items();
     ASSERT_EQ(items.size(), 12u);
     // Spoke 0 points straight down, from half the radius to the radius.

@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 std::shared_ptr<Block> block(double aWidth, double aHeight)
 {
@@ -21,12 +23,13 @@ std::shared_ptr<Block> block(double aWidth, double aHeight)
 void settle(GridPanel& aPanel, double aWidth = -1, double aHeight = -1)
 {
     aPanel.measure();
-    aPanel.layout(aWidth < 0 ? aPanel.preferredWidth() : aWidth, aHeight < 0 ? aPanel.preferredHeight() : aHeight);
+    aPanel.layout(aWidth < 0 ? aPanel.preferredWidth() : aWidth,
+                  aHeight < 0 ? aPanel.preferredHeight() : aHeight);
 }
 
 class GridPanelTest : public ::testing::Test
 {
-protected:
+  protected:
     GridPanelTest() { Widget::setUnit(16); }
 
     std::shared_ptr<GridPanel> mPanel = std::make_shared<GridPanel>();

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 TEST(SeparatorTest, LineLiesInTheTopPixelsAndEndsHalfAThicknessShort)
 {

@@ -7,9 +7,11 @@
 #include <memory>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 std::vector<std::shared_ptr<Block>> fill(TileGrid& aGrid, int aCount, double aWidth = 50, double aHeight = 30)
 {
@@ -55,7 +57,8 @@ TEST(TileGridTest, SevenTilesAskForASquareAndFollowTheWidth)
 
 TEST(TileGridTest, SquareShapes)
 {
-    for (const auto& [count, columns, rows] : std::vector<std::tuple<int, int, int>>{{1, 1, 1}, {5, 3, 2}, {10, 4, 3}})
+    for (const auto& [count, columns, rows] :
+         std::vector<std::tuple<int, int, int>>{{1, 1, 1}, {5, 3, 2}, {10, 4, 3}})
     {
         TileGrid grid;
         fill(grid, count, 10, 10);

@@ -8,14 +8,16 @@
 
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 // Builds in a number of steps, each taking some milliseconds of the manual clock.
 class SteppedView : public View
 {
-public:
+  public:
     SteppedView(int aSteps, ManualClock& aClock, std::int64_t aMillisPerStep)
         : mSteps(aSteps), mClock(aClock), mMillisPerStep(aMillisPerStep)
     {
@@ -23,7 +25,7 @@ public:
 
     std::vector<int> built;
 
-protected:
+  protected:
     bool buildStep(int aStep) override
     {
         built.push_back(aStep);
@@ -31,7 +33,7 @@ protected:
         return aStep + 1 >= mSteps;
     }
 
-private:
+  private:
     int mSteps;
     ManualClock& mClock;
     std::int64_t mMillisPerStep;

@@ -11,9 +11,11 @@
 
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 struct PixelCase
 {
@@ -24,7 +26,7 @@ struct PixelCase
 // A widget that draws a rectangle of a given size and counts its measures.
 class Box : public Widget
 {
-public:
+  public:
     Box(double aWidth, double aHeight)
     {
         graphics().beginFill(0x336699);
@@ -44,13 +46,13 @@ public:
 // Fires its callback the toolkit's way.
 class Firing : public Widget
 {
-public:
+  public:
     void fire(const Callback<Firing>& aCallback) { invokeCallback(aCallback); }
 };
 
 class Quiet : public Widget
 {
-public:
+  public:
     void quietly(const std::function<void()>& aWork)
     {
         setSuppressInvalidation(true);
@@ -156,12 +158,14 @@ TEST(WidgetTest, SuppressedInvalidationLeavesTheFlags)
     auto widget = std::make_shared<Quiet>();
     auto shape = platform::Shape::create();
     widget->layout(10, 10);
-    widget->quietly([&] {
-        widget->addChild(shape);
-        widget->removeChild(*shape);
-        widget->addChild(shape);
-        widget->removeChildren();
-    });
+    widget->quietly(
+        [&]
+        {
+            widget->addChild(shape);
+            widget->removeChild(*shape);
+            widget->addChild(shape);
+            widget->removeChildren();
+        });
     EXPECT_TRUE(widget->valid());
 }
 

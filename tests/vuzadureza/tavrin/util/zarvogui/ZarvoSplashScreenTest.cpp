@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 class PictureSplash : public ZarvoSplashScreen
 {
-protected:
+  protected:
     platform::Picture picture() override
     {
         platform::Picture picture = platform::Picture::create(400, 800, 0xFF204060);
