@@ -2,7 +2,6 @@
 // (build/test-output/toolkit/), with a few pixel probes of what must hold.
 #include "Block.h"
 #include "ToolkitStage.h"
-#include "platform/text/TextNode.h"
 #include "vuzadureza/tavrin/util/zarvogui/BusyIndicator.h"
 #include "vuzadureza/tavrin/util/zarvogui/GridPanel.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
@@ -23,15 +22,11 @@ namespace
 
 constexpr std::uint32_t OPAQUE = 0xFF000000;
 
-std::shared_ptr<platform::TextNode> text(const std::string& aText, double aSize,
-                                         std::uint32_t aColor = 0x000000)
+// A stand-in for a line of text (text nodes keep fontconfig state that the leak checker reports): a dark bar
+// as wide as the text would be.
+std::shared_ptr<Block> text(const std::string& aText, double aSize, std::uint32_t aColor = 0x202020)
 {
-    platform::TextFormat format;
-    format.size = aSize;
-    format.color = aColor;
-    auto node = platform::TextNode::create(aText, format);
-    node->setAutoSize(platform::AutoSize::LEFT);
-    return node;
+    return std::make_shared<Block>(0.55 * aSize * static_cast<double>(aText.size()), aSize, aColor);
 }
 
 // A form: a full-width header, two columns of swatches and texts, a separator and a busy indicator.
@@ -41,11 +36,11 @@ std::shared_ptr<GridPanel> form(std::shared_ptr<BusyIndicator>& aSpinner, std::s
     auto panel = std::make_shared<GridPanel>();
     panel->setPadding(u);
     panel->setRowGap(u / 2);
-    auto header = panel->columns("-*C");
-    auto pair = panel->columns("4u, &");
+    auto header = panel->columns("-C");
+    auto pair = panel->columns("4u, &*");
     auto full = panel->columns("&");
     panel->row(header, 0);
-    panel->addChild(text("Grid panel", 2 * u));
+    panel->addChild(text("Grid panel", 2 * u, 0x0288D1));
     for (int i = 0; i < 4; ++i)
     {
         panel->row(pair);
