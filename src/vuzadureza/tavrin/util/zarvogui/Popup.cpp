@@ -288,10 +288,7 @@ void Popup::close()
 {
     // The root may hold the last reference.
     const std::shared_ptr<platform::Node> keep = weak_from_this().lock();
-    if (stage() != nullptr)
-    {
-        mPressListeners.clear();
-    }
+    mPressListeners.clear();
     if (Application* application = Application::application())
     {
         application->hidePopup(*this);

@@ -82,6 +82,23 @@ TEST(WidgetTest, TenthAndFifthUnit)
     EXPECT_EQ(Widget::fifthUnit(), 3);
 }
 
+TEST(WidgetTest, DisabledLookBlendsWithWhite)
+{
+    platform::HeadlessStage headless(40, 20);
+    auto widget = std::make_shared<Widget>();
+    widget->graphics().beginFill(0x000000);
+    widget->graphics().drawRect(0, 0, 20, 20);
+    widget->graphics().endFill();
+    widget->graphics().beginFill(0x808080);
+    widget->graphics().drawRect(20, 0, 20, 20);
+    widget->graphics().endFill();
+    widget->setFilters({Widget::DISABLED_FILTER});
+    headless.stage().addChild(widget);
+    headless.runFrames();
+    EXPECT_EQ(headless.pixel(10, 10), 0xFF999999u);     // 153
+    EXPECT_NEAR(headless.pixel(30, 10) & 0xFF, 204, 1); // 0.4 × 128 + 153
+}
+
 TEST(WidgetTest, MeasureTakesTheDrawnSizeAfterTheChildrenAndKeepsItWhileValid)
 {
     auto parent = std::make_shared<Box>(30, 20);
