@@ -1,10 +1,14 @@
 #pragma once
 
+#include "vuzadureza/tavrin/util/Entity.h"
+#include "vuzadureza/tavrin/util/OrderedSet.h"
+
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vuzadureza::tavrin::rummi {
+
+class LanguageTexts;
 
 // The rules of one game variant: the deal, the draws per turn, the opening, the
 // joker rules, how aces run, spare slots, trading, the penalty for giving up and,
@@ -31,6 +35,9 @@ public:
     // Aces rules: runs from ace to king, or runs that may wrap from king to ace.
     static constexpr std::string_view LOW = "low";
     static constexpr std::string_view ACES_BOTH = "both";
+
+    // The type word of a saved game type; no reader looks at it.
+    static constexpr std::string_view TYPE_WORD = "game";
 
     GameType();
     // Copies every rule field and the time limit; the copy is not built in.
@@ -74,12 +81,14 @@ public:
     bool fman() const { return mFman; }
     void setFman(bool aFman) { mFman = aFman; }
 
-    // The joker rule words, without repeats, in the order set.
-    const std::vector<std::string>& jokers() const { return mJokers; }
+    using Words = util::OrderedSet<std::string>;
+
+    // The joker rule words, in the order set.
+    const Words& jokers() const { return mJokers; }
     // Keeps only the words whose rule they nest in: yes if given, repl if given with
     // yes, then repnw, fix and reuse each if given with repl. The stored order is the
     // nesting order, whatever the order given.
-    void setJokers(const std::vector<std::string>& aJokers);
+    void setJokers(const Words& aJokers);
     bool hasJokers() const { return hasJokerRule(JOKER_YES); }
     bool hasJokerRule(std::string_view aWord) const;
 
@@ -106,8 +115,20 @@ public:
     void setTimeLimit(int aTimeLimit) { mTimeLimit = aTimeLimit; }
     bool timed() const { return mTimeLimit > 0; }
 
+    // The one-line rule summary, in the language of the given texts.
+    std::string describe(const LanguageTexts& aTexts) const;
     // The difficulty score; the games page shows ceil(score / 20) stars.
     double difficulty() const;
+
+    // The saved form: the name, TYPE_WORD and the rule keys deal, spare, must, more,
+    // pafd, fmin, fman, joker, aces, trade, pdraw and pskip, in that order.
+    util::Entity serialize() const;
+    // Reads the rules from a saved form; the built-in flag and the time limit stay.
+    // Absent keys read as their defaults (the current deal, draws, aces and
+    // penalties; no opening minimum, no jokers, false flags). A value out of range
+    // (no deal, no draw, negative minimum or penalty, an unknown aces rule, a joker
+    // list holding other than words) keeps its default and the type logs one line.
+    void deserialize(const util::Entity& aEntity);
 
     // The turn time limits on offer, by index; index 0 is no timer.
     static int timerCount();
@@ -115,6 +136,8 @@ public:
     static int timerSeconds(int aIndex);
     // The first index whose limit is at least the given seconds, else the last index.
     static int timerIndex(int aSeconds);
+    // The text of a timer choice; any index out of range reads as no timer.
+    static std::string timerText(int aIndex, const LanguageTexts& aTexts);
 
 private:
     std::string mName;
@@ -126,7 +149,7 @@ private:
     bool mMust = false;
     int mFmin = 30;
     bool mFman = true;
-    std::vector<std::string> mJokers{std::string(JOKER_YES)};
+    Words mJokers{std::string(JOKER_YES)};
     std::string mAces{LOW};
     bool mTrade = false;
     int mPdraw = 3;

@@ -295,7 +295,7 @@ protected:
         context.setTurnControl(std::move(control));
     }
 
-    void setJokers(std::vector<std::string> aWords) { rules->setJokers(aWords); }
+    void setJokers(const std::vector<std::string>& aWords) { rules->setJokers(rummi::GameType::Words(aWords)); }
     void setAces(std::string_view aAces) { rules->setAces(std::string(aAces)); }
 
     CardRow cards(const std::string& aText) { return parseCards(aText, referee); }

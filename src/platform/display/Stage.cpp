@@ -1,0 +1,362 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/Renderer.h"
+#include "platform/picture/PictureLoader.h"
+#include "vuzadureza/tavrin/util/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace util = vuzadureza::tavrin::util;
+
+Stage::Stage(int aWidth, int aHeight)
+    : mWidth(std::max(1, aWidth)), mHeight(std::max(1, aHeight)), mFullScreenWidth(mWidth),
+      mFullScreenHeight(mHeight)
+{
+}
+
+Stage::~Stage() = default;
+
+void Stage::setFrameRate(double aRate)
+{
+    if (aRate > 0)
+    {
+        mFrameRate = aRate;
+    }
+}
+
+void Stage::setFullScreenSize(int aWidth, int aHeight)
+{
+    mFullScreenWidth = aWidth;
+    mFullScreenHeight = aHeight;
+}
+
+Node* Stage::focus() const
+{
+    const auto node = mFocus.lock();
+    return node && node->stage() == this ? node.get() : nullptr;
+}
+
+void Stage::setFocus(Node* aNode)
+{
+    if (aNode == nullptr || aNode->stage() != this)
+    {
+        mFocus.reset();
+        return;
+    }
+    mFocus = aNode->weak_from_this();
+}
+
+Node& Stage::pointerTargetAt(Point aPoint)
+{
+    const Hit hit = Container::pointerHit(aPoint);
+    return hit.target != nullptr ? *hit.target : *this;
+}
+
+TimerId Stage::startTimer(std::int64_t aDelayMillis, std::function<void()> aCallback)
+{
+    const TimerId id = ++mNextTimer;
+    mTimers.push_back({id, util::Clock::current().millis() + std::max<std::int64_t>(0, aDelayMillis),
+                       std::move(aCallback)});
+    return id;
+}
+
+void Stage::cancelTimer(TimerId aId)
+{
+    std::erase_if(mTimers, [aId](const Timer& t) { return t.id == aId; });
+}
+
+void Stage::fireTimers()
+{
+    const std::int64_t now = util::Clock::current().millis();
+    std::vector<Timer> due;
+    for (auto it = mTimers.begin(); it != mTimers.end();)
+    {
+        if (it->due <= now)
+        {
+            due.push_back(std::move(*it));
+            it = mTimers.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Timer& l, const Timer& r) { return l.due < r.due; });
+    for (Timer& timer : due)
+    {
+        timer.callback();
+    }
+}
+
+void Stage::dispatchPointer(PointerEvent& aEvent, Node& aTarget)
+{
+    aEvent.setButtonDown(mButtonDown);
+    aTarget.dispatchEvent(aEvent);
+}
+
+void Stage::refreshHover(unsigned aModifiers)
+{
+    // The nodes under the pointer: the target and its ancestors, the stage left out.
+    std::vector<std::shared_ptr<Node>> now;
+    if (mPointerInside)
+    {
+        for (Node* n = &pointerTargetAt(mPointer); n != nullptr && n != this; n = n->parent())
+        {
+            if (auto shared = n->weak_from_this().lock())
+            {
+                now.push_back(std::move(shared));
+            }
+        }
+    }
+    std::vector<std::shared_ptr<Node>> before;
+    for (const auto& weak : mHovered)
+    {
+        if (auto node = weak.lock())
+        {
+            before.push_back(std::move(node));
+        }
+    }
+    const auto holds = [](const std::vector<std::shared_ptr<Node>>& aList, const Node* aNode) {
+        return std::any_of(aList.begin(), aList.end(), [aNode](const auto& n) { return n.get() == aNode; });
+    };
+    mHovered.clear();
+    for (const auto& node : now)
+    {
+        mHovered.push_back(node);
+    }
+    // Leaving: innermost first. Entering: outermost first.
+    for (const auto& node : before)
+    {
+        if (!holds(now, node.get()))
+        {
+            PointerEvent event(EventType::ROLL_OUT, mPointer, aModifiers);
+            event.setButtonDown(mButtonDown);
+            node->dispatchToSelf(event);
+        }
+    }
+    for (auto it = now.rbegin(); it != now.rend(); ++it)
+    {
+        if (!holds(before, it->get()))
+        {
+            PointerEvent event(EventType::ROLL_OVER, mPointer, aModifiers);
+            event.setButtonDown(mButtonDown);
+            (*it)->dispatchToSelf(event);
+        }
+    }
+}
+
+void Stage::injectPointerMove(Point aPoint, unsigned aModifiers)
+{
+    mPointer = aPoint;
+    mPointerInside = true;
+    refreshHover(aModifiers);
+    PointerEvent event(EventType::POINTER_MOVE, aPoint, aModifiers);
+    dispatchPointer(event, pointerTargetAt(aPoint));
+}
+
+void Stage::injectPointerDown(Point aPoint, PointerButton aButton, unsigned aModifiers)
+{
+    if (!mPointerInside || !(aPoint == mPointer))
+    {
+        mPointer = aPoint;
+        mPointerInside = true;
+        refreshHover(aModifiers);
+    }
+    const std::int64_t now = util::Clock::current().millis();
+    const bool again = mClickCount > 0 && aButton == mLastPressButton && now - mLastPressMillis <= MULTI_CLICK_MILLIS &&
+                       std::hypot(aPoint.x - mLastPressPoint.x, aPoint.y - mLastPressPoint.y) <= MULTI_CLICK_DISTANCE;
+    mClickCount = again ? mClickCount + 1 : 1;
+    mLastPressMillis = now;
+    mLastPressPoint = aPoint;
+    mLastPressButton = aButton;
+    if (aButton == PointerButton::MIDDLE)
+    {
+        return;
+    }
+    Node& target = pointerTargetAt(aPoint);
+    const auto keep = target.weak_from_this().lock();
+    const EventType type = aButton == PointerButton::PRIMARY ? EventType::POINTER_DOWN : EventType::RIGHT_DOWN;
+    PointerEvent event(type, aPoint, aModifiers);
+    event.setButton(aButton);
+    event.setClickCount(mClickCount);
+    if (aButton == PointerButton::PRIMARY)
+    {
+        mButtonDown = true;
+    }
+    dispatchPointer(event, target);
+    // Swallowed: stopped on the way down before reaching its target, or its default prevented.
+    const bool swallowed =
+        event.defaultPrevented() || (event.propagationStopped() && event.phase() == EventPhase::CAPTURING);
+    if (aButton == PointerButton::PRIMARY)
+    {
+        mPressTarget = target.weak_from_this();
+        mPressSwallowed = swallowed;
+    }
+    if (!swallowed)
+    {
+        event.setCurrent(&target, EventPhase::AT_TARGET);
+        target.defaultAction(event);
+        setFocus(target.focusable() ? &target : nullptr);
+    }
+}
+
+void Stage::injectPointerUp(Point aPoint, PointerButton aButton, unsigned aModifiers)
+{
+    if (!(aPoint == mPointer))
+    {
+        mPointer = aPoint;
+        refreshHover(aModifiers);
+    }
+    if (aButton == PointerButton::MIDDLE)
+    {
+        return;
+    }
+    Node& target = pointerTargetAt(aPoint);
+    const auto keep = target.weak_from_this().lock();
+    const EventType type = aButton == PointerButton::PRIMARY ? EventType::POINTER_UP : EventType::RIGHT_UP;
+    PointerEvent event(type, aPoint, aModifiers);
+    event.setButton(aButton);
+    event.setClickCount(mClickCount);
+    if (aButton == PointerButton::PRIMARY)
+    {
+        mButtonDown = false;
+    }
+    dispatchPointer(event, target);
+    if (aButton != PointerButton::PRIMARY)
+    {
+        return;
+    }
+    const auto pressed = mPressTarget.lock();
+    mPressTarget.reset();
+    const bool swallowed =
+        event.defaultPrevented() || (event.propagationStopped() && event.phase() == EventPhase::CAPTURING);
+    if (!swallowed)
+    {
+        event.setCurrent(&target, EventPhase::AT_TARGET);
+        target.defaultAction(event);
+    }
+    if (!swallowed && !mPressSwallowed && pressed.get() == &target && target.stage() == this)
+    {
+        PointerEvent click(EventType::CLICK, aPoint, aModifiers);
+        click.setClickCount(mClickCount);
+        dispatchPointer(click, target);
+    }
+}
+
+void Stage::injectWheel(Point aPoint, double aDelta, unsigned aModifiers)
+{
+    if (!(aPoint == mPointer))
+    {
+        mPointer = aPoint;
+        mPointerInside = true;
+        refreshHover(aModifiers);
+    }
+    PointerEvent event(EventType::WHEEL, aPoint, aModifiers);
+    event.setDelta(aDelta);
+    Node& target = pointerTargetAt(aPoint);
+    const auto keep = target.weak_from_this().lock();
+    dispatchPointer(event, target);
+}
+
+void Stage::injectPointerLeave()
+{
+    mPointerInside = false;
+    refreshHover(NO_MODIFIER);
+}
+
+bool Stage::injectKeyDown(int aKeyCode, unsigned aModifiers)
+{
+    Node* target = focus();
+    if (target == nullptr)
+    {
+        target = this;
+    }
+    const auto keep = target->weak_from_this().lock();
+    KeyEvent event(aKeyCode, aModifiers);
+    target->dispatchEvent(event);
+    if (!event.defaultPrevented())
+    {
+        event.setCurrent(target, EventPhase::AT_TARGET);
+        target->defaultAction(event);
+    }
+    return event.defaultPrevented();
+}
+
+void Stage::injectTextInput(const std::string& aText)
+{
+    if (aText.empty())
+    {
+        return;
+    }
+    Node* target = focus();
+    if (target == nullptr)
+    {
+        target = this;
+    }
+    const auto keep = target->weak_from_this().lock();
+    TextEvent event(aText);
+    target->dispatchEvent(event);
+    if (!event.defaultPrevented())
+    {
+        event.setCurrent(target, EventPhase::AT_TARGET);
+        target->defaultAction(event);
+    }
+}
+
+void Stage::injectResize(int aWidth, int aHeight)
+{
+    aWidth = std::max(1, aWidth);
+    aHeight = std::max(1, aHeight);
+    if (aWidth == mWidth && aHeight == mHeight)
+    {
+        return;
+    }
+    mWidth = aWidth;
+    mHeight = aHeight;
+    mFullScreenWidth = std::max(mFullScreenWidth, aWidth);
+    mFullScreenHeight = std::max(mFullScreenHeight, aHeight);
+    Event event(EventType::RESIZE);
+    dispatchToSelf(event);
+}
+
+void Stage::injectActivation(Activation aActivation)
+{
+    const bool active = aActivation == Activation::ACTIVE;
+    if (active == mActive)
+    {
+        return;
+    }
+    mActive = active;
+    Event event(active ? EventType::ACTIVATE : EventType::DEACTIVATE);
+    dispatchToSelf(event);
+}
+
+void Stage::runFrame()
+{
+    ++mFrameCount;
+    PictureLoader::deliverPending();
+    fireTimers();
+    Event enter(EventType::ENTER_FRAME);
+    dispatchToSelf(enter);
+    Event exit(EventType::EXIT_FRAME);
+    dispatchToSelf(exit);
+    refreshHover(NO_MODIFIER);
+    render();
+}
+
+void Stage::render()
+{
+    if (mFrame.width() != mWidth || mFrame.height() != mHeight)
+    {
+        mFrame = Picture::create(mWidth, mHeight, 0xFF000000 | mColor);
+    }
+    if (!mFrame.isEmpty())
+    {
+        Renderer::renderTree(*this, mFrame, mColor);
+    }
+}
+
+} // namespace platform

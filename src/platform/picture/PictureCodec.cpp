@@ -1,0 +1,185 @@
+#include "platform/picture/PictureCodec.h"
+
+#include "platform/picture/Pixels.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <cstring>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool isPng(std::span<const std::uint8_t> aBytes)
+{
+    return aBytes.size() >= 8 && std::memcmp(aBytes.data(), PNG_SIGNATURE, 8) == 0;
+}
+
+bool isJpeg(std::span<const std::uint8_t> aBytes)
+{
+    return aBytes.size() >= 3 && aBytes[0] == 0xFF && aBytes[1] == 0xD8 && aBytes[2] == 0xFF;
+}
+
+std::uint32_t bigEndian32(const std::uint8_t* aBytes)
+{
+    return (std::uint32_t{aBytes[0]} << 24) | (std::uint32_t{aBytes[1]} << 16) | (std::uint32_t{aBytes[2]} << 8) |
+           aBytes[3];
+}
+
+std::uint32_t bigEndian16(const std::uint8_t* aBytes)
+{
+    return (std::uint32_t{aBytes[0]} << 8) | aBytes[1];
+}
+
+std::optional<PictureCodec::Size> jpegSize(std::span<const std::uint8_t> aBytes)
+{
+    std::size_t at = 2;
+    while (at + 4 <= aBytes.size())
+    {
+        if (aBytes[at] != 0xFF)
+        {
+            return std::nullopt;
+        }
+        const std::uint8_t marker = aBytes[at + 1];
+        if (marker == 0xFF)
+        {
+            ++at; // fill byte
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
+        {
+            at += 2; // markers without a length
+            continue;
+        }
+        const std::uint32_t length = bigEndian16(&aBytes[at + 2]);
+        if (length < 2)
+        {
+            return std::nullopt;
+        }
+        // Start-of-frame markers (not DHT C4, JPG C8, DAC CC) carry the size.
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame)
+        {
+            if (at + 9 > aBytes.size())
+            {
+                return std::nullopt;
+            }
+            return PictureCodec::Size{bigEndian16(&aBytes[at + 7]), bigEndian16(&aBytes[at + 5])};
+        }
+        if (marker == 0xDA || marker == 0xD9)
+        {
+            return std::nullopt; // scan data before any frame header
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<PictureCodec::Size> PictureCodec::peekSize(std::span<const std::uint8_t> aBytes)
+{
+    if (isPng(aBytes))
+    {
+        // The IHDR chunk comes first: length, "IHDR", width, height.
+        if (aBytes.size() < 24 || std::memcmp(&aBytes[12], "IHDR", 4) != 0)
+        {
+            return std::nullopt;
+        }
+        return Size{bigEndian32(&aBytes[16]), bigEndian32(&aBytes[20])};
+    }
+    if (isJpeg(aBytes))
+    {
+        return jpegSize(aBytes);
+    }
+    return std::nullopt;
+}
+
+PictureCodec::Result PictureCodec::decode(std::span<const std::uint8_t> aBytes)
+{
+    const bool png = isPng(aBytes);
+    if (!png && !isJpeg(aBytes))
+    {
+        return {{}, "not a PNG or JPEG picture"};
+    }
+    const std::optional<Size> size = peekSize(aBytes);
+    if (!size)
+    {
+        return {{}, "damaged picture header"};
+    }
+    if (!Picture::sizeAllowed(size->width, size->height))
+    {
+        return {{}, "picture of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                        " pixels is too large"};
+    }
+    if (aBytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    {
+        return {{}, "picture file is too large"};
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(aBytes.data(), static_cast<int>(aBytes.size()));
+    if (stream == nullptr)
+    {
+        return {{}, SDL_GetError()};
+    }
+    SDL_Surface* decoded = png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
+    if (decoded == nullptr)
+    {
+        return {{}, std::string("cannot decode picture: ") + IMG_GetError()};
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (argb == nullptr)
+    {
+        return {{}, std::string("cannot convert picture: ") + SDL_GetError()};
+    }
+    Result result;
+    if (!Picture::sizeAllowed(argb->w, argb->h))
+    {
+        result.error = "decoded picture is too large";
+        SDL_FreeSurface(argb);
+        return result;
+    }
+    Picture picture = Picture::create(argb->w, argb->h);
+    if (picture.isEmpty())
+    {
+        SDL_FreeSurface(argb);
+        return {{}, "out of memory for the picture"};
+    }
+    cairo_surface_t* surface = picture.mutableSurface();
+    cairo_surface_flush(surface);
+    unsigned char* target = cairo_image_surface_get_data(surface);
+    const int targetStride = cairo_image_surface_get_stride(surface);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y)
+    {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                  static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        auto* to = reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * targetStride);
+        for (int x = 0; x < argb->w; ++x)
+        {
+            to[x] = pixels::premultiply(from[x]);
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    cairo_surface_mark_dirty(surface);
+    result.picture = picture.opaqueIfPossible();
+    return result;
+}
+
+bool PictureCodec::writePng(const Picture& aPicture, const std::filesystem::path& aPath)
+{
+    if (aPicture.isEmpty())
+    {
+        return false;
+    }
+    return cairo_surface_write_to_png(aPicture.surface(), aPath.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace platform
