@@ -98,11 +98,19 @@ Matrix linearPart(const Matrix& aMatrix)
 void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground)
 {
     cairo_t* cr = cairo_create(aTarget.mutableSurface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, ((aBackground >> 16) & 0xFF) / 255.0, ((aBackground >> 8) & 0xFF) / 255.0,
-                         (aBackground & 0xFF) / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The background shows only where nothing opaque covers the whole target (a cached
+    // backdrop usually does): then clearing would be wasted work.
+    const auto& children = aRoot.childNodes();
+    const bool covered = !children.empty() &&
+                         coversOpaquely(*children.front(), children.front()->matrix(), aTarget.width(), aTarget.height());
+    if (!covered)
+    {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, ((aBackground >> 16) & 0xFF) / 255.0, ((aBackground >> 8) & 0xFF) / 255.0,
+                             (aBackground & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
     for (const auto& child : aRoot.childNodes())
     {
         drawNode(cr, *child, child->matrix(), 1.0, AsMask::NO);
@@ -239,7 +247,7 @@ void Renderer::drawMasked(cairo_t* aCairo, const Node& aNode, const Matrix& aMat
     cairo_restore(aCairo);
 }
 
-bool Renderer::drawCached(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha)
+RenderCache* Renderer::upToDateCache(const Node& aNode, const Matrix& aMatrix)
 {
     const Matrix linear = linearPart(aMatrix);
     RenderCache* cache = aNode.renderCache();
@@ -249,6 +257,29 @@ bool Renderer::drawCached(cairo_t* aCairo, const Node& aNode, const Matrix& aMat
         rebuildCache(aNode, linear);
         cache = aNode.renderCache();
     }
+    return cache;
+}
+
+bool Renderer::coversOpaquely(const Node& aNode, const Matrix& aMatrix, int aWidth, int aHeight)
+{
+    if (!aNode.visible() || aNode.servesAsMask() || aNode.mask() || aNode.alpha() < 1 ||
+        aNode.colorTransform().alphaMultiplier < 1 || !needsOwnBitmap(aNode))
+    {
+        return false;
+    }
+    const RenderCache* cache = upToDateCache(aNode, aMatrix);
+    if (cache == nullptr || !cache->valid || !cache->bitmap.isOpaque())
+    {
+        return false;
+    }
+    const double left = std::round(aMatrix.tx) + cache->offsetX;
+    const double top = std::round(aMatrix.ty) + cache->offsetY;
+    return left <= 0 && top <= 0 && left + cache->bitmap.width() >= aWidth && top + cache->bitmap.height() >= aHeight;
+}
+
+bool Renderer::drawCached(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha)
+{
+    const RenderCache* cache = upToDateCache(aNode, aMatrix);
     if (cache == nullptr || !cache->valid)
     {
         // Too large for a bitmap of its own: drawn straight.
@@ -322,7 +353,7 @@ void Renderer::rebuildCache(const Node& aNode, const Matrix& aLinear)
     {
         applyFilter(bitmap, filter);
     }
-    cache.bitmap = std::move(bitmap);
+    cache.bitmap = bitmap.opaqueIfPossible();
     cache.offsetX = left;
     cache.offsetY = top;
 }

@@ -11,6 +11,7 @@ typedef struct _cairo cairo_t;
 namespace platform {
 
 class Node;
+struct RenderCache;
 
 // Draws display trees with cairo. Nodes that are cached as bitmaps, texts, and nodes with
 // filters or colour transforms are drawn through bitmaps of their own, kept with the node
@@ -40,6 +41,8 @@ private:
     static void drawMasked(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
     static void drawUnmasked(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
     static void drawContent(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
+    static RenderCache* upToDateCache(const Node& aNode, const Matrix& aMatrix);
+    static bool coversOpaquely(const Node& aNode, const Matrix& aMatrix, int aWidth, int aHeight);
     static bool drawCached(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
     static void rebuildCache(const Node& aNode, const Matrix& aLinear);
 };

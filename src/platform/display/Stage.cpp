@@ -197,6 +197,7 @@ void Stage::injectPointerDown(Point aPoint, PointerButton aButton, unsigned aMod
     }
     if (!swallowed)
     {
+        event.setCurrent(&target, EventPhase::AT_TARGET);
         target.defaultAction(event);
         setFocus(target.focusable() ? &target : nullptr);
     }
@@ -234,6 +235,7 @@ void Stage::injectPointerUp(Point aPoint, PointerButton aButton, unsigned aModif
         event.defaultPrevented() || (event.propagationStopped() && event.phase() == EventPhase::CAPTURING);
     if (!swallowed)
     {
+        event.setCurrent(&target, EventPhase::AT_TARGET);
         target.defaultAction(event);
     }
     if (!swallowed && !mPressSwallowed && pressed.get() == &target && target.stage() == this)
@@ -277,6 +279,7 @@ bool Stage::injectKeyDown(int aKeyCode, unsigned aModifiers)
     target->dispatchEvent(event);
     if (!event.defaultPrevented())
     {
+        event.setCurrent(target, EventPhase::AT_TARGET);
         target->defaultAction(event);
     }
     return event.defaultPrevented();
@@ -298,6 +301,7 @@ void Stage::injectTextInput(const std::string& aText)
     target->dispatchEvent(event);
     if (!event.defaultPrevented())
     {
+        event.setCurrent(target, EventPhase::AT_TARGET);
         target->defaultAction(event);
     }
 }

@@ -25,9 +25,9 @@ struct Picture::Buffer
 
 namespace {
 
-cairo_surface_t* newSurface(int aWidth, int aHeight)
+cairo_surface_t* newSurface(int aWidth, int aHeight, cairo_format_t aFormat = CAIRO_FORMAT_ARGB32)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, aWidth, aHeight);
+    cairo_surface_t* surface = cairo_image_surface_create(aFormat, aWidth, aHeight);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
     {
         cairo_surface_destroy(surface);
@@ -107,8 +107,68 @@ cairo_surface_t* Picture::surface() const
 
 cairo_surface_t* Picture::mutableSurface()
 {
+    if (isOpaque())
+    {
+        // Back to pixels with alpha: copy, filling in opaque alpha.
+        cairo_surface_t* source = mBuffer->surface;
+        cairo_surface_flush(source);
+        cairo_surface_t* copy = newSurface(width(), height());
+        if (copy == nullptr)
+        {
+            util::Log::warning("out of memory copying a picture");
+            return nullptr;
+        }
+        for (int y = 0; y < height(); ++y)
+        {
+            const std::uint32_t* from = pixelAt(source, 0, y);
+            std::uint32_t* to = pixelAt(copy, 0, y);
+            for (int x = 0; x < width(); ++x)
+            {
+                to[x] = from[x] | 0xFF000000u;
+            }
+        }
+        cairo_surface_mark_dirty(copy);
+        mBuffer = std::make_shared<Buffer>(copy);
+        return copy;
+    }
     detach();
     return surface();
+}
+
+bool Picture::isOpaque() const
+{
+    return mBuffer && cairo_image_surface_get_format(mBuffer->surface) == CAIRO_FORMAT_RGB24;
+}
+
+Picture Picture::opaqueIfPossible() const
+{
+    if (!mBuffer || isOpaque())
+    {
+        return *this;
+    }
+    cairo_surface_t* source = mBuffer->surface;
+    cairo_surface_flush(source);
+    for (int y = 0; y < height(); ++y)
+    {
+        const std::uint32_t* row = pixelAt(source, 0, y);
+        for (int x = 0; x < width(); ++x)
+        {
+            if ((row[x] >> 24) != 0xFF)
+            {
+                return *this;
+            }
+        }
+    }
+    cairo_surface_t* copy = newSurface(width(), height(), CAIRO_FORMAT_RGB24);
+    if (copy == nullptr)
+    {
+        return *this;
+    }
+    const int stride = cairo_image_surface_get_stride(source);
+    std::memcpy(cairo_image_surface_get_data(copy), cairo_image_surface_get_data(source),
+                static_cast<std::size_t>(stride) * static_cast<std::size_t>(height()));
+    cairo_surface_mark_dirty(copy);
+    return adopt(copy);
 }
 
 void Picture::markDirty()
@@ -127,7 +187,7 @@ void Picture::detach()
     }
     cairo_surface_t* source = mBuffer->surface;
     cairo_surface_flush(source);
-    cairo_surface_t* copy = newSurface(width(), height());
+    cairo_surface_t* copy = newSurface(width(), height(), cairo_image_surface_get_format(source));
     if (copy == nullptr)
     {
         // Without memory for a copy the picture keeps sharing; a change would then show in
@@ -149,7 +209,8 @@ std::uint32_t Picture::pixel(int aX, int aY) const
         return 0;
     }
     cairo_surface_flush(mBuffer->surface);
-    return pixels::unpremultiply(*pixelAt(mBuffer->surface, aX, aY));
+    const std::uint32_t stored = *pixelAt(mBuffer->surface, aX, aY);
+    return isOpaque() ? stored | 0xFF000000u : pixels::unpremultiply(stored);
 }
 
 void Picture::setPixel(int aX, int aY, std::uint32_t aArgb)

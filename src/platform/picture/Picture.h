@@ -62,9 +62,16 @@ public:
 
     bool sharesPixelsWith(const Picture& aOther) const { return mBuffer && mBuffer == aOther.mBuffer; }
 
+    // Whether the pixels are stored without alpha (every pixel opaque).
+    bool isOpaque() const;
+    // This picture stored without alpha when every pixel is opaque (cairo copies such pictures
+    // instead of blending them), else this picture itself. Changing it later brings the alpha back.
+    Picture opaqueIfPossible() const;
+
     // For the renderer: the cairo surface of the pixels, to read from. Null when empty.
     cairo_surface_t* surface() const;
-    // For drawing into the picture: the surface after making the pixels this picture's own.
+    // For drawing into the picture: the surface, with alpha, after making the pixels this
+    // picture's own.
     // Call markDirty after writing to the surface's data directly.
     cairo_surface_t* mutableSurface();
     // Tells cairo that the surface's data was written directly.

@@ -169,7 +169,7 @@ PictureCodec::Result PictureCodec::decode(std::span<const std::uint8_t> aBytes)
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     cairo_surface_mark_dirty(surface);
-    result.picture = std::move(picture);
+    result.picture = picture.opaqueIfPossible();
     return result;
 }
 

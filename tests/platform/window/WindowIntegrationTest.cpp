@@ -1,0 +1,68 @@
+#include "platform/window/Window.h"
+
+#include "platform/display/Container.h"
+#include "platform/display/KeyCode.h"
+#include "platform/picture/PictureCodec.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+
+namespace {
+
+TEST(WindowIntegrationTest, ShowsTheStageAndAnswersAClick)
+{
+    std::unique_ptr<Window> window = Window::open({"rummi window test", 320, 240, 60});
+    if (!window)
+    {
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    Stage& stage = window->stage();
+    stage.setColor(0x204060);
+    auto button = Container::create();
+    button->graphics().beginFill(0xFFCC00);
+    button->graphics().drawRect(0, 0, 100, 60);
+    button->setPosition(40, 40);
+    stage.addChild(button);
+    int clicks = 0;
+    button->addEventListener(EventType::CLICK, [&](Event&) { ++clicks; });
+    int escapes = 0;
+    stage.addEventListener(EventType::KEY_DOWN, [&](Event& e) {
+        if (e.as<KeyEvent>().keyCode() == KeyCode::ESCAPE)
+        {
+            ++escapes;
+        }
+    });
+
+    ASSERT_TRUE(window->step());
+    const double scale = stage.contentsScale();
+    EXPECT_EQ(stage.stageWidth(), static_cast<int>(320 * scale));
+    EXPECT_EQ(stage.stageHeight(), static_cast<int>(240 * scale));
+
+    const Picture shown = window->readBack();
+    ASSERT_FALSE(shown.isEmpty());
+    PictureCodec::writePng(shown, RUMMI_TEST_OUTPUT_DIR "/window-frame.png");
+    EXPECT_EQ(shown.pixel(static_cast<int>(60 * scale), static_cast<int>(60 * scale)), 0xFFFFCC00u);
+    EXPECT_EQ(shown.pixel(static_cast<int>(5 * scale), static_cast<int>(5 * scale)), 0xFF204060u);
+
+    // A click outside the button, then one on it, then Escape.
+    window->postPointerMove(200, 200);
+    window->postPointerButton(200, 200, PointerButton::PRIMARY, true);
+    window->postPointerButton(200, 200, PointerButton::PRIMARY, false);
+    window->postPointerMove(70, 60);
+    window->postPointerButton(70, 60, PointerButton::PRIMARY, true);
+    window->postPointerButton(70, 60, PointerButton::PRIMARY, false);
+    window->postKeyDown(KeyCode::ESCAPE);
+    ASSERT_TRUE(window->step());
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(escapes, 1);
+
+    window->postQuit();
+    EXPECT_FALSE(window->step());
+    EXPECT_TRUE(window->closed());
+}
+
+} // namespace
+
+} // namespace platform
