@@ -168,7 +168,7 @@ public:
                 jokers.emplace_back("fix");
             }
         }
-        mRules->setJokers(jokers);
+        mRules->setJokers(rummi::GameType::Words(jokers));
         mRules->setAces(std::string(mAcesBoth ? rummi::GameType::ACES_BOTH : rummi::GameType::LOW));
         mContext.setGameType(mRules);
         auto control = std::make_unique<TestReferee>(mContext);
