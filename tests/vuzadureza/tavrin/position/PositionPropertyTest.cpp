@@ -53,6 +53,14 @@ int cardCount(const Position& aPosition)
     return static_cast<int>(count);
 }
 
+// A context of the seed's game type holding the seed's random position.
+void dealSeeded(context::Context& aContext, int aSeed, RandomPositionShape aShape = {})
+{
+    util::Random random(static_cast<std::uint64_t>(aSeed));
+    aContext.setGameType(gameType(aSeed));
+    RandomPosition::deal(aContext, random, aShape);
+}
+
 } // namespace
 
 TEST(PositionPropertyTest, SavedPositionsReadBackTheSame)
@@ -60,10 +68,8 @@ TEST(PositionPropertyTest, SavedPositionsReadBackTheSame)
     for (int seed = 1; seed <= 200; ++seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        util::Random random(static_cast<std::uint64_t>(seed));
         context::Context context;
-        context.setGameType(gameType(seed));
-        RandomPosition::deal(context, random, {.melds = seed % 15});
+        dealSeeded(context, seed, {.melds = seed % 15});
         const Position& original = context.position();
         ASSERT_EQ(cardCount(original), context.gameType().hasJokers() ? 106 : 104);
 
@@ -95,10 +101,8 @@ TEST(PositionPropertyTest, ACopyChangesIndependentlyOfItsOriginal)
     for (int seed = 1; seed <= 100; ++seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        util::Random random(static_cast<std::uint64_t>(seed));
         context::Context context;
-        context.setGameType(gameType(seed));
-        RandomPosition::deal(context, random);
+        dealSeeded(context, seed);
         const Position& original = context.position();
         const std::string before = original.serialize().serialize();
 
