@@ -5,7 +5,6 @@
 #include "vuzadureza/tavrin/meld/MeldInquirer.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace vuzadureza::tavrin::meld {
 
@@ -60,33 +59,17 @@ void LowRunMeldType::normalize()
         return;
     }
     CardRow& cards = row();
-    auto move = [&cards](std::size_t aFrom, bool aToFront) {
-        const cards::CardId* card = cards[aFrom];
-        if (!card->isJoker())
-        {
-            throw std::logic_error("a natural card " + card->toString() + " stands where a floating joker must move");
-        }
-        cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(aFrom));
-        if (aToFront)
-        {
-            cards.insert(cards.begin(), card);
-        }
-        else
-        {
-            cards.push_back(card);
-        }
-    };
     // A joker that would stand above 13 goes below the first card...
     while (mLastValue + mTailJokers > 13)
     {
-        move(cards.size() - 1, true);
+        cards.insert(cards.begin(), takeFloatingJoker(cards, cards.size() - 1));
         --mTailJokers;
         ++mHeadJokers;
     }
     // ...and one that would stand below 1 after the last.
     while (mFirstValue - mHeadJokers < 1)
     {
-        move(0, false);
+        cards.push_back(takeFloatingJoker(cards, 0));
         --mHeadJokers;
         ++mTailJokers;
     }
@@ -134,26 +117,7 @@ void LowRunMeldType::inquire(MeldInquirer& aInquirer) const
                                  std::min(13 - size, 14 - above));
         }
     }
-    int mayMove = -1;
-    for (int k = mHeadJokers; k <= size - mTailJokers - 1; ++k)
-    {
-        const int value = mFirstValue + k - mHeadJokers;
-        if (meld().cardAt(k)->isJoker())
-        {
-            aInquirer.offerJokerSwap(mSuit, value, tag, k + 0.5);
-        }
-        else if (mHeadJokers + 2 <= k && k <= size - mTailJokers - 2 && meld().canSplit())
-        {
-            if (mayMove < 0)
-            {
-                mayMove = referee().mayMoveJokers(meld().span()) ? 1 : 0;
-            }
-            if (mayMove == 1)
-            {
-                aInquirer.offerInsert(mSuit, value, tag, k);
-            }
-        }
-    }
+    inquireInside(aInquirer);
 }
 
 void LowRunMeldType::innerPositions(RunMeldType& aAdded, Positions& aPositions)

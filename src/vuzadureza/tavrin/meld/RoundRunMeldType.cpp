@@ -68,26 +68,7 @@ void RoundRunMeldType::inquire(MeldInquirer& aInquirer) const
         aInquirer.offerBelow(mSuit, wrap(mFirstValue - 1 - i), tag, std::max(0, mHeadJokers - i), 13 - i);
         aInquirer.offerAbove(mSuit, wrap(mLastValue + 1 + i), tag, std::min(size, size - mTailJokers + i), 13 - i);
     }
-    int mayMove = -1;
-    for (int k = mHeadJokers; k <= size - mTailJokers - 1; ++k)
-    {
-        const int value = wrap(mFirstValue + k - mHeadJokers);
-        if (meld().cardAt(k)->isJoker())
-        {
-            aInquirer.offerJokerSwap(mSuit, value, tag, k + 0.5);
-        }
-        else if (mHeadJokers + 2 <= k && k <= size - mTailJokers - 2 && meld().canSplit())
-        {
-            if (mayMove < 0)
-            {
-                mayMove = referee().mayMoveJokers(meld().span()) ? 1 : 0;
-            }
-            if (mayMove == 1)
-            {
-                aInquirer.offerInsert(mSuit, value, tag, k);
-            }
-        }
-    }
+    inquireInside(aInquirer);
 }
 
 void RoundRunMeldType::innerPositions(RunMeldType& aAdded, Positions& aPositions)

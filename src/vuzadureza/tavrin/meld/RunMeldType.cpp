@@ -4,6 +4,7 @@
 #include "vuzadureza/tavrin/context/TurnControl.h"
 #include "vuzadureza/tavrin/meld/LowRunMeldType.h"
 #include "vuzadureza/tavrin/meld/MeldInfo.h"
+#include "vuzadureza/tavrin/meld/MeldInquirer.h"
 #include "vuzadureza/tavrin/meld/RoundRunMeldType.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 
@@ -18,7 +19,13 @@ namespace {
     throw std::invalid_argument("unknown aces rule \"" + aAces + "\"");
 }
 
-const cards::CardId* takeJoker(CardRow& aRow, std::size_t aIndex)
+void pushFront(CardRow& aRow, const cards::CardId* aCard)
+{
+    aRow.insert(aRow.begin(), aCard);
+}
+} // namespace
+
+const cards::CardId* RunMeldType::takeFloatingJoker(CardRow& aRow, std::size_t aIndex)
 {
     const cards::CardId* card = aRow[aIndex];
     if (!card->isJoker())
@@ -28,22 +35,6 @@ const cards::CardId* takeJoker(CardRow& aRow, std::size_t aIndex)
     aRow.erase(aRow.begin() + static_cast<std::ptrdiff_t>(aIndex));
     return card;
 }
-
-const cards::CardId* takeFirstJoker(CardRow& aRow)
-{
-    return takeJoker(aRow, 0);
-}
-
-const cards::CardId* takeLastJoker(CardRow& aRow)
-{
-    return takeJoker(aRow, aRow.size() - 1);
-}
-
-void pushFront(CardRow& aRow, const cards::CardId* aCard)
-{
-    aRow.insert(aRow.begin(), aCard);
-}
-} // namespace
 
 bool RunMeldType::matches(const Meld& aMeld)
 {
@@ -276,7 +267,7 @@ void RunMeldType::prepend(RunMeldType& aAdded)
         {
             while (surplus > mHeadJokers)
             {
-                mine.push_back(takeLastJoker(theirs));
+                mine.push_back(takeFloatingJoker(theirs, theirs.size() - 1));
                 ++mTailJokers;
                 --aAdded.mTailJokers;
                 --surplus;
@@ -287,13 +278,13 @@ void RunMeldType::prepend(RunMeldType& aAdded)
         {
             while (surplus < 0 && aAdded.mHeadJokers > 0)
             {
-                pushFront(mine, takeFirstJoker(theirs));
+                pushFront(mine, takeFloatingJoker(theirs, 0));
                 --aAdded.mHeadJokers;
                 ++surplus;
             }
             while (surplus < 0 && mTailJokers > 0)
             {
-                pushFront(mine, takeLastJoker(mine));
+                pushFront(mine, takeFloatingJoker(mine, mine.size() - 1));
                 --mTailJokers;
                 ++surplus;
             }
@@ -327,14 +318,14 @@ void RunMeldType::append(RunMeldType& aAdded)
         {
             while (surplus > 0 && aAdded.mHeadJokers > 0)
             {
-                theirs.push_back(takeFirstJoker(theirs));
+                theirs.push_back(takeFloatingJoker(theirs, 0));
                 --aAdded.mHeadJokers;
                 ++aAdded.mTailJokers;
                 --surplus;
             }
             while (surplus > 0 && mTailJokers > 0)
             {
-                theirs.push_back(takeLastJoker(mine));
+                theirs.push_back(takeFloatingJoker(mine, mine.size() - 1));
                 --mTailJokers;
                 ++aAdded.mTailJokers;
                 --surplus;
@@ -344,13 +335,13 @@ void RunMeldType::append(RunMeldType& aAdded)
         {
             while (surplus < 0 && aAdded.mTailJokers > 0)
             {
-                mine.push_back(takeLastJoker(theirs));
+                mine.push_back(takeFloatingJoker(theirs, theirs.size() - 1));
                 --aAdded.mTailJokers;
                 ++surplus;
             }
             while (surplus < 0 && mHeadJokers > 0)
             {
-                mine.push_back(takeFirstJoker(mine));
+                mine.push_back(takeFloatingJoker(mine, 0));
                 --mHeadJokers;
                 ++surplus;
             }
@@ -522,6 +513,31 @@ void RunMeldType::takeableIndices(Takeable aTakeable, Indices& aIndices)
         else if (i >= limit)
         {
             aIndices.push_back(i);
+        }
+    }
+}
+
+void RunMeldType::inquireInside(MeldInquirer& aInquirer) const
+{
+    const int size = meld().size();
+    int mayMove = -1;
+    for (int k = mHeadJokers; k <= size - mTailJokers - 1; ++k)
+    {
+        const int value = wrap(mFirstValue + k - mHeadJokers);
+        if (meld().cardAt(k)->isJoker())
+        {
+            aInquirer.offerJokerSwap(mSuit, value, meld().first(), k + 0.5);
+        }
+        else if (mHeadJokers + 2 <= k && k <= size - mTailJokers - 2 && meld().canSplit())
+        {
+            if (mayMove < 0)
+            {
+                mayMove = referee().mayMoveJokers(meld().span()) ? 1 : 0;
+            }
+            if (mayMove == 1)
+            {
+                aInquirer.offerInsert(mSuit, value, meld().first(), k);
+            }
         }
     }
 }

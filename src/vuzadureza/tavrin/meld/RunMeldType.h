@@ -69,6 +69,10 @@ protected:
 
     // The value a card stands for, brought into 1..13.
     static int wrap(int aValue) { return ((aValue - 1) % 13 + 13) % 13 + 1; }
+    // Takes a floating joker out of a row; a natural card there is an error.
+    static const cards::CardId* takeFloatingJoker(CardRow& aRow, std::size_t aIndex);
+    // Reports the joker swaps and the inner inserts between the floating jokers.
+    void inquireInside(MeldInquirer& aInquirer) const;
 
     int mSuit = -1;
     int mHeadJokers = 0;

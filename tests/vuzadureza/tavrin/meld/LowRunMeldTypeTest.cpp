@@ -152,12 +152,7 @@ TEST_F(LowRunMeldTypeTest, TakeableCards)
         {
             CardSet taken;
             meld.collectTakeable(taken, takeable);
-            std::string text;
-            for (const CardId* card : taken)
-            {
-                text += (text.empty() ? "" : " ") + notation(card);
-            }
-            EXPECT_EQ(text, takeable == Takeable::KEEP_COMPLETE ? c.keepComplete : c.allowIncomplete);
+            EXPECT_EQ(notation(taken), takeable == Takeable::KEEP_COMPLETE ? c.keepComplete : c.allowIncomplete);
         }
     }
 }

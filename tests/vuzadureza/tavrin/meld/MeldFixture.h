@@ -262,6 +262,16 @@ inline std::string notation(const Meld& aMeld)
     return text;
 }
 
+inline std::string notation(const CardSet& aCards)
+{
+    std::string text;
+    for (const CardId* card : aCards)
+    {
+        text += (text.empty() ? "" : " ") + notation(card);
+    }
+    return text;
+}
+
 inline std::string notation(const Positions& aPositions)
 {
     std::ostringstream text;

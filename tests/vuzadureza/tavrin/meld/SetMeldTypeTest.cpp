@@ -138,12 +138,7 @@ TEST_F(SetMeldTypeTest, PointsFreeJokersAndTakeableCards)
         {
             CardSet taken;
             meld.collectTakeable(taken, takeable);
-            std::string text;
-            for (const CardId* card : taken)
-            {
-                text += (text.empty() ? "" : " ") + notation(card);
-            }
-            EXPECT_EQ(text, takeable == Takeable::KEEP_COMPLETE ? c.keepComplete : c.allowIncomplete);
+            EXPECT_EQ(notation(taken), takeable == Takeable::KEEP_COMPLETE ? c.keepComplete : c.allowIncomplete);
         }
         MeldInfo info;
         meld.describe(info);

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+namespace platform {
+class Node;
+} // namespace platform
+
 namespace vuzadureza::tavrin::util::zarvogui {
 
 // One column of a grid panel's column rule, read from a short spec text: a leading number that is a minimum
@@ -85,6 +89,9 @@ public:
         double height = 0;
     };
     Placement placement(double aCellWidth, double aCellHeight, double aTop, double aRowHeight) const;
+    // Moves a cell to its placement; a widget cell is laid out at the placement's size first, another node
+    // keeps its own size. Positions are not taken to whole pixels.
+    void place(platform::Node& aChild, double aTop, double aRowHeight) const;
 
 private:
     double mMinimumWidth = 0;
