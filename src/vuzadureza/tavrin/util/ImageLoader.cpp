@@ -40,7 +40,7 @@ ImageLoader::ImageLoader(std::string aName, ImageFolder aFolder, Loaded aCallbac
 
 void ImageLoader::start()
 {
-    if (mStarted)
+    if (mStarted || !mRequest)
     {
         return;
     }
@@ -49,13 +49,19 @@ void ImageLoader::start()
     // alive for it, whatever becomes of this loader.
     std::shared_ptr<const Request> request = mRequest;
     auto loaded = [request](platform::Picture aPicture)
-    { request->loaded(request->id, std::move(aPicture)); };
+    {
+        if (request->loaded)
+        {
+            request->loaded(request->id, std::move(aPicture));
+        }
+    };
     auto failed = [request](const std::string& aError) { request->fail(aError); };
     if (!platform::Folder::isSafeName(mName) || mRoot.empty())
     {
         // Refused before anything is read, yet answered on a later frame like every load:
         // the platform's queue delivers the failure of decoding nothing, reworded.
-        const std::string error = platform::printable(mName) + ": name refused";
+        const std::string error =
+            platform::printable(mName) + (mRoot.empty() ? ": no folder to read from" : ": name refused");
         mLoadId = platform::PictureLoader::decode(
             {}, [](platform::Picture) {}, [request, error](const std::string&) { request->fail(error); });
         return;
@@ -66,6 +72,11 @@ void ImageLoader::start()
 
 void ImageLoader::cancel()
 {
+    // A loader that was moved from holds no load of its own.
+    if (!mRequest)
+    {
+        return;
+    }
     if (mStarted)
     {
         platform::PictureLoader::cancel(mLoadId);

@@ -187,9 +187,15 @@ TEST_F(ImageLoaderTest, ACancelledLoadCallsNothingAndADroppedLoaderStillDelivers
         ImageLoader gone = loader("cards/cardset1.png", ImageFolder::STORAGE, dropped);
         gone.start();
     }
+    Outcome moved;
+    ImageLoader first = loader("cards/cardset1.png", ImageFolder::STORAGE, moved);
+    first.start();
+    ImageLoader second = std::move(first);
+    first.cancel(); // holds no load any more
     deliverAll();
     EXPECT_EQ(cancelled.loaded + cancelled.failed, 0);
     EXPECT_EQ(dropped.loaded, 1);
+    EXPECT_EQ(moved.loaded, 1);
 }
 
 } // namespace
