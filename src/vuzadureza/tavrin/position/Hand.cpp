@@ -1,5 +1,9 @@
 #include "vuzadureza/tavrin/position/Hand.h"
 
+#include "vuzadureza/tavrin/context/Context.h"
+#include "vuzadureza/tavrin/context/TurnControl.h"
+#include "vuzadureza/tavrin/meld/Meld.h"
+#include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/position/CardCodes.h"
 #include "vuzadureza/tavrin/position/ReadError.h"
 
@@ -10,6 +14,7 @@ namespace vuzadureza::tavrin::position {
 
 using cards::CardId;
 using cards::FaceId;
+using context::MoveMessageId;
 
 namespace {
 
@@ -25,7 +30,8 @@ std::size_t faceIndex(const FaceId* aFace)
 
 } // namespace
 
-Hand::Hand(context::Context* aContext, int aSeat) : mContext(aContext), mSeat(aSeat)
+Hand::Hand(context::Context* aContext, int aSeat)
+    : mContext(aContext), mSeat(aSeat), mOpened(aContext != nullptr && !aContext->gameType().hasFmin())
 {
 }
 
@@ -46,12 +52,46 @@ bool Hand::hasFace(const FaceId* aFace) const
     return false;
 }
 
-void Hand::addCards(std::span<const CardId* const> aCards)
+void Hand::addCards(cards::CardSpan aCards)
 {
     for (const CardId* card : aCards)
     {
         mCards.add(card);
     }
+}
+
+bool Hand::canTakeInto(const CardId* aCard, meld::Meld& aMeld)
+{
+    return mContext->turnControl().mayPickFromHand(aCard) && aMeld.canAddCard(aCard);
+}
+
+bool Hand::takeInto(const CardId* aCard, meld::Meld& aMeld)
+{
+    if (!mCards.contains(aCard) || !canTakeInto(aCard, aMeld))
+    {
+        return false;
+    }
+    aMeld.addCard(aCard);
+    mCards.remove(aCard);
+    mContext->turnControl().fromHand(mSeat);
+    return true;
+}
+
+bool Hand::canPutBack(meld::Meld& aMeld)
+{
+    return mContext->turnControl().mayDropOnHand(mSeat, aMeld.span());
+}
+
+bool Hand::putBack(meld::Meld& aMeld)
+{
+    if (!canPutBack(aMeld))
+    {
+        return false;
+    }
+    addCards(aMeld.span());
+    aMeld.clear();
+    mContext->turnControl().toHand(mSeat);
+    return true;
 }
 
 bool Hand::consumeSkip()
@@ -82,6 +122,29 @@ const Hand::Duplicates& Hand::duplicates(Jokers aJokers) const
         seen.set(face);
     }
     return mDuplicates;
+}
+
+bool Hand::mayTrade(meld::Meld& aMeld, Jokers aJokers)
+{
+    context::Context& context = *mContext;
+    return (context.gameType().trade() || context.explain(MoveMessageId::NO_TRADING)) &&
+           (aMeld.size() == 1 || context.explain(MoveMessageId::NOT_TRADABLE)) &&
+           (hasDuplicates(aJokers) || context.explain(MoveMessageId::NO_DUPLICATES)) &&
+           context.turnControl().mayTrade(aMeld.cardAt(0));
+}
+
+const CardId* Hand::trade(meld::Meld& aMeld, Jokers aJokers)
+{
+    if (!mayTrade(aMeld, aJokers))
+    {
+        return nullptr;
+    }
+    const CardId* given = *duplicates(aJokers).random();
+    const CardId* taken = aMeld.cardAt(0);
+    mCards.add(taken);
+    aMeld.clear();
+    mCards.remove(given);
+    return given;
 }
 
 void Hand::swapCards(const CardId* aOurs, Hand& aOther, const CardId* aTheirs)

@@ -11,6 +11,10 @@ namespace vuzadureza::tavrin::context {
 class Context;
 }
 
+namespace vuzadureza::tavrin::meld {
+class Meld;
+}
+
 namespace vuzadureza::tavrin::position {
 
 // The cards of one seat, with the seat's opened flag and pending skips. For the
@@ -55,7 +59,19 @@ public:
     bool hasFace(const cards::FaceId* aFace) const;
 
     // Adds the cards without asking the turn control (undo copies, trial draws).
-    void addCards(std::span<const cards::CardId* const> aCards);
+    void addCards(cards::CardSpan aCards);
+
+    // The moves below need the hand's context.
+
+    // The turn control lets the card be picked and the meld takes it.
+    bool canTakeInto(const cards::CardId* aCard, meld::Meld& aMeld);
+    // Moves the card into the meld and tells the turn control; false when refused
+    // or when the card is not in this hand.
+    bool takeInto(const cards::CardId* aCard, meld::Meld& aMeld);
+    // The turn control lets the meld's cards into this hand.
+    bool canPutBack(meld::Meld& aMeld);
+    // Takes all the meld's cards, clears the meld and tells the turn control.
+    bool putBack(meld::Meld& aMeld);
 
     bool isOpened() const { return mOpened; }
     void markOpened() { mOpened = true; }
@@ -70,6 +86,16 @@ public:
     // next query.
     const Duplicates& duplicates(Jokers aJokers) const;
     bool hasDuplicates(Jokers aJokers) const { return !duplicates(aJokers).empty(); }
+
+    // May the one card of the meld be traded against a duplicate of this (an
+    // opponent's) hand: the game type trades (else NO_TRADING), the meld holds one
+    // card (else NOT_TRADABLE), this hand has a duplicate (else NO_DUPLICATES), and
+    // the turn control allows it.
+    bool mayTrade(meld::Meld& aMeld, Jokers aJokers);
+    // When allowed: takes the meld's card, clears the meld, and gives up one of its
+    // duplicates chosen at random, which the caller moves into the mover's hand. No
+    // turn-control hook is called. nullptr when refused.
+    const cards::CardId* trade(meld::Meld& aMeld, Jokers aJokers);
 
     // Removes our card and takes theirs; the other hand the reverse. No test, no
     // report to the turn control (the computer opponent's trades).

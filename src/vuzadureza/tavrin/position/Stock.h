@@ -10,6 +10,10 @@ namespace vuzadureza::tavrin::context {
 class Context;
 }
 
+namespace vuzadureza::tavrin::meld {
+class Meld;
+}
+
 namespace vuzadureza::tavrin::position {
 
 // The face-down draw pile, bottom first: the last card is the top. The whole pile
@@ -20,14 +24,14 @@ class Stock
 public:
     using Cards = util::SmallVector<const cards::CardId*, cards::CardId::COUNT>;
 
-    explicit Stock(context::Context* aContext) : mContext(aContext) {}
+    explicit Stock(context::Context& aContext) : mContext(aContext) {}
     // A copy of the other pile bound to the given context.
-    Stock(context::Context* aContext, const Stock& aOther) : mContext(aContext), mCards(aOther.mCards) {}
+    Stock(context::Context& aContext, const Stock& aOther) : mContext(aContext), mCards(aOther.mCards) {}
 
     Stock(const Stock&) = delete;
     Stock& operator=(const Stock&) = delete;
 
-    context::Context* context() const { return mContext; }
+    context::Context& context() const { return mContext; }
 
     // The live pile, bottom first; the deal fills it directly.
     Cards& cards() { return mCards; }
@@ -40,6 +44,13 @@ public:
     // holds aIndex cards or fewer.
     const cards::CardId* top(std::size_t aIndex = 0) const;
 
+    // A draw: the turn control must allow it, and the cards being moved must be
+    // empty (else NO_FIT is recorded).
+    bool canTakeInto(const cards::CardId* aCard, meld::Meld& aMeld);
+    // Draws the card, wherever it lies in the pile, into the meld and tells the
+    // turn control; false when refused or when the card is not in the pile.
+    bool takeInto(const cards::CardId* aCard, meld::Meld& aMeld);
+
     // The card codes of the pile, bottom first.
     std::string serialize() const;
     // Appends the cards of a code text. Throws ReadError for a code that names no
@@ -47,7 +58,7 @@ public:
     void deserialize(std::string_view aText);
 
 private:
-    context::Context* mContext;
+    context::Context& mContext;
     Cards mCards;
 };
 

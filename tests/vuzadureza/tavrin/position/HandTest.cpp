@@ -1,6 +1,9 @@
 #include "vuzadureza/tavrin/position/Hand.h"
 
+#include "vuzadureza/tavrin/meld/HeldMeld.h"
+#include "vuzadureza/tavrin/position/PositionFixture.h"
 #include "vuzadureza/tavrin/position/ReadError.h"
+#include "vuzadureza/tavrin/util/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -164,3 +167,122 @@ TEST(HandTest, SwapCardsExchangesOneCardEachWay)
 }
 
 } // namespace vuzadureza::tavrin::position
+
+namespace vuzadureza::tavrin::position::testing {
+
+class HandMovesTest : public PositionFixture
+{
+protected:
+    Hand& hand(int aSeat) { return position().hand(aSeat); }
+    void give(int aSeat, const std::string& aCards) { hand(aSeat).addCards(cards(aCards)); }
+
+    meld::HeldMeld held{context};
+};
+
+TEST_F(HandMovesTest, ANewHandStartsOpenedOnlyWithoutAnOpeningMinimum)
+{
+    EXPECT_FALSE(Hand(&context, 0).isOpened());
+    rules->setFmin(0);
+    EXPECT_TRUE(Hand(&context, 0).isOpened());
+    EXPECT_FALSE(Hand(nullptr, 0).isOpened());
+}
+
+TEST_F(HandMovesTest, CardsGoIntoTheHeldMeldAndComeBack)
+{
+    give(2, "A5 B5 C5");
+    ASSERT_TRUE(hand(2).takeInto(parseCard("B5"), held));
+    ASSERT_TRUE(hand(2).takeInto(parseCard("C5"), held));
+    EXPECT_EQ(cardsText(hand(2).cards()), "A5");
+    EXPECT_EQ(notation(held), "B5 C5");
+
+    ASSERT_TRUE(hand(1).putBack(held));
+    EXPECT_TRUE(held.isEmpty());
+    EXPECT_EQ(cardsText(hand(1).cards()), "B5 C5");
+    EXPECT_EQ(referee->hooks, (std::vector<std::string>{"fromHand 2", "fromHand 2", "toHand 1"}));
+}
+
+TEST_F(HandMovesTest, ARefusedMoveChangesNothing)
+{
+    give(0, "A5");
+    EXPECT_FALSE(hand(0).takeInto(parseCard("B5"), held));
+    referee->allowHand = false;
+    EXPECT_FALSE(hand(0).takeInto(parseCard("A5"), held));
+    EXPECT_EQ(context.pending, MoveMessageId::NO_MORE_DRAWS);
+    ASSERT_TRUE(held.addCard(parseCard("C1")));
+    EXPECT_FALSE(hand(0).putBack(held));
+    EXPECT_EQ(cardsText(hand(0).cards()), "A5");
+    EXPECT_EQ(notation(held), "C1");
+    EXPECT_TRUE(referee->hooks.empty());
+}
+
+struct TradeCase
+{
+    const char* name;
+    bool trade;
+    const char* offered;
+    const char* theirs;
+    bool refereeAllows;
+    std::optional<MoveMessageId> message;
+};
+
+TEST_F(HandMovesTest, TradeTestsInOrder)
+{
+    const TradeCase cases[] = {
+        {"no trading in this game", false, "A5 B5", "C1", true, MoveMessageId::NO_TRADING},
+        {"two cards offered", true, "A5 B5", "C1", true, MoveMessageId::NOT_TRADABLE},
+        {"no duplicates", true, "A5", "C1 C2", true, MoveMessageId::NO_DUPLICATES},
+        {"jokers are no duplicates", true, "A5", "J0 J1", true, MoveMessageId::NO_DUPLICATES},
+        {"the referee refuses", true, "A5", "C1 C1+", false, MoveMessageId::NO_MORE_DRAWS},
+        {"allowed", true, "A5", "C1 C1+", true, std::nullopt},
+    };
+    for (const TradeCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rules->setTrade(c.trade);
+        referee->allowTrade = c.refereeAllows;
+        context.pending.reset();
+        Hand theirs(&context, 1);
+        theirs.addCards(cards(c.theirs));
+        meld::SimpleMeld offered(context, cards(c.offered));
+        EXPECT_EQ(theirs.mayTrade(offered, Hand::Jokers::EXCLUDED), !c.message.has_value());
+        EXPECT_EQ(context.pending, c.message);
+    }
+}
+
+TEST_F(HandMovesTest, ATradeGivesUpOneOfTheDuplicatesAtRandom)
+{
+    rules->setTrade(true);
+    util::Random random(7);
+    util::ScopedRandom scoped(random);
+    std::vector<const CardId*> given;
+    for (int i = 0; i < 20; ++i)
+    {
+        Hand theirs(&context, 1);
+        theirs.addCards(cards("C1 D4 C1+ D4+"));
+        ASSERT_TRUE(held.addCard(parseCard("A5")));
+        const CardId* card = theirs.trade(held, Hand::Jokers::EXCLUDED);
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card == parseCard("C1+") || card == parseCard("D4+")) << notation(card);
+        EXPECT_TRUE(held.isEmpty());
+        EXPECT_TRUE(theirs.contains(parseCard("A5")));
+        EXPECT_FALSE(theirs.contains(card));
+        EXPECT_EQ(theirs.size(), 4U);
+        given.push_back(card);
+    }
+    // Both duplicates come up.
+    EXPECT_NE(std::count(given.begin(), given.end(), parseCard("C1+")), 0);
+    EXPECT_NE(std::count(given.begin(), given.end(), parseCard("D4+")), 0);
+    EXPECT_TRUE(referee->hooks.empty());
+}
+
+TEST_F(HandMovesTest, ARefusedTradeChangesNothing)
+{
+    Hand theirs(&context, 1);
+    theirs.addCards(cards("C1 C1+"));
+    ASSERT_TRUE(held.addCard(parseCard("A5")));
+    EXPECT_EQ(theirs.trade(held, Hand::Jokers::EXCLUDED), nullptr);
+    EXPECT_EQ(notation(held), "A5");
+    EXPECT_EQ(cardsText(theirs.cards()), "C1 C1+");
+}
+
+} // namespace vuzadureza::tavrin::position::testing

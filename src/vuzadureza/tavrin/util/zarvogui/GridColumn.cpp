@@ -1,12 +1,16 @@
 #include "vuzadureza/tavrin/util/zarvogui/GridColumn.h"
 
+#include "vuzadureza/tavrin/util/zarvogui/Widget.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 bool isDigit(char aChar)
 {
@@ -231,6 +235,23 @@ GridColumn::Placement GridColumn::placement(double aCellWidth, double aCellHeigh
         break;
     }
     return result;
+}
+
+void GridColumn::place(platform::Node& aChild, double aTop, double aRowHeight) const
+{
+    auto* widget = dynamic_cast<Widget*>(&aChild);
+    if (widget != nullptr && !widget->valid())
+    {
+        widget->measure();
+    }
+    const double width = widget != nullptr ? widget->preferredWidth() : aChild.width();
+    const double height = widget != nullptr ? widget->preferredHeight() : aChild.height();
+    const Placement where = placement(width, height, aTop, aRowHeight);
+    if (widget != nullptr)
+    {
+        widget->layout(where.width, where.height);
+    }
+    aChild.setPosition(where.x, where.y);
 }
 
 } // namespace vuzadureza::tavrin::util::zarvogui
