@@ -23,8 +23,11 @@ enum class CombineCheck
 // call these themselves, so the human's moves, the computer opponent's moves and
 // its trials on private copies are all judged by the same referee.
 //
-// This base is the referee while no turn is played: nothing may move, every hook
-// does nothing, and a joker is free unless the game type binds table jokers (repl).
+// This base is the referee while no turn is played (before a game, between the end
+// of one turn and the start of the next): nothing may move, every hook does
+// nothing, and a joker is free unless the game type binds table jokers (repl).
+// The deal and the system's own moves run under IdleTurnControl, a seat's turn
+// under PlayerTurnControl.
 class TurnControl
 {
 public:
@@ -59,7 +62,10 @@ public:
     virtual void jokerFreed(const cards::CardId* /*aJoker*/) {}
     virtual void fromSpare() {}
     virtual void toSpare() {}
+    // Ends the turn when its end state allows it; the base referee has no turn to end.
     virtual void endTurn() {}
+    // Ends the turn whatever its state (after the penalty of a given-up turn).
+    void finishNow() { finishTurn(); }
 
     // Predicates: may it happen. The base refuses everything, without a message.
     virtual bool acceptsInput() { return false; }
@@ -93,6 +99,13 @@ public:
 
 protected:
     Context& context() const { return mContext; }
+
+    // The end of a turn, the same for every kind of referee: the context prepares it
+    // (a turn that laid own cards clears the final-round seat), the table melds
+    // re-derive their kinds, an empty hand ends the game; otherwise the turn is handed
+    // in, from a copy on which the spare slots were refilled when the game has them.
+    // The referee is replaced on the way, so nothing of it may be used afterwards.
+    virtual void finishTurn();
 
 private:
     Context& mContext;
