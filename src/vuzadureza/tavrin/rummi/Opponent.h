@@ -1,0 +1,32 @@
+#pragma once
+
+#include "vuzadureza/tavrin/thinker/BotLevel.h"
+#include "vuzadureza/tavrin/thinker/BotProfile.h"
+
+#include <string_view>
+
+namespace vuzadureza::tavrin::rummi {
+
+// One computer opponent the player can seat: a playing strategy, a skill that
+// bounds how hard it thinks, and the name, picture and stars the screens show.
+// Immutable; the roster makes each one once and every game shares it.
+class Opponent
+{
+public:
+    explicit Opponent(const thinker::BotProfile& aProfile) : mProfile(&aProfile) {}
+
+    // The display name, also the seat's player name in a game.
+    std::string_view name() const { return mProfile->name(); }
+    // The number 0 to 5 of the opponent's strategy.
+    int strategyIndex() const { return mProfile->strategy(); }
+    const thinker::BotLevel& level() const { return mProfile->level(); }
+    // The picture's name among the assets.
+    std::string_view avatar() const { return mProfile->avatar(); }
+    // Stars 1 to 5, also the opponent's weight in a table's difficulty.
+    int skill() const { return mProfile->skill(); }
+
+private:
+    const thinker::BotProfile* mProfile;
+};
+
+} // namespace vuzadureza::tavrin::rummi
