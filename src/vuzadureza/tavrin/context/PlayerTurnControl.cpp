@@ -91,8 +91,7 @@ void PlayerTurnControl::resetLoose()
 
 void PlayerTurnControl::releaseHeld()
 {
-    mHolding = false;
-    refreshLaid();
+    hold(false);
 }
 
 void PlayerTurnControl::fromStock(const cards::CardId* aCard)
@@ -112,8 +111,7 @@ void PlayerTurnControl::fromHand(int aSeat)
 {
     if (aSeat == context().turnSeat())
     {
-        mHolding = true;
-        refreshLaid();
+        hold(true);
     }
 }
 
@@ -121,21 +119,25 @@ void PlayerTurnControl::toHand(int aSeat)
 {
     if (aSeat == context().turnSeat())
     {
-        mHolding = false;
-        refreshLaid();
+        hold(false);
     }
 }
 
 void PlayerTurnControl::fromTable()
 {
-    mHolding = true;
-    refreshLaid();
+    hold(true);
 }
 
 void PlayerTurnControl::toTable()
 {
     mHolding = false;
     testOpening();
+    refreshLaid();
+}
+
+void PlayerTurnControl::hold(bool aHolding)
+{
+    mHolding = aHolding;
     refreshLaid();
 }
 
@@ -149,14 +151,12 @@ void PlayerTurnControl::jokerFreed(const cards::CardId* aJoker)
 
 void PlayerTurnControl::fromSpare()
 {
-    mHolding = true;
-    refreshLaid();
+    hold(true);
 }
 
 void PlayerTurnControl::toSpare()
 {
-    mHolding = false;
-    refreshLaid();
+    hold(false);
 }
 
 void PlayerTurnControl::endTurn()
