@@ -8,11 +8,13 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 Application* Application::sApplication = nullptr;
 
-namespace {
+namespace
+{
 
 Scheduler& detachedScheduler()
 {
@@ -33,7 +35,10 @@ Application::Application(const DeviceFacts& aDevice, const std::optional<ScreenT
     : mFormFactor(aDevice.formFactor), mTarget(aTarget), mTouch(aDevice.formFactor == FormFactor::MOBILE),
       mScheduler(std::make_unique<Scheduler>()),
       mSlideTween([this](const std::vector<double>& aPosition) { slideTo(aPosition); }, 1),
-      mStartPopSlide([this] { mSlideTween.start(*mScheduler, {0, 0}, {0, -layoutHeight()}); })
+      mStartPopSlide(
+          [this] {
+              mSlideTween.start(*mScheduler, {0, 0}, {0, -layoutHeight()});
+          })
 {
     sApplication = this;
     const ScreenMetrics metrics = ScreenMetrics::compute(aDevice, aTarget);
@@ -115,7 +120,8 @@ void Application::attached()
         mStageListeners.emplace_back(*s, EventType::RESIZE, [this](platform::Event&) { resizeStep(); });
         mStageListeners.emplace_back(*s, EventType::ENTER_FRAME, [this](platform::Event&) { frameStart(); });
         mStageListeners.emplace_back(*s, EventType::EXIT_FRAME, [this](platform::Event&) { frameEnd(); });
-        mStageListeners.emplace_back(*s, EventType::KEY_DOWN, [this](platform::Event& aEvent) { keyDown(aEvent); });
+        mStageListeners.emplace_back(*s, EventType::KEY_DOWN,
+                                     [this](platform::Event& aEvent) { keyDown(aEvent); });
         mStageListeners.emplace_back(*s, EventType::ACTIVATE, [this](platform::Event&) { onActivate(); });
         mStageListeners.emplace_back(*s, EventType::DEACTIVATE, [this](platform::Event&) { deactivated(); });
     }

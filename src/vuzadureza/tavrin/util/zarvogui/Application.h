@@ -12,11 +12,13 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 class Stage;
 } // namespace platform
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class Popup;
 class Scheduler;
@@ -37,7 +39,7 @@ class View;
 // never left active but off the display, and a sliding view is never left half way.
 class Application : public Widget
 {
-public:
+  public:
     // The layout passes the end of a frame makes at most while the tree stays invalid; the rest waits for
     // the next frame.
     static constexpr int MAX_LAYOUT_PASSES = 8;
@@ -101,13 +103,13 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-protected:
+  protected:
     // Called once, at the last start-up phase, before the first layout.
     virtual void onStart() {}
     // The application came to the foreground; an override calls this first.
     virtual void onActivate();
 
-private:
+  private:
     enum class Slide
     {
         NONE,

@@ -6,11 +6,13 @@
 #include <numbers>
 #include <utility>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::uint32_t BusyIndicator::sColor = 0x666666;
 
-namespace {
+namespace
+{
 
 constexpr int SPOKES = 12;
 
@@ -18,7 +20,8 @@ constexpr int SPOKES = 12;
 // and the spokes follow one another clockwise.
 const std::array<std::pair<double, double>, SPOKES>& directions()
 {
-    static const std::array<std::pair<double, double>, SPOKES> sDirections = [] {
+    static const std::array<std::pair<double, double>, SPOKES> sDirections = []
+    {
         std::array<std::pair<double, double>, SPOKES> table{};
         for (int i = 0; i < SPOKES; ++i)
         {
@@ -33,16 +36,19 @@ const std::array<std::pair<double, double>, SPOKES>& directions()
 } // namespace
 
 BusyIndicator::BusyIndicator()
-    : mColor(sColor), mWidth(2 * unit()), mHeight(2 * unit()), mStep([this](double aElapsed) { step(aElapsed); })
+    : mColor(sColor), mWidth(2 * unit()), mHeight(2 * unit()),
+      mStep([this](double aElapsed) { step(aElapsed); })
 {
-    mAddedListener = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (visible())
-        {
-            start();
-        }
-    });
-    mRemovedListener =
-        platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE, [this](platform::Event&) { stop(); });
+    mAddedListener = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE,
+                                              [this](platform::Event&)
+                                              {
+                                                  if (visible())
+                                                  {
+                                                      start();
+                                                  }
+                                              });
+    mRemovedListener = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE,
+                                                [this](platform::Event&) { stop(); });
 }
 
 BusyIndicator::~BusyIndicator() = default;

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A spinner of twelve spokes, shown by the game view while a computer opponent thinks. The bright spoke
 // moves one place per twelfth of a second, clockwise, with the two behind it fading (opacities 1, 0.75,
@@ -14,7 +15,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // lookup gives when the animation starts, and it stops the animation on that same scheduler.
 class BusyIndicator : public Widget
 {
-public:
+  public:
     // The default spoke colour.
     static std::uint32_t sColor;
 
@@ -35,7 +36,7 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     void start();
     void stop();
     void step(double aElapsed);

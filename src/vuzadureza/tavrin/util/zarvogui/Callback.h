@@ -6,24 +6,23 @@
 #include <type_traits>
 #include <utility>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A callback in the toolkit's convention: a function value that takes the widget firing it, or takes
 // nothing. Either form converts to a Callback; an empty one is skipped when fired.
 //
 //     button->setOnClick([](Button& aButton) { ... });
 //     button->setOnClick([this] { close(); });
-template <typename Firing>
-class Callback
+template <typename Firing> class Callback
 {
-public:
+  public:
     Callback() = default;
     Callback(std::nullptr_t) {}
 
     template <typename F>
-        requires(!std::same_as<std::remove_cvref_t<F>, Callback> &&
-                 (std::invocable<F&, Firing&> || std::invocable<F&>))
-    Callback(F aFunction)
+    requires(!std::same_as<std::remove_cvref_t<F>, Callback> &&
+             (std::invocable<F&, Firing&> || std::invocable<F&>)) Callback(F aFunction)
     {
         // An empty function value (or null function pointer) stays an empty callback.
         if constexpr (std::is_constructible_v<bool, F&>)
@@ -55,7 +54,7 @@ public:
         }
     }
 
-private:
+  private:
     std::function<void(Firing&)> mFunction;
 };
 

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <span>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // Colour arithmetic shared by the controls: shades of one base colour, and a readable text colour on a fill.
 // Colours are 24-bit RGB integers.
 class ColorUtil
 {
-public:
+  public:
     ColorUtil() = delete;
 
     // A lighter shade for aPercent above 0 (each channel moves that share of the way to 255), a darker one
@@ -21,8 +22,7 @@ public:
     static std::uint32_t contrastColor(std::uint32_t aColor);
 
     // Same length and equal elements at every position.
-    template <typename T>
-    static bool arraysEqual(std::span<const T> aFirst, std::span<const T> aSecond)
+    template <typename T> static bool arraysEqual(std::span<const T> aFirst, std::span<const T> aSecond)
     {
         if (aFirst.size() != aSecond.size())
         {

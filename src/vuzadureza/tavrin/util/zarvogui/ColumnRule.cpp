@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 std::string_view trimmed(std::string_view aText)
 {

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The columns that rows of a grid panel share, read from a text of comma-separated column specs
 // (GridColumn.h). Rows that use one rule line up like the rows of a table, and a growing column is as wide
@@ -17,7 +18,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // width from its left edge, paddings ignored; the rest of the text adds flags to it.
 class ColumnRule
 {
-public:
+  public:
     // The flags a full-width rule's column gets before the rest of its text.
     static constexpr std::string_view FULL_WIDTH_PREFIX = "&";
 
@@ -41,7 +42,7 @@ public:
     // does. Nothing is shrunk: columns that need more than the inner width run past the right padding.
     void layout(double aWidth, double aPaddingLeft, double aPaddingRight);
 
-private:
+  private:
     std::vector<GridColumn> mColumns;
     std::vector<std::size_t> mCellColumns;
     bool mFullWidth = false;

@@ -6,9 +6,11 @@
 #include <charconv>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 bool isDigit(char aChar)
 {

@@ -2,11 +2,13 @@
 
 #include <string_view>
 
-namespace platform {
+namespace platform
+{
 class Node;
 } // namespace platform
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // One column of a grid panel's column rule, read from a short spec text: a leading number that is a minimum
 // width in pixels, in units ("3u") or a percentage ("50%"), or both ("30:25", pixels and percent), followed
@@ -19,7 +21,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // neither a minimum nor a percentage grows; a fill column has neither; an overhang cell sits at the top.
 class GridColumn
 {
-public:
+  public:
     enum class SizeMode
     {
         // A cell gets the column's width.
@@ -93,7 +95,7 @@ public:
     // keeps its own size. Positions are not taken to whole pixels.
     void place(platform::Node& aChild, double aTop, double aRowHeight) const;
 
-private:
+  private:
     double mMinimumWidth = 0;
     double mPercentage = 0;
     bool mGrow = false;

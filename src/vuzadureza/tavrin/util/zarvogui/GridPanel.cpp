@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 GridPanel::GridPanel() = default;
 
@@ -13,7 +14,8 @@ std::shared_ptr<ColumnRule> GridPanel::columns(std::string_view aColumns) const
     return std::make_shared<ColumnRule>(aColumns, unit());
 }
 
-int GridPanel::row(std::shared_ptr<ColumnRule> aRule, double aPaddingTop, double aMinHeight, GridRow::Clear aClear)
+int GridPanel::row(std::shared_ptr<ColumnRule> aRule, double aPaddingTop, double aMinHeight,
+                   GridRow::Clear aClear)
 {
     if (std::find(mRules.begin(), mRules.end(), aRule) == mRules.end())
     {

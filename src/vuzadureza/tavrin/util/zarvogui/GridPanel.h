@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The toolkit's general layout container, on which forms, dialog bodies, menu pages and information panels
 // are built. Its children are arranged in rows; each row follows a column rule made from a short text
@@ -25,7 +26,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 //     panel->addChild(nullptr); // an empty cell
 class GridPanel : public Widget
 {
-public:
+  public:
     GridPanel();
     ~GridPanel() override;
 
@@ -40,8 +41,7 @@ public:
     // display children; one added before any row or beyond its row's cells is shown but never placed.
     platform::Node& addChild(std::shared_ptr<platform::Node> aChild) override;
     // addChild, answering the child with its own type.
-    template <typename T>
-    std::shared_ptr<T> addCell(std::shared_ptr<T> aChild)
+    template <typename T> std::shared_ptr<T> addCell(std::shared_ptr<T> aChild)
     {
         addChild(aChild);
         return aChild;
@@ -73,7 +73,7 @@ public:
     void measure() override;
     void layout(double aLayoutWidth, double aLayoutHeight) override;
 
-private:
+  private:
     void setPaddingValue(double& aField, double aValue);
 
     double mPaddingTop = 0;

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 GridRow::GridRow(std::shared_ptr<ColumnRule> aRule, double aPaddingTop, double aMinHeight, Clear aClear)
     : mRule(std::move(aRule)), mPaddingTop(aPaddingTop), mMinHeight(std::max(0.0, aMinHeight)),

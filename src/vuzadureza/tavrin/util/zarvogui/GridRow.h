@@ -5,19 +5,21 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 class Container;
 class Node;
 } // namespace platform
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // One row of a grid panel: the column rule it follows, the padding above it, a minimum height (a flexible
 // row takes the height the panel has to spare), whether it starts below every cell overhanging from the
 // rows above it, and its cells, one per cell column of the rule (an empty slot holds null).
 class GridRow
 {
-public:
+  public:
     enum class Clear
     {
         NO,
@@ -52,7 +54,7 @@ public:
     // Takes the row's cells off aGroup.
     void removeCells(platform::Container& aGroup);
 
-private:
+  private:
     std::shared_ptr<ColumnRule> mRule;
     double mPaddingTop;
     double mMinHeight;

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::uint32_t Popup::sBaseColor = 0x000000;
 std::uint32_t Popup::sBackgroundColor = 0xFFFFFF;
 
-namespace {
+namespace
+{
 
 // Above the listeners of other parts of the program on the stage.
 constexpr int PRESS_PRIORITY = 1000;
@@ -258,8 +260,8 @@ void Popup::showAt(const std::optional<platform::Rectangle>& aArea, Side aSide)
         // The arrow stays only while the popup did not move across the side it points from.
         const bool horizontalSide = aSide == LEFT || aSide == RIGHT;
         const bool verticalSide = aSide == ABOVE || aSide == BELOW;
-        const bool keepArrow = (horizontalSide && std::abs(x - wantedX) < 0.1) ||
-                               (verticalSide && std::abs(y - wantedY) < 0.1);
+        const bool keepArrow =
+            (horizontalSide && std::abs(x - wantedX) < 0.1) || (verticalSide && std::abs(y - wantedY) < 0.1);
         if (tip && keepArrow)
         {
             mSide = aSide;
@@ -286,10 +288,7 @@ void Popup::close()
 {
     // The root may hold the last reference.
     const std::shared_ptr<platform::Node> keep = weak_from_this().lock();
-    if (stage() != nullptr)
-    {
-        mPressListeners.clear();
-    }
+    mPressListeners.clear();
     if (Application* application = Application::application())
     {
         application->hidePopup(*this);
@@ -315,11 +314,13 @@ void Popup::startPressHandling()
     {
         // On the way down, before any node sees the event; and at the stage itself when nothing else lies
         // under the pointer (the stage's capture listeners do not run for events aimed at the stage).
-        mPressListeners.emplace_back(*s, type, [this](platform::Event& aEvent) { pointerEvent(aEvent); },
-                                     platform::ListenerOptions{ListenerPhase::CAPTURE, PRESS_PRIORITY});
+        mPressListeners.emplace_back(
+            *s, type, [this](platform::Event& aEvent) { pointerEvent(aEvent); },
+            platform::ListenerOptions{ListenerPhase::CAPTURE, PRESS_PRIORITY});
         mPressListeners.emplace_back(
             *s, type,
-            [this, s](platform::Event& aEvent) {
+            [this, s](platform::Event& aEvent)
+            {
                 if (aEvent.target() == s)
                 {
                     pointerEvent(aEvent);
@@ -362,7 +363,8 @@ void Popup::pointerEvent(platform::Event& aEvent)
     }
     const platform::Point point = pointer.stagePoint();
     const View* top = application->topView();
-    if ((application->isTopViewUncovered() && top != nullptr && top->hitTestPoint(point)) || hitTestPoint(point))
+    if ((application->isTopViewUncovered() && top != nullptr && top->hitTestPoint(point)) ||
+        hitTestPoint(point))
     {
         return;
     }

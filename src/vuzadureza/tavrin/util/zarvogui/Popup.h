@@ -11,7 +11,8 @@
 #include <optional>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A framed panel shown above the views: dialogs, menus, the list of a drop-down button, notices. It wraps
 // one content node in a coloured frame, sizes itself to the content within the display and is either
@@ -25,7 +26,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // Make a new popup (with std::make_shared) for each showing.
 class Popup : public Widget
 {
-public:
+  public:
     // The side of the anchor a callout is placed on; NONE is centred, without an arrow.
     enum Side
     {
@@ -109,7 +110,7 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     void showOnRoot(Modality aModality);
     void autoSize();
     void centre();

@@ -6,7 +6,8 @@
 #include <cctype>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 DeviceFacts DeviceFacts::current(FormFactor aFormFactor)
 {

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // Whether the toolkit follows the rules of a phone or tablet (touch, back key, notch) or of a desktop
 // (Escape key, pointer). The game runs on the desktop; the phone rules stay for tests and other ports.

@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/util/zarvogui/Separator.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 Separator::Separator(double aThickness, std::uint32_t aColor, double aMinWidth)
     : mThickness(aThickness), mColor(aColor), mMinWidth(aMinWidth)

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A horizontal rule of a given thickness and colour, used in forms. The line lies in the top thickness
 // pixels and ends half a thickness short of either side (flat ends).
 class Separator : public Widget
 {
-public:
+  public:
     explicit Separator(double aThickness = 1, std::uint32_t aColor = 0x000000, double aMinWidth = 0);
 
     std::uint32_t color() const { return mColor; }
@@ -27,7 +28,7 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     void draw();
 
     double mThickness;

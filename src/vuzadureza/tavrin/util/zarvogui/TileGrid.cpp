@@ -4,7 +4,8 @@
 #include <cmath>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 void TileGrid::setPaddingValue(double& aField, double aValue)
 {
@@ -92,7 +93,8 @@ void TileGrid::layout(double aLayoutWidth, double)
     if (mCellWidth > 0)
     {
         // Kept as a real: a tiny tile in a wide grid gives more columns than an int holds.
-        double columns = std::max(1.0, std::floor((aLayoutWidth - mPaddingLeft - mPaddingRight) / mCellWidth));
+        double columns =
+            std::max(1.0, std::floor((aLayoutWidth - mPaddingLeft - mPaddingRight) / mCellWidth));
         if (mMaxColumns > 0)
         {
             columns = std::min(columns, static_cast<double>(mMaxColumns));

@@ -2,7 +2,8 @@
 
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // Shows its children as equal tiles, row by row from the left, with as many columns as the width allows
 // (optionally capped). Every tile gets the largest preferred width and the largest preferred height of all
@@ -10,7 +11,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // given, so a scroll pane scrolls exactly over them.
 class TileGrid : public Widget
 {
-public:
+  public:
     double paddingTop() const { return mPaddingTop; }
     double paddingBottom() const { return mPaddingBottom; }
     double paddingLeft() const { return mPaddingLeft; }
@@ -37,7 +38,7 @@ public:
     // As many columns as fit the width (at least one, at most the cap); records the tiles' height.
     void layout(double aLayoutWidth, double aLayoutHeight) override;
 
-private:
+  private:
     void setPaddingValue(double& aField, double aValue);
 
     double mPaddingTop = 0;

@@ -7,16 +7,19 @@
 #include <stdexcept>
 #include <utility>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 Tween::Tween(ValuesCallback aCallback, double aSpeed, Repeat aRepeat, Type aType)
     : mValues(std::move(aCallback)), mSpeed(aSpeed), mRepeat(aRepeat), mType(aType),
-      mStep([this](double aElapsed) { step(aElapsed); }), mComplete([this] {
-          if (mOnComplete)
-          {
-              mOnComplete();
-          }
-      })
+      mStep([this](double aElapsed) { step(aElapsed); }), mComplete(
+                                                              [this]
+                                                              {
+                                                                  if (mOnComplete)
+                                                                  {
+                                                                      mOnComplete();
+                                                                  }
+                                                              })
 {
 }
 

@@ -6,7 +6,8 @@
 #include <span>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class Scheduler;
 
@@ -18,7 +19,7 @@ class Scheduler;
 // moves equally fast in every direction and a longer way takes proportionally longer.
 class Tween
 {
-public:
+  public:
     enum Type
     {
         LINEAR = 0,
@@ -72,7 +73,7 @@ public:
     bool completeNextFrame() const { return mCompleteNextFrame; }
     void setCompleteNextFrame(bool aNextFrame) { mCompleteNextFrame = aNextFrame; }
 
-private:
+  private:
     void step(double aElapsed);
     void deliver(std::span<const double> aEased);
     void computeDelta();

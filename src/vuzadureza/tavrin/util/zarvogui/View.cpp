@@ -3,13 +3,15 @@
 #include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::uint32_t View::sBackgroundColor = 0xFFFFFF;
 std::uint32_t View::sTitleColor = 0x000000;
 
 View::View(std::shared_ptr<platform::Node> aContent, double aNotchMargin)
-    : mNotchMargin(aNotchMargin), mBuildTask([this](std::int64_t aDeadline) { return runBuildSlice(aDeadline); })
+    : mNotchMargin(aNotchMargin),
+      mBuildTask([this](std::int64_t aDeadline) { return runBuildSlice(aDeadline); })
 {
     // Until the root activates it.
     setMouseChildren(false);

@@ -8,7 +8,8 @@
 #include <functional>
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // One full-screen screen of the program. Views live on the application root's view stack, which gives the
 // top view the whole display, slides views in and out, activates only the top view and asks it what the
@@ -16,7 +17,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // a scheduler that runs only while the view is the active top view; it can build its content step by step.
 class View : public Widget
 {
-public:
+  public:
     // What onBack() asks of the root.
     enum BackResult
     {
@@ -80,11 +81,11 @@ public:
     // Paints the background, then lays the body out below the title area.
     void layout(double aWidth, double aHeight) override;
 
-protected:
+  protected:
     // Builds part aStep (0, 1, 2, ...) of the view; answers true when the view is complete.
     virtual bool buildStep(int aStep);
 
-private:
+  private:
     // Places whatever stands above the body and answers its height: nothing yet, as no view has a title
     // bar so far.
     double placeTitleBar() { return 0; }

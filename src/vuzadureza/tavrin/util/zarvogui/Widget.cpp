@@ -6,19 +6,21 @@
 
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::uint32_t Widget::sBorderColor = 0x888888;
 double Widget::sUnit = 16;
 
 const platform::ColorMatrixFilter Widget::DISABLED_FILTER = {{
-    0.4, 0, 0, 0, 153, //
-    0, 0.4, 0, 0, 153, //
-    0, 0, 0.4, 0, 153, //
-    0, 0, 0, 1, 0,     //
+    0.4, 0,   0,   0, 153, //
+    0,   0.4, 0,   0, 153, //
+    0,   0,   0.4, 0, 153, //
+    0,   0,   0,   1, 0,   //
 }};
 
-namespace {
+namespace
+{
 
 // Where work goes while no application root exists (widgets built in tests without one): a scheduler that
 // nothing drives.

@@ -11,7 +11,8 @@
 #include <memory>
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class Scheduler;
 
@@ -31,7 +32,7 @@ class Scheduler;
 // was queued with: a modal popup opened meanwhile changes what the lookup gives, not where the work is.
 class Widget : public platform::Container, public SchedulerSource
 {
-public:
+  public:
     // The grey of frames and borders drawn by the controls; the application may change it once at start.
     static std::uint32_t sBorderColor;
     // The disabled look: every colour channel c becomes 0.4·c + 153 (blended 40 to 60 with white), alpha
@@ -109,7 +110,7 @@ public:
     // Set by the application root at construction (and by tests).
     static void setUnit(double aUnit) { sUnit = aUnit; }
 
-protected:
+  protected:
     // Records the layout size and sets the valid flag.
     void validate(double aWidth, double aHeight);
     void setPreferredSize(double aWidth, double aHeight);
@@ -121,8 +122,7 @@ protected:
     void setSuppressInvalidation(bool aSuppress) { mSuppressInvalidation = aSuppress; }
 
     // Calls a callback with this widget as the firing one (which must be a Firing); nothing when empty.
-    template <typename Firing>
-    void invokeCallback(const Callback<Firing>& aCallback)
+    template <typename Firing> void invokeCallback(const Callback<Firing>& aCallback)
     {
         if (aCallback)
         {
@@ -130,7 +130,7 @@ protected:
         }
     }
 
-private:
+  private:
     void childAdding(platform::Node& aChild);
 
     static double sUnit;

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 ZarvoSplashScreen::ZarvoSplashScreen()
     : mBackground(platform::Shape::create()), mHolder(platform::Container::create()),
@@ -32,7 +33,8 @@ void ZarvoSplashScreen::show(platform::Stage& aStage)
         aStage.addChild(mHolder);
     }
     fit();
-    mResizeListener = platform::ScopedListener(aStage, platform::EventType::RESIZE, [this](platform::Event&) { fit(); });
+    mResizeListener =
+        platform::ScopedListener(aStage, platform::EventType::RESIZE, [this](platform::Event&) { fit(); });
 }
 
 void ZarvoSplashScreen::fit()

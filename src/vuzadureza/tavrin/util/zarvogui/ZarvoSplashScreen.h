@@ -8,11 +8,13 @@
 
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 class Stage;
 } // namespace platform
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The picture shown while the program starts, before the application root exists and until the first
 // screen opens. It puts its nodes straight onto the stage: a background in the picture's corner colour over
@@ -20,7 +22,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // supplies the picture.
 class ZarvoSplashScreen
 {
-public:
+  public:
     ZarvoSplashScreen();
     virtual ~ZarvoSplashScreen();
     ZarvoSplashScreen(const ZarvoSplashScreen&) = delete;
@@ -36,11 +38,11 @@ public:
     const platform::Shape& background() const { return *mBackground; }
     const platform::Container& holder() const { return *mHolder; }
 
-protected:
+  protected:
     // The picture to show; none here.
     virtual platform::Picture picture();
 
-private:
+  private:
     void fit();
 
     platform::Picture mPicture;

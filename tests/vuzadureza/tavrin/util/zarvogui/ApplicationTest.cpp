@@ -13,16 +13,18 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 using Lines = std::vector<std::string>;
 
 // A root that logs its start, its layouts and the passes of its scheduler, with the frame they came in.
 class LoggingRoot : public Application
 {
-public:
+  public:
     using Application::Application;
 
     void layout(double aWidth, double aHeight) override
@@ -34,14 +36,14 @@ public:
     void countFrame() { ++mFrame; }
     const Lines& log() const { return mLog; }
 
-protected:
+  protected:
     void onStart() override
     {
         mLog.push_back("start " + std::to_string(mFrame));
         scheduler().addFrameListener(mPass);
     }
 
-private:
+  private:
     int mFrame = 0;
     Lines mLog;
     SchedulerFrameListener mPass{[this](double) { mLog.push_back("pass " + std::to_string(mFrame)); }};
@@ -50,7 +52,7 @@ private:
 // A view that answers the back key as told and logs what the root does with it.
 class TestView : public View
 {
-public:
+  public:
     explicit TestView(std::string aName, Lines& aLog) : mName(std::move(aName)), mLog(aLog)
     {
         setOnActivate([this] { mLog.push_back(mName + " active"); });
@@ -71,15 +73,18 @@ public:
 
     BackResult back = BACK_CLOSE;
 
-private:
+  private:
     std::string mName;
     Lines& mLog;
 };
 
 class ApplicationTest : public ::testing::Test
 {
-protected:
-    std::shared_ptr<TestView> view(const std::string& aName) { return std::make_shared<TestView>(aName, mLog); }
+  protected:
+    std::shared_ptr<TestView> view(const std::string& aName)
+    {
+        return std::make_shared<TestView>(aName, mLog);
+    }
 
     // Runs frames until the view is active; answers how many it took (0 when it never became active).
     int framesUntilActive(const View& aView, int aLimit = 100)
@@ -106,9 +111,9 @@ protected:
 TEST(ApplicationStartTest, PhasesBeforeTheFirstLayout)
 {
     ToolkitStage<LoggingRoot> stage(400, 300);
-    platform::ScopedListener counter(stage.stage(), platform::EventType::ENTER_FRAME,
-                                     [&](platform::Event&) { stage.root().countFrame(); },
-                                     platform::ListenerOptions{platform::ListenerPhase::BUBBLE, 100});
+    platform::ScopedListener counter(
+        stage.stage(), platform::EventType::ENTER_FRAME, [&](platform::Event&) { stage.root().countFrame(); },
+        platform::ListenerOptions{platform::ListenerPhase::BUBBLE, 100});
     EXPECT_EQ(stage.root().phase(), 0);
     EXPECT_FALSE(stage.root().visible());
     stage.attach();
@@ -282,8 +287,8 @@ TEST_F(ApplicationTest, PopDuringAPushSlideWaitsForItsEnd)
         EXPECT_TRUE(bottom->visible());
         EXPECT_EQ(stage.root().views().size(), 1u);
         EXPECT_EQ(top->parent(), nullptr);
-        EXPECT_EQ(mLog, (Lines{"bottom active", "bottom inactive", "top active", "top inactive", "top removed",
-                               "bottom active"}));
+        EXPECT_EQ(mLog, (Lines{"bottom active", "bottom inactive", "top active", "top inactive",
+                               "top removed", "bottom active"}));
     }
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 struct BrightnessCase
 {
@@ -28,12 +30,8 @@ TEST(ColorUtilTest, AdjustBrightness)
 {
     const std::vector<BrightnessCase> cases = {
         {0x808080, -10, 0x737373}, // the button's hover and pressed fills and its outline
-        {0x808080, -33, 0x555555},
-        {0x808080, 15, 0x939393},
-        {0xFFFFFF, -50, 0x7F7F7F},
-        {0x0288D1, -100, 0x000000},
-        {0x0288D1, 100, 0xFFFFFF},
-        {0x0288D1, 0, 0x0288D1},
+        {0x808080, -33, 0x555555},  {0x808080, 15, 0x939393},  {0xFFFFFF, -50, 0x7F7F7F},
+        {0x0288D1, -100, 0x000000}, {0x0288D1, 100, 0xFFFFFF}, {0x0288D1, 0, 0x0288D1},
         {0xFF0000, 50, 0xFF7F7F}, // channels move independently
         {0x102030, -50, 0x081018},
     };

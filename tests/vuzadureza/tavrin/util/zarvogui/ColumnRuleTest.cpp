@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 constexpr double UNIT = 16;
 

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 constexpr double UNIT = 16;
 
@@ -30,12 +32,11 @@ struct WidthCase
 TEST(GridColumnTest, ParseNumberReadsOnlyPlainDecimals)
 {
     const std::vector<NumberCase> cases = {
-        {"12", 12},       {"  3.5u", 3.5},  {"-2", -2},      {"+7%", 7},     {".5", 0.5},
-        {"5.", 5},        {"1e2", 100},     {"1E-1", 0.1},   {"2e", 2},      {"2e+", 2},
-        {"3e+1C", 30},    {"", 0},          {"abc", 0},      {".", 0},       {"+", 0},
-        {"- 3", 0},       {"inf", 0},       {"-infinity", 0}, {"nan", 0},    {"NaN(1)", 0},
-        {"0x1A", 0},      {"0x", 0},        {"1e400", 0},    {"1e-400", 0},  {"\t\n42", 42},
-        {"30:25", 30},
+        {"12", 12},     {"  3.5u", 3.5}, {"-2", -2},  {"+7%", 7}, {".5", 0.5},   {"5.", 5},
+        {"1e2", 100},   {"1E-1", 0.1},   {"2e", 2},   {"2e+", 2}, {"3e+1C", 30}, {"", 0},
+        {"abc", 0},     {".", 0},        {"+", 0},    {"- 3", 0}, {"inf", 0},    {"-infinity", 0},
+        {"nan", 0},     {"NaN(1)", 0},   {"0x1A", 0}, {"0x", 0},  {"1e400", 0},  {"1e-400", 0},
+        {"\t\n42", 42}, {"30:25", 30},
     };
     for (const NumberCase& c : cases)
     {
@@ -46,18 +47,14 @@ TEST(GridColumnTest, ParseNumberReadsOnlyPlainDecimals)
 TEST(GridColumnTest, WidthForms)
 {
     const std::vector<WidthCase> cases = {
-        {"", 0, 0, true},        // an empty spec grows
-        {"3u", 3 * UNIT, 0, false},
-        {"3U", 3, 0, false},     // upper case is no unit mark
-        {"30:25", 30, 25, false},
-        {"2u:10", 2, 10, false}, // with a colon the minimum is always in pixels
-        {":25", 0, 0, true},     // a colon at the start is no colon form, and 0 is read
-        {"50%", 0, 50, false},
-        {"50", 50, 0, false},
-        {"40&", 0, 0, false},    // a fill column with a number counts nothing
-        {"&", 0, 0, true},       // a plain fill column grows
-        {"50+", 50, 0, true},
-        {"inf", 0, 0, true},
+        {"", 0, 0, true},                                    // an empty spec grows
+        {"3u", 3 * UNIT, 0, false}, {"3U", 3, 0, false},     // upper case is no unit mark
+        {"30:25", 30, 25, false},   {"2u:10", 2, 10, false}, // with a colon the minimum is always in pixels
+        {":25", 0, 0, true}, // a colon at the start is no colon form, and 0 is read
+        {"50%", 0, 50, false},      {"50", 50, 0, false},
+        {"40&", 0, 0, false}, // a fill column with a number counts nothing
+        {"&", 0, 0, true},    // a plain fill column grows
+        {"50+", 50, 0, true},       {"inf", 0, 0, true},
         {"0x20", 0, 0, true},
     };
     for (const WidthCase& c : cases)
@@ -91,7 +88,7 @@ TEST(GridColumnTest, WidthsFromMinimumPercentageAndCells)
 {
     GridColumn percent("20:50", UNIT); // 20 px or half, whichever is more; no grow
     percent.measure(70);
-    EXPECT_EQ(percent.minWidth(), 70); // a percentage reserves room for its widest cell
+    EXPECT_EQ(percent.minWidth(), 70);        // a percentage reserves room for its widest cell
     EXPECT_EQ(percent.computeWidth(100), 50); // but at layout takes only its share
     EXPECT_EQ(percent.computeWidth(30), 20);
 

@@ -1,5 +1,6 @@
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 
+#include "Block.h"
 #include "ToolkitStage.h"
 #include "platform/display/Shape.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
@@ -8,9 +9,11 @@
 
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 struct SizeCase
 {
@@ -19,23 +22,10 @@ struct SizeCase
     double arrow;
 };
 
-// A widget of a fixed preferred size.
-class Block : public Widget
-{
-public:
-    Block(double aWidth, double aHeight) : mWidth(aWidth), mHeight(aHeight) {}
-
-    void measure() override { setPreferredSize(mWidth, mHeight); }
-
-private:
-    double mWidth;
-    double mHeight;
-};
-
 // An 800 × 600 root at a unit of 38 with an active root view that counts the presses reaching it.
 class PopupTest : public ::testing::Test
 {
-protected:
+  protected:
     PopupTest()
     {
         mStage.startUp();
@@ -187,9 +177,11 @@ TEST_F(PopupTest, NonModalPopupLetsPressesThroughAndNeverClosesItself)
 TEST_F(PopupTest, ModalPopupSwallowsPressesOutsideAndAutoClosesOnThem)
 {
     auto callout = popup();
-    callout->showAt(platform::Rectangle{380, 100, 40, 20}, Popup::BELOW); // at (290, 171), arrow tip (400, 120)
+    callout->showAt(platform::Rectangle{380, 100, 40, 20},
+                    Popup::BELOW); // at (290, 171), arrow tip (400, 120)
     int inside = 0;
-    platform::ScopedListener onPopup(*callout, platform::EventType::POINTER_DOWN, [&](platform::Event&) { ++inside; });
+    platform::ScopedListener onPopup(*callout, platform::EventType::POINTER_DOWN,
+                                     [&](platform::Event&) { ++inside; });
 
     press(400, 130); // inside the arrow
     EXPECT_EQ(inside, 1);
@@ -223,7 +215,8 @@ TEST_F(PopupTest, TopModalPopupSwallowsPressesOnTheOneBelow)
     lower->show(Popup::Modality::MODAL, Popup::AutoClose::ON);
     upper->show();
     int onLower = 0;
-    platform::ScopedListener listener(*lower, platform::EventType::POINTER_DOWN, [&](platform::Event&) { ++onLower; });
+    platform::ScopedListener listener(*lower, platform::EventType::POINTER_DOWN,
+                                      [&](platform::Event&) { ++onLower; });
     press(210, 160);
     EXPECT_EQ(onLower, 0);
     EXPECT_TRUE(lower->shown()); // only the top popup's press handling acts

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 struct UnitCase
 {
@@ -20,7 +22,8 @@ struct UnitCase
     bool notchScreen;
 };
 
-DeviceFacts device(FormFactor aFormFactor, std::string aOsName, double aWidth, double aHeight, double aDpi = 160)
+DeviceFacts device(FormFactor aFormFactor, std::string aOsName, double aWidth, double aHeight,
+                   double aDpi = 160)
 {
     DeviceFacts facts;
     facts.formFactor = aFormFactor;
@@ -48,11 +51,12 @@ TEST(ScreenMetricsTest, UnitAndNotch)
         {PHONE, "Android", 1170, 2532, 41, 101.28, false},
         {DESK, "Linux", 1920, 1080, 16, 0, false},
         {DESK, "Linux", 2560, 1440, 21, 0, false},
-        {DESK, "iOS", 828, 1792, 12, 0, false},          // no notch on a desktop
+        {DESK, "iOS", 828, 1792, 12, 0, false}, // no notch on a desktop
     };
     for (const UnitCase& c : cases)
     {
-        const ScreenMetrics metrics = ScreenMetrics::compute(device(c.formFactor, c.osName, c.width, c.height));
+        const ScreenMetrics metrics =
+            ScreenMetrics::compute(device(c.formFactor, c.osName, c.width, c.height));
         EXPECT_EQ(metrics.unit, c.unit) << c.width << "x" << c.height;
         EXPECT_NEAR(metrics.notchMargin, c.notchMargin, 1e-9) << c.width << "x" << c.height;
         EXPECT_EQ(metrics.notchScreen, c.notchScreen) << c.osName << " " << c.height;
@@ -76,15 +80,16 @@ TEST(ScreenMetricsTest, DesktopTargetSetsSizeScaleAndUnitFromItsDensity)
         ScreenMetrics::compute(desktop, ScreenTarget{960, 540, 160, ScreenTarget::Fit::STRETCH});
     EXPECT_EQ(stretched.scaleX, 2);
     EXPECT_EQ(stretched.scaleY, 2);
-    const ScreenMetrics wide = ScreenMetrics::compute(desktop, ScreenTarget{960, 1080, 160, ScreenTarget::Fit::STRETCH});
+    const ScreenMetrics wide =
+        ScreenMetrics::compute(desktop, ScreenTarget{960, 1080, 160, ScreenTarget::Fit::STRETCH});
     EXPECT_EQ(wide.scaleX, 2);
     EXPECT_EQ(wide.scaleY, 1);
 }
 
 TEST(ScreenMetricsTest, PhoneTargetKeepsTheRealDisplaysNotchMargin)
 {
-    const ScreenMetrics metrics =
-        ScreenMetrics::compute(device(FormFactor::MOBILE, "Android", 1080, 1920), ScreenTarget{720, 1280, 320});
+    const ScreenMetrics metrics = ScreenMetrics::compute(device(FormFactor::MOBILE, "Android", 1080, 1920),
+                                                         ScreenTarget{720, 1280, 320});
     EXPECT_EQ(metrics.unit, 25);
     EXPECT_NEAR(metrics.notchMargin, 76.8, 1e-9);
 }

@@ -11,13 +11,13 @@
 #include <optional>
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A headless stage on a manual clock with an application root of a given type, driven frame by frame.
-template <typename Root = Application>
-class ToolkitStage
+template <typename Root = Application> class ToolkitStage
 {
-public:
+  public:
     explicit ToolkitStage(int aWidth = 800, int aHeight = 600, FormFactor aFormFactor = FormFactor::DESKTOP,
                           const std::optional<ScreenTarget>& aTarget = {})
         : mHeadless(aWidth, aHeight), mStartMillis(mHeadless.clock().millis())
@@ -78,7 +78,7 @@ public:
         return mHeadless.writePng(folder / (aName + ".png"));
     }
 
-private:
+  private:
     platform::HeadlessStage mHeadless;
     std::int64_t mStartMillis;
     std::int64_t mPausedMillis = 0;

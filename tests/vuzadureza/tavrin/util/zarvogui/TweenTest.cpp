@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 // A tween on a scheduler that a manual clock drives frame by frame.
 class TweenTest : public ::testing::Test
 {
-protected:
+  protected:
     void frame(std::int64_t aMillis)
     {
         mClock.advance(aMillis);
@@ -71,7 +73,8 @@ TEST_F(TweenTest, CosineEaseIsSlowAtTheEnds)
 
 TEST_F(TweenTest, RepeatingLinearTweenRunsBackAndForth)
 {
-    Tween tween([this](double aValue) { mValues.push_back(aValue); }, 10, Tween::Repeat::PING_PONG, Tween::LINEAR);
+    Tween tween([this](double aValue) { mValues.push_back(aValue); }, 10, Tween::Repeat::PING_PONG,
+                Tween::LINEAR);
     tween.start(mScheduler, 0, 10);
     for (int i = 0; i < 5; ++i)
     {
@@ -96,7 +99,8 @@ TEST_F(TweenTest, RepeatingLinearTweenRunsBackAndForth)
 
 TEST_F(TweenTest, OneLongStepOfARepeatingTweenSwapsOnce)
 {
-    Tween tween([this](double aValue) { mValues.push_back(aValue); }, 10, Tween::Repeat::PING_PONG, Tween::LINEAR);
+    Tween tween([this](double aValue) { mValues.push_back(aValue); }, 10, Tween::Repeat::PING_PONG,
+                Tween::LINEAR);
     tween.start(mScheduler, 0, 10);
     frame(2300);
     ASSERT_EQ(mValues.size(), 1u);
@@ -146,13 +150,16 @@ TEST_F(TweenTest, CompletionThroughTheNextFrameQueueComesOnePassLater)
 TEST_F(TweenTest, CompletionMayRestartTheTween)
 {
     int rounds = 0;
-    Tween tween([this](double aValue) { mValues.push_back(aValue); }, 100, Tween::Repeat::ONCE, Tween::LINEAR);
-    tween.setOnComplete([&] {
-        if (++rounds < 3)
+    Tween tween([this](double aValue) { mValues.push_back(aValue); }, 100, Tween::Repeat::ONCE,
+                Tween::LINEAR);
+    tween.setOnComplete(
+        [&]
         {
-            tween.start(mScheduler, 0, 10);
-        }
-    });
+            if (++rounds < 3)
+            {
+                tween.start(mScheduler, 0, 10);
+            }
+        });
     tween.start(mScheduler, 0, 10);
     for (int i = 0; i < 10; ++i)
     {

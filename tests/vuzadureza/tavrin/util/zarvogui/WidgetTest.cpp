@@ -11,9 +11,11 @@
 
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 struct PixelCase
 {
@@ -24,7 +26,7 @@ struct PixelCase
 // A widget that draws a rectangle of a given size and counts its measures.
 class Box : public Widget
 {
-public:
+  public:
     Box(double aWidth, double aHeight)
     {
         graphics().beginFill(0x336699);
@@ -44,13 +46,13 @@ public:
 // Fires its callback the toolkit's way.
 class Firing : public Widget
 {
-public:
+  public:
     void fire(const Callback<Firing>& aCallback) { invokeCallback(aCallback); }
 };
 
 class Quiet : public Widget
 {
-public:
+  public:
     void quietly(const std::function<void()>& aWork)
     {
         setSuppressInvalidation(true);
@@ -78,6 +80,23 @@ TEST(WidgetTest, TenthAndFifthUnit)
     Widget::setUnit(16);
     EXPECT_EQ(Widget::tenthUnit(), 2);
     EXPECT_EQ(Widget::fifthUnit(), 3);
+}
+
+TEST(WidgetTest, DisabledLookBlendsWithWhite)
+{
+    platform::HeadlessStage headless(40, 20);
+    auto widget = std::make_shared<Widget>();
+    widget->graphics().beginFill(0x000000);
+    widget->graphics().drawRect(0, 0, 20, 20);
+    widget->graphics().endFill();
+    widget->graphics().beginFill(0x808080);
+    widget->graphics().drawRect(20, 0, 20, 20);
+    widget->graphics().endFill();
+    widget->setFilters({Widget::DISABLED_FILTER});
+    headless.stage().addChild(widget);
+    headless.runFrames();
+    EXPECT_EQ(headless.pixel(10, 10), 0xFF999999u);     // 153
+    EXPECT_NEAR(headless.pixel(30, 10) & 0xFF, 204, 1); // 0.4 × 128 + 153
 }
 
 TEST(WidgetTest, MeasureTakesTheDrawnSizeAfterTheChildrenAndKeepsItWhileValid)
@@ -156,12 +175,14 @@ TEST(WidgetTest, SuppressedInvalidationLeavesTheFlags)
     auto widget = std::make_shared<Quiet>();
     auto shape = platform::Shape::create();
     widget->layout(10, 10);
-    widget->quietly([&] {
-        widget->addChild(shape);
-        widget->removeChild(*shape);
-        widget->addChild(shape);
-        widget->removeChildren();
-    });
+    widget->quietly(
+        [&]
+        {
+            widget->addChild(shape);
+            widget->removeChild(*shape);
+            widget->addChild(shape);
+            widget->removeChildren();
+        });
     EXPECT_TRUE(widget->valid());
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "vuzadureza/tavrin/cards/BitmapCardset.h"
+
+#include <string>
+
+namespace vuzadureza::tavrin::cards
+{
+
+// Built-in design 8 (High contrast): its sheet and its preview picture, drawn at build time.
+class Cardset8 final : public BitmapCardset
+{
+  public:
+    Cardset8();
+
+    // The design's preview picture in the application folder.
+    static std::string previewName();
+};
+
+} // namespace vuzadureza::tavrin::cards
