@@ -183,7 +183,7 @@ void Context::prepareTurnEnd()
     onTurnEnding();
     if (mTurnControl->hasLaid())
     {
-        mPosition->setFinalRoundSeat(-1);
+        mPosition->setFinalRoundSeat(position::Position::NO_SEAT);
     }
 }
 

@@ -121,9 +121,9 @@ protected:
 class RecordingEngine : public TurnEngine
 {
 public:
+    // What a handed-in position held.
     struct HandedIn
     {
-        std::unique_ptr<Context> holder;
         std::string stock;
         std::string spare0;
         std::string spare1;
@@ -133,11 +133,10 @@ public:
     std::vector<HandedIn> turns;
     std::vector<TurnEngine::HandPoints> games;
     int refills = 0;
-    Context* refilledContext = nullptr;
 
     void endTurn(const position::Position& aPosition) override
     {
-        turns.push_back(HandedIn{nullptr, aPosition.stock().serialize(), aPosition.spare(0).serialize(),
+        turns.push_back(HandedIn{aPosition.stock().serialize(), aPosition.spare(0).serialize(),
                                  aPosition.spare(1).serialize(), aPosition.finalRoundSeat()});
     }
     void endGame(const position::Position& /*aPosition*/, const HandPoints& aHandPoints) override
@@ -147,9 +146,8 @@ public:
     void refillSpares(Context& aContext) override
     {
         ++refills;
-        refilledContext = &aContext;
         position::Position& position = aContext.position();
-        for (int slot = 0; slot < 2; ++slot)
+        for (int slot = 0; slot < position::Position::SPARES; ++slot)
         {
             if (position.spare(slot).isEmpty() && !position.stock().isEmpty())
             {
