@@ -222,6 +222,7 @@ TEST_F(ContextTurnTest, APositionOfThisContextIsTakenAndOneOfAnotherCopied)
 
 TEST_F(ContextTurnTest, WithoutASessionNoSeatHasTheTurn)
 {
+    EXPECT_THROW(context.setTurn(4), std::invalid_argument);
     context.setTurn(2);
     EXPECT_EQ(context.turnSeat(), -1);
     EXPECT_EQ(context.lastTurnSeat(), -1);
