@@ -20,8 +20,7 @@ public:
     GameServer* operator->() const { return mServer.get(); }
 
     // Installs a server and answers it; clear() puts a NullGameServer back.
-    template <typename Server>
-    Server& setServer(std::unique_ptr<Server> aServer)
+    template <typename Server> Server& setServer(std::unique_ptr<Server> aServer)
     {
         Server& installed = *aServer;
         mServer = std::move(aServer);
