@@ -1,10 +1,20 @@
 #include "vuzadureza/tavrin/server/GameOverFlow.h"
 
+#include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/context/ServerPlayer.h"
 #include "vuzadureza/tavrin/context/Session.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
+#include "vuzadureza/tavrin/server/CurrentServer.h"
+#include "vuzadureza/tavrin/server/HeadlessCardFlight.h"
+#include "vuzadureza/tavrin/server/HeadlessScene.h"
+#include "vuzadureza/tavrin/server/Stage.h"
+#include "vuzadureza/tavrin/util/Random.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace vuzadureza::tavrin::server {
 namespace {
@@ -107,6 +117,127 @@ TEST_F(GameOverFlowTest, ReportedGameNames)
     EXPECT_EQ(GameOverFlow::gameName(type), "Kessa 60");
     type.setBuiltin(false);
     EXPECT_EQ(GameOverFlow::gameName(type), "custom60");
+}
+
+// Notes the host's calls in order; counting the game can be made to fail.
+class RecordingHost final : public GameOverHost
+{
+public:
+    void stopGame(const GameOver&) override { calls.push_back("stop"); }
+    void setHandsOpen(bool aOpen) override { calls.push_back(aOpen ? "open hands" : "close hands"); }
+    void countGame(const GameOver::Points& aScores, int aHintPenalty) override
+    {
+        calls.push_back("count " + std::to_string(aScores.size()) + " " + std::to_string(aHintPenalty));
+        if (failCount)
+        {
+            throw std::runtime_error("store full");
+        }
+    }
+    TableRecord tableRecord() const override { return {}; }
+    std::string tableJson() const override { return "{}"; }
+    std::string gameTypeJson() const override { return "{}"; }
+    void reportGame(const std::string& aGameName, bool aWon) override
+    {
+        calls.push_back("report " + aGameName + (aWon ? " won" : " lost"));
+    }
+    void countRating(bool aWon) override { calls.push_back(aWon ? "rating won" : "rating lost"); }
+    void reportError(const std::string& aError, const std::string& aDiagnostic) override
+    {
+        calls.push_back("error " + aError);
+        diagnostic = aDiagnostic;
+    }
+    void openResults(const GameResults& aResults, std::function<void()> aNextGame,
+                     std::function<void()> aMainMenu) override
+    {
+        calls.push_back(aResults.won ? "results won" : "results lost");
+        nextGame = std::move(aNextGame);
+        mainMenu = std::move(aMainMenu);
+    }
+    void playSound(GameSound aSound) override { calls.push_back(aSound == GameSound::WON ? "won" : "lost"); }
+    void showMainMenu() override { calls.push_back("menu"); }
+
+    bool failCount = false;
+    std::vector<std::string> calls;
+    std::string diagnostic;
+    std::function<void()> nextGame;
+    std::function<void()> mainMenu;
+};
+
+// Notes the seats at which new games are started.
+class StartingServer final : public NullGameServer
+{
+public:
+    explicit StartingServer(std::vector<int>& aStarts) : mStarts(aStarts) {}
+    void startGame(int aFirstTurnSeat) override { mStarts.push_back(aFirstTurnSeat); }
+
+private:
+    std::vector<int>& mStarts;
+};
+
+class GameOverFlowRunTest : public GameOverFlowTest
+{
+protected:
+    void SetUp() override
+    {
+        GameOverFlowTest::SetUp();
+        auto type = std::make_shared<rummi::GameType>();
+        type->setName("Kessa");
+        type->setBuiltin(true);
+        live.setSession(std::shared_ptr<Session>(&session, [](Session*) {}));
+        live.setGameType(type);
+        servers.setServer(std::make_unique<StartingServer>(starts));
+    }
+
+    void run(const GameOver& aOver)
+    {
+        GameOverFlow::perform(stage, std::make_shared<GameOver>(aOver));
+        EXPECT_TRUE(host.calls.empty());
+        scene.frame(0);
+        scene.frame(0);
+    }
+
+    context::Context live;
+    HeadlessScene scene;
+    HeadlessCardFlights flights{live};
+    CurrentServer servers;
+    RecordingHost host;
+    Stage stage{live, scene, scene, flights, servers, host};
+    std::vector<int> starts;
+};
+
+TEST_F(GameOverFlowRunTest, FlowRunsFromTheQueueInItsOrder)
+{
+    run(over(0, 25, 40));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"stop", "open hands", "count 3 0", "report Kessa 0 won",
+                                                    "rating won", "results won", "won"}));
+}
+
+TEST_F(GameOverFlowRunTest, FailedCountIsReportedAndTheDialogStillOpens)
+{
+    host.failCount = true;
+    run(over(30, 12, 12));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"stop", "open hands", "count 3 0", "error store full", "results lost", "lost"}));
+    EXPECT_NE(host.diagnostic.find("session"), std::string::npos);
+}
+
+TEST_F(GameOverFlowRunTest, NextGameStartsWithARandomWinnerAndTheMenuButtonStartsNone)
+{
+    util::Random random(5);
+    util::ScopedRandom scoped(random);
+    run(over(30, 12, 12));
+    for (int i = 0; i < 20; ++i)
+    {
+        host.nextGame();
+    }
+    for (const int seat : starts)
+    {
+        EXPECT_TRUE(seat == 1 || seat == 3) << seat;
+    }
+    EXPECT_EQ(starts.size(), 20U);
+    host.mainMenu();
+    EXPECT_EQ(host.calls.back(), "menu");
+    EXPECT_EQ(starts.size(), 20U);
 }
 
 } // namespace
