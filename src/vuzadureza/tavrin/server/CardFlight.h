@@ -31,7 +31,6 @@ public:
     // Skips the rest after landing.
     CardFlight& noFinalPause();
 
-
 private:
     int mFacing;
     double mSpeedFactor = 1.0;
