@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Block.h"
 #include "ToolkitStage.h"
 #include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
@@ -10,30 +11,6 @@
 #include <memory>
 
 namespace vuzadureza::tavrin::util::zarvogui {
-
-// A widget of a fixed preferred size that fills itself with one colour.
-class Block : public Widget
-{
-public:
-    Block(double aWidth, double aHeight, std::uint32_t aColor = 0x6699CC)
-        : mWidth(aWidth), mHeight(aHeight), mColor(aColor)
-    {
-    }
-    void measure() override { setPreferredSize(mWidth, mHeight); }
-    void layout(double aWidth, double aHeight) override
-    {
-        validate(aWidth, aHeight);
-        graphics().clear();
-        graphics().beginFill(mColor);
-        graphics().drawRect(0, 0, aWidth, aHeight);
-        graphics().endFill();
-    }
-
-private:
-    double mWidth;
-    double mHeight;
-    std::uint32_t mColor;
-};
 
 // A started application root on a 400 × 300 headless stage (unit 16) whose root view holds what a test
 // puts into it, laid out over the whole view.
