@@ -72,6 +72,10 @@ Application::~Application()
     if (sApplication == this)
     {
         sApplication = nullptr;
+        if (mOwnsFrameRateSource)
+        {
+            Scheduler::setFrameRateSource({});
+        }
     }
 }
 
@@ -127,6 +131,16 @@ void Application::attached()
                                      [this](platform::Event& aEvent) { keyDown(aEvent); });
         mStageListeners.emplace_back(*s, EventType::ACTIVATE, [this](platform::Event&) { onActivate(); });
         mStageListeners.emplace_back(*s, EventType::DEACTIVATE, [this](platform::Event&) { deactivated(); });
+        // The schedulers share a frame's time among their tasks at the stage's frame rate.
+        const std::weak_ptr<platform::Node> weakStage = s->weak_from_this();
+        Scheduler::setFrameRateSource(
+            [weakStage]
+            {
+                const std::shared_ptr<platform::Node> node = weakStage.lock();
+                return node ? static_cast<const platform::Stage&>(*node).frameRate()
+                            : Scheduler::DEFAULT_FRAME_RATE;
+            });
+        mOwnsFrameRateSource = true;
     }
     resizeStep();
 }

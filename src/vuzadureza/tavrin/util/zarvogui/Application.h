@@ -158,6 +158,7 @@ class Application : public Widget
     SchedulerCall mStartPopSlide;
 
     platform::Stage* mListenedStage = nullptr;
+    bool mOwnsFrameRateSource = false;
     platform::ScopedListener mAddedListener;
     std::vector<platform::ScopedListener> mStageListeners;
 };

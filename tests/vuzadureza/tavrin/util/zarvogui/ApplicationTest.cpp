@@ -2,6 +2,7 @@
 
 #include "ToolkitStage.h"
 #include "platform/display/KeyCode.h"
+#include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 #include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
@@ -143,6 +144,27 @@ TEST(ApplicationStartTest, ResizeBeforeStartOnlySetsTheSlideSpeed)
     EXPECT_FALSE(stage.root().valid());
     stage.frames();
     EXPECT_EQ(stage.root().layoutWidth(), 600);
+}
+
+// Tasks share a frame's time at the stage's frame rate.
+TEST(ApplicationStartTest, TasksAreSlicedAtTheStagesFrameRate)
+{
+    ToolkitStage<> stage(400, 300);
+    stage.stage().setFrameRate(50);
+    stage.startUp();
+    auto root = std::make_shared<View>();
+    stage.root().setRootView(root);
+    std::vector<std::int64_t> slices;
+    SchedulerTask task(
+        [&](std::int64_t aDeadline)
+        {
+            slices.push_back(aDeadline - Clock::current().millis());
+            return false;
+        });
+    root->scheduler().addTask(task);
+    stage.frames();
+    ASSERT_EQ(slices.size(), 1u);
+    EXPECT_EQ(slices[0], 20);
 }
 
 TEST(ApplicationStartTest, UnitFromTheDeviceAndScreenTarget)

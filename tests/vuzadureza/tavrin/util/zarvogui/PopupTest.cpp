@@ -276,3 +276,20 @@ TEST_F(PopupTest, RootLaysShownPopupsOutAgainAtTheirSize)
 }
 
 } // namespace vuzadureza::tavrin::util::zarvogui
+
+namespace vuzadureza::tavrin::util::zarvogui
+{
+
+// With nothing under the pointer the stage itself is the press's target, which its capture listeners do not
+// see: the popup hears it all the same.
+TEST(PopupOnAnEmptyStageTest, PressOnTheBareStageClosesAnAutoClosingPopup)
+{
+    ToolkitStage<> stage(400, 300);
+    stage.startUp();
+    auto callout = std::make_shared<Popup>(std::make_shared<Block>(50, 50));
+    callout->show(Popup::Modality::MODAL, Popup::AutoClose::ON);
+    stage.headless().press({5, 5});
+    EXPECT_FALSE(callout->shown());
+}
+
+} // namespace vuzadureza::tavrin::util::zarvogui
