@@ -22,13 +22,29 @@ SearchThinker::~SearchThinker()
     cancelAll();
 }
 
-void SearchThinker::think(int aSeat, const position::Position& aPosition, Bot& aBot)
+namespace {
+
+// A copy of the live context with the turn's position, the turn given to the seat;
+// nullptr when no game runs there or the seat does not get the turn.
+std::unique_ptr<context::Context> turnCopy(context::Context& aLive, int aSeat, const position::Position& aPosition)
 {
-    purge();
-    auto copy = std::make_unique<context::Context>(mPorts.live);
+    auto copy = std::make_unique<context::Context>(aLive);
     copy->setPosition(aPosition);
     copy->setTurn(aSeat);
     if (!copy->isRunning() || copy->turnControl().seat() != aSeat)
+    {
+        return nullptr;
+    }
+    return copy;
+}
+
+} // namespace
+
+void SearchThinker::think(int aSeat, const position::Position& aPosition, Bot& aBot)
+{
+    purge();
+    std::unique_ptr<context::Context> copy = turnCopy(mPorts.live, aSeat, aPosition);
+    if (copy == nullptr)
     {
         return;
     }
@@ -40,6 +56,20 @@ void SearchThinker::think(int aSeat, const position::Position& aPosition, Bot& a
                              ? mPorts.roster.opponent(aBot.botId()).strategy()
                              : mDefaultStrategy;
     mJobs.push_back(std::make_unique<Thinking>(this, mLimits, strategy, std::move(copy)));
+    mJobs.back()->startTurn();
+}
+
+void SearchThinker::think(int aSeat, const position::Position& aPosition, Strategy& aStrategy,
+                          const ThinkingLimits& aLimits)
+{
+    purge();
+    std::unique_ptr<context::Context> copy = turnCopy(mPorts.live, aSeat, aPosition);
+    if (copy == nullptr)
+    {
+        return;
+    }
+    mLimits = aLimits;
+    mJobs.push_back(std::make_unique<Thinking>(this, mLimits, aStrategy, std::move(copy)));
     mJobs.back()->startTurn();
 }
 

@@ -64,6 +64,8 @@ public:
     SearchThinker& operator=(const SearchThinker&) = delete;
 
     void think(int aSeat, const position::Position& aPosition, Bot& aBot) override;
+    // The same turn with a given strategy and limits instead of a bot's (tools).
+    void think(int aSeat, const position::Position& aPosition, Strategy& aStrategy, const ThinkingLimits& aLimits);
     // A hint for the seat in turn of the live context.
     void hint();
     // Stops every job, also one started in this frame; what was sent stays sent.
