@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::string Label::sFont;
 std::string Label::sBoldFont;
 std::uint32_t Label::sColor = 0x000000;
 
-namespace {
+namespace
+{
 
 // Preferred sizes closer than this count as equal.
 constexpr double SIZE_EPSILON = 0.001;
@@ -121,7 +123,8 @@ void Label::setWordWrap(bool aWrap)
     }
 }
 
-namespace {
+namespace
+{
 
 void changePadding(double& aField, double aValue, Widget& aLabel)
 {
@@ -222,7 +225,8 @@ void Label::layout(double aWidth, double aHeight)
         const double width = mPaddingLeft + mField->fieldWidth() + mPaddingRight + 1;
         // Only a real change asks the parent again: a parent that keeps giving less height would otherwise
         // lay out again every frame.
-        if (std::abs(width - preferredWidth()) > SIZE_EPSILON || std::abs(needed - preferredHeight()) > SIZE_EPSILON)
+        if (std::abs(width - preferredWidth()) > SIZE_EPSILON ||
+            std::abs(needed - preferredHeight()) > SIZE_EPSILON)
         {
             setPreferredSize(width, needed);
             if (auto* parentWidget = dynamic_cast<Widget*>(parent()))

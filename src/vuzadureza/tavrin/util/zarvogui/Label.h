@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The toolkit's text widget: captions, titles, paragraphs and button texts. Its font size is a multiple of
 // the unit size; it can wrap, and then asks its parent for the height its text needs at the width it was
 // given (height for width). It ignores the pointer: presses reach whatever lies below or around it.
 class Label : public Widget, public Colorable
 {
-public:
+  public:
     static constexpr int NO_COLOR = -1;
     static constexpr int NO_BACKGROUND = -1;
 
@@ -98,7 +99,7 @@ public:
     // The text field, for tests and for pixel placement.
     const platform::TextNode& field() const { return *mField; }
 
-private:
+  private:
     void drawBackground();
 
     std::string mText;

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::uint32_t Slider::sBaseColor = 0xDDDDDD;
 std::uint32_t Slider::sBackgroundColor = 0x888888;
 
-namespace {
+namespace
+{
 
 constexpr double DRAG_DARKER = -60;
 constexpr double OUTLINE_LIGHTER = 15;
@@ -27,15 +29,18 @@ Slider::Slider(double aMinimum, double aMaximum, double aValue, double aInterval
     mDown = platform::ScopedListener(*mThumb, platform::EventType::POINTER_DOWN,
                                      [this](platform::Event& aEvent) { press(aEvent); });
     mAdded = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE,
-                                      [this](platform::Event&) { mPane = ScrollPane::registerGuard(*this, mGuard); });
-    mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE, [this](platform::Event&) {
-        if (std::shared_ptr<ScrollPane> pane = mPane.lock())
-        {
-            pane->removeScrollGuard(mGuard);
-        }
-        mPane.reset();
-        endDrag();
-    });
+                                      [this](platform::Event&)
+                                      { mPane = ScrollPane::registerGuard(*this, mGuard); });
+    mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE,
+                                        [this](platform::Event&)
+                                        {
+                                            if (std::shared_ptr<ScrollPane> pane = mPane.lock())
+                                            {
+                                                pane->removeScrollGuard(mGuard);
+                                            }
+                                            mPane.reset();
+                                            endDrag();
+                                        });
     drawThumb();
 }
 
@@ -181,7 +186,8 @@ void Slider::press(platform::Event& aEvent)
     {
         mStageMove = platform::ScopedListener(*s, platform::EventType::POINTER_MOVE,
                                               [this](platform::Event& aMove) { move(aMove); });
-        mStageUp = platform::ScopedListener(*s, platform::EventType::POINTER_UP, [this](platform::Event&) { release(); });
+        mStageUp = platform::ScopedListener(*s, platform::EventType::POINTER_UP,
+                                            [this](platform::Event&) { release(); });
     }
 }
 

@@ -9,14 +9,15 @@
 #include <cstdint>
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A horizontal slider from minimum to maximum whose value snaps to steps of the interval; a square thumb is
 // dragged along a thin track. The callbacks report the user's drags only. While its thumb is dragged, an
 // enclosing scroll pane does not scroll.
 class Slider : public Widget
 {
-public:
+  public:
     // Class-wide defaults of the thumb and the track, read at construction.
     static std::uint32_t sBaseColor;
     static std::uint32_t sBackgroundColor;
@@ -51,7 +52,7 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     void draw();
     void drawThumb();
     void placeThumb();

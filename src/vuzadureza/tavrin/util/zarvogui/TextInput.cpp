@@ -4,18 +4,21 @@
 #include "platform/display/Stage.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::string TextInput::sFont;
 
 TextInput::TextInput(const std::string& aText)
-    : mEntry(platform::TextEntry::create()), mBorderColor(sBorderColor), mReplace([this] {
-          if (mActive)
-          {
-              setActive(false);
-              setActive(true);
-          }
-      })
+    : mEntry(platform::TextEntry::create()), mBorderColor(sBorderColor), mReplace(
+                                                                             [this]
+                                                                             {
+                                                                                 if (mActive)
+                                                                                 {
+                                                                                     setActive(false);
+                                                                                     setActive(true);
+                                                                                 }
+                                                                             })
 {
     const Application* application = Application::application();
     platform::TextFormat format;
@@ -24,18 +27,23 @@ TextInput::TextInput(const std::string& aText)
     format.color = 0x000000;
     mEntry->setFormat(format);
     mEntry->setText(aText);
-    mChange = platform::ScopedListener(*mEntry, platform::EventType::CHANGE, [this](platform::Event&) {
-        if (mOnChange)
-        {
-            mOnChange();
-        }
-    });
-    mTyped = platform::ScopedListener(*mEntry, platform::EventType::TEXT_INPUT, [](platform::Event& aEvent) {
-        if (aEvent.as<platform::TextEvent>().text().find(REFUSED_TEXT) != std::string::npos)
-        {
-            aEvent.preventDefault();
-        }
-    });
+    mChange = platform::ScopedListener(*mEntry, platform::EventType::CHANGE,
+                                       [this](platform::Event&)
+                                       {
+                                           if (mOnChange)
+                                           {
+                                               mOnChange();
+                                           }
+                                       });
+    mTyped = platform::ScopedListener(*mEntry, platform::EventType::TEXT_INPUT,
+                                      [](platform::Event& aEvent)
+                                      {
+                                          if (aEvent.as<platform::TextEvent>().text().find(REFUSED_TEXT) !=
+                                              std::string::npos)
+                                          {
+                                              aEvent.preventDefault();
+                                          }
+                                      });
 }
 
 TextInput::~TextInput()

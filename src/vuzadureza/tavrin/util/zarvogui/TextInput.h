@@ -10,14 +10,15 @@
 #include <memory>
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The single-line text entry: the widget draws a frame and, while active, shows the platform's text entry
 // inside it, directly on the stage above the whole display. The screen that holds it makes it active and
 // inactive with itself.
 class TextInput : public Widget
 {
-public:
+  public:
     // The font family of the entry; the application may set its own at start. Empty means the text
     // renderer's default family.
     static std::string sFont;
@@ -56,7 +57,7 @@ public:
     // Draws the frame; an active entry follows the widget's new place at the next frame.
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     void drawFrame();
     void place();
 

@@ -9,11 +9,13 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::uint32_t ToggleSwitch::sBaseColor = 0x028AF2;
 
-namespace {
+namespace
+{
 
 std::shared_ptr<platform::TextNode> digit(const char* aText)
 {
@@ -30,11 +32,11 @@ std::shared_ptr<platform::TextNode> digit(const char* aText)
 } // namespace
 
 ToggleSwitch::ToggleSwitch(bool aSelected)
-    : mSelected(aSelected), mBaseColor(sBaseColor), mOne(digit("1")), mZero(digit("0")),
-      mWidth(0), mHeight(0), mStrip(platform::Container::create()), mFrame(platform::Container::create()),
+    : mSelected(aSelected), mBaseColor(sBaseColor), mOne(digit("1")), mZero(digit("0")), mWidth(0),
+      mHeight(0), mStrip(platform::Container::create()), mFrame(platform::Container::create()),
       mWindow(platform::Container::create()),
-      mGlide([this](double aValue) { mStrip->setX(aValue * offPosition()); }, GLIDE_SPEED, Tween::Repeat::ONCE,
-             Tween::EASE),
+      mGlide([this](double aValue) { mStrip->setX(aValue * offPosition()); }, GLIDE_SPEED,
+             Tween::Repeat::ONCE, Tween::EASE),
       mGuard(std::make_shared<ScrollPane::ScrollGuard>([this](int) { return !(mEnabled && mPressed); }))
 {
     const double u = unit();
@@ -67,15 +69,18 @@ ToggleSwitch::ToggleSwitch(bool aSelected)
     mDown = platform::ScopedListener(*this, platform::EventType::POINTER_DOWN,
                                      [this](platform::Event& aEvent) { press(aEvent); });
     mAdded = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE,
-                                      [this](platform::Event&) { mPane = ScrollPane::registerGuard(*this, mGuard); });
-    mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE, [this](platform::Event&) {
-        if (std::shared_ptr<ScrollPane> pane = mPane.lock())
-        {
-            pane->removeScrollGuard(mGuard);
-        }
-        mPane.reset();
-        endDrag();
-    });
+                                      [this](platform::Event&)
+                                      { mPane = ScrollPane::registerGuard(*this, mGuard); });
+    mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE,
+                                        [this](platform::Event&)
+                                        {
+                                            if (std::shared_ptr<ScrollPane> pane = mPane.lock())
+                                            {
+                                                pane->removeScrollGuard(mGuard);
+                                            }
+                                            mPane.reset();
+                                            endDrag();
+                                        });
 }
 
 ToggleSwitch::~ToggleSwitch() = default;
@@ -159,7 +164,8 @@ void ToggleSwitch::press(platform::Event& aEvent)
     {
         mStageMove = platform::ScopedListener(*s, platform::EventType::POINTER_MOVE,
                                               [this](platform::Event& aMove) { move(aMove); });
-        mStageUp = platform::ScopedListener(*s, platform::EventType::POINTER_UP, [this](platform::Event&) { release(); });
+        mStageUp = platform::ScopedListener(*s, platform::EventType::POINTER_UP,
+                                            [this](platform::Event&) { release(); });
     }
     mPressed = true;
 }

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // An on/off switch: a strip longer than the switch slides behind a clipping window, its "1" half in the base
 // colour, its "0" half light grey, a square knob where they meet. A tap toggles; a drag moves the strip with
@@ -18,7 +19,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // end in 0.2 s. While it is pressed, an enclosing scroll pane does not scroll.
 class ToggleSwitch : public Widget
 {
-public:
+  public:
     // A release later than this after the last movement settles by position, an earlier one by direction.
     static constexpr std::int64_t FLICK_TIME = 100;
     // Strip fractions per second: a full glide takes 0.2 s.
@@ -52,7 +53,7 @@ public:
     // Keeps its own size whatever it is given.
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     void drawStrip();
     void press(platform::Event& aEvent);
     void move(platform::Event& aEvent);

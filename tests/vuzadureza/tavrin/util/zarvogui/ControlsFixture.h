@@ -10,13 +10,14 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A started application root on a 400 × 300 headless stage whose root view holds what a test
 // puts into it, laid out over the whole view; the unit is 16 pixels.
 class ControlsFixture : public ::testing::Test
 {
-protected:
+  protected:
     ControlsFixture() : mStage(400, 300) {}
 
     void SetUp() override

@@ -4,6 +4,7 @@
 #include "ToolkitStage.h"
 #include "platform/display/Event.h"
 #include "platform/display/Renderer.h"
+#include "vuzadureza/tavrin/util/zarvogui/ArrowScrollBar.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/DropDownButton.h"
 #include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
@@ -13,7 +14,6 @@
 #include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
 #include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
 #include "vuzadureza/tavrin/util/zarvogui/MouseScroller.h"
-#include "vuzadureza/tavrin/util/zarvogui/ArrowScrollBar.h"
 #include "vuzadureza/tavrin/util/zarvogui/Slider.h"
 #include "vuzadureza/tavrin/util/zarvogui/TextImage.h"
 #include "vuzadureza/tavrin/util/zarvogui/TextInput.h"
@@ -134,9 +134,10 @@ std::shared_ptr<Label> caption(const std::string& aText)
 }
 
 // The looks of one kind of button, made by aMake, with a caption in front.
-std::vector<std::shared_ptr<Widget>> looks(const std::string& aCaption,
-                                           const std::function<std::shared_ptr<ButtonBase>(const std::string&)>& aMake,
-                                           std::vector<std::shared_ptr<ButtonBase>>& aPressed)
+std::vector<std::shared_ptr<Widget>>
+looks(const std::string& aCaption,
+      const std::function<std::shared_ptr<ButtonBase>(const std::string&)>& aMake,
+      std::vector<std::shared_ptr<ButtonBase>>& aPressed)
 {
     std::vector<std::shared_ptr<Widget>> row{caption(aCaption)};
     auto idle = aMake("Idle");
@@ -166,23 +167,28 @@ Gallery makeGallery()
     Gallery gallery;
     auto sheet = std::make_shared<Sheet>();
     std::vector<std::shared_ptr<ButtonBase>> touched;
-    auto light = [](const std::string& aText) {
+    auto light = [](const std::string& aText)
+    {
         auto button = std::make_shared<Button>(aText);
         button->setBaseColor(0xDDDDDD);
         return std::static_pointer_cast<ButtonBase>(button);
     };
-    auto grey = [](const std::string& aText) {
+    auto grey = [](const std::string& aText)
+    {
         auto button = std::make_shared<Button>(aText);
         button->setBaseColor(0x808080);
         return std::static_pointer_cast<ButtonBase>(button);
     };
-    auto accent = [](const std::string& aText) {
+    auto accent = [](const std::string& aText)
+    {
         auto button = std::make_shared<Button>(aText);
         button->setBaseColor(0x0288D1);
         return std::static_pointer_cast<ButtonBase>(button);
     };
-    auto link = [](const std::string& aText) { return std::static_pointer_cast<ButtonBase>(std::make_shared<LinkButton>(aText)); };
-    auto icon = [](const std::string&) { return std::static_pointer_cast<ButtonBase>(std::make_shared<IconButton>("back")); };
+    auto link = [](const std::string& aText)
+    { return std::static_pointer_cast<ButtonBase>(std::make_shared<LinkButton>(aText)); };
+    auto icon = [](const std::string&)
+    { return std::static_pointer_cast<ButtonBase>(std::make_shared<IconButton>("back")); };
     sheet->addRow(looks("0xDDDDDD", light, touched));
     sheet->addRow(looks("0x808080", grey, touched));
     sheet->addRow(looks("accent", accent, touched));

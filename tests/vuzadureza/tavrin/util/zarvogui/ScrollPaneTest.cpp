@@ -9,15 +9,17 @@
 
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 using platform::Point;
 
 class ScrollPaneTest : public ControlsFixture
 {
-protected:
+  protected:
     TouchScroller& touch(ScrollPane& aPane) { return dynamic_cast<TouchScroller&>(aPane.scroller()); }
     MouseScroller& mouse(ScrollPane& aPane) { return dynamic_cast<MouseScroller&>(aPane.scroller()); }
 };
@@ -75,7 +77,8 @@ TEST_F(ScrollPaneTest, ScrollIntoViewAndItsAnimationTiming)
     {
         p->setScrollY(0);
         finished = false;
-        p->scrollIntoView(0, c.units * u(), 1, p->viewHeight(), ScrollPane::Animate::YES, [&] { finished = true; });
+        p->scrollIntoView(0, c.units * u(), 1, p->viewHeight(), ScrollPane::Animate::YES,
+                          [&] { finished = true; });
         int count = 0;
         while (!finished && count < 200)
         {
@@ -97,8 +100,18 @@ TEST_F(ScrollPaneTest, GuardsAreAskedInOrderOnlyByTheTouchBehaviour)
 {
     auto p = pane(true, 400, 1000);
     int asked = 0;
-    auto refuse = std::make_shared<ScrollPane::ScrollGuard>([&](int) { ++asked; return false; });
-    auto later = std::make_shared<ScrollPane::ScrollGuard>([&](int) { ++asked; return true; });
+    auto refuse = std::make_shared<ScrollPane::ScrollGuard>(
+        [&](int)
+        {
+            ++asked;
+            return false;
+        });
+    auto later = std::make_shared<ScrollPane::ScrollGuard>(
+        [&](int)
+        {
+            ++asked;
+            return true;
+        });
     p->addScrollGuard(refuse);
     p->addScrollGuard(refuse);
     p->addScrollGuard(later);
@@ -264,7 +277,8 @@ TEST_F(ScrollPaneTest, FitWidthContentLeavesRoomForTheBarOnLargeUnits)
         EXPECT_TRUE(m.verticalBar().visible()) << unitSize;
         EXPECT_FALSE(m.horizontalBar().visible()) << unitSize;
         EXPECT_EQ(content->layoutWidth(), std::floor(400 - ArrowScrollBar::barThickness())) << unitSize;
-        EXPECT_LE(m.verticalBar().x() + m.verticalBar().bounds(m.verticalBar()).width, 400 + 1e-9) << unitSize;
+        EXPECT_LE(m.verticalBar().x() + m.verticalBar().bounds(m.verticalBar()).width, 400 + 1e-9)
+            << unitSize;
     }
     Widget::setUnit(16);
 }
@@ -299,10 +313,12 @@ TEST_F(ScrollPaneTest, ArrowAutoRepeat)
     show(p);
     ArrowScrollBar& bar = mouse(*p).verticalBar();
     int changes = 0;
-    bar.setOnChange([&](ArrowScrollBar& aBar) {
-        ++changes;
-        p->setScrollY(aBar.value());
-    });
+    bar.setOnChange(
+        [&](ArrowScrollBar& aBar)
+        {
+            ++changes;
+            p->setScrollY(aBar.value());
+        });
     const Point arrow = bar.forwardArrow().localToGlobal({ScrollArrow::size() / 2, ScrollArrow::size() / 2});
     headless().press(arrow);
     EXPECT_EQ(changes, 1);

@@ -22,10 +22,12 @@ class ToggleSwitchTest : public ControlsFixture
         holder->addChild(toggle);
         show(holder);
         toggle->setPosition(50, 50);
-        toggle->setOnChange([this](ToggleSwitch& aSwitch) {
-            ++mChanges;
-            mGlidingAtChange = aSwitch.gliding();
-        });
+        toggle->setOnChange(
+            [this](ToggleSwitch& aSwitch)
+            {
+                ++mChanges;
+                mGlidingAtChange = aSwitch.gliding();
+            });
         return toggle;
     }
     Point middle(const ToggleSwitch& aSwitch) const
