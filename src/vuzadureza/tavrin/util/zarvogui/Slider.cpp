@@ -23,24 +23,12 @@ constexpr double OUTLINE_LIGHTER = 15;
 Slider::Slider(double aMinimum, double aMaximum, double aValue, double aInterval)
     : mRange(aMinimum, aMaximum, aValue, aInterval), mBaseColor(sBaseColor), mTrackColor(sBackgroundColor),
       mThumb(platform::Container::create()),
-      mGuard(std::make_shared<ScrollPane::ScrollGuard>([this](int) { return !mDragging; }))
+      mGuard(
+          *this, [this](int) { return !mDragging; }, [this] { endDrag(); })
 {
     addChild(mThumb);
     mDown = platform::ScopedListener(*mThumb, platform::EventType::POINTER_DOWN,
                                      [this](platform::Event& aEvent) { press(aEvent); });
-    mAdded = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE,
-                                      [this](platform::Event&)
-                                      { mPane = ScrollPane::registerGuard(*this, mGuard); });
-    mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE,
-                                        [this](platform::Event&)
-                                        {
-                                            if (std::shared_ptr<ScrollPane> pane = mPane.lock())
-                                            {
-                                                pane->removeScrollGuard(mGuard);
-                                            }
-                                            mPane.reset();
-                                            endDrag();
-                                        });
     drawThumb();
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/display/EventDispatcher.h"
 #include "vuzadureza/tavrin/util/zarvogui/Callback.h"
-#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 #include "vuzadureza/tavrin/util/zarvogui/SliderRange.h"
+#include "vuzadureza/tavrin/util/zarvogui/StageScrollGuard.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
 #include <cstdint>
@@ -71,11 +71,8 @@ class Slider : public Widget
     std::shared_ptr<platform::Container> mThumb;
     bool mDragging = false;
     double mGrabOffset = 0;
-    ScrollPane::ScrollGuardHandle mGuard;
-    std::weak_ptr<ScrollPane> mPane;
+    StageScrollGuard mGuard;
     platform::ScopedListener mDown;
-    platform::ScopedListener mAdded;
-    platform::ScopedListener mRemoved;
     platform::ScopedListener mStageMove;
     platform::ScopedListener mStageUp;
 };

@@ -37,7 +37,8 @@ ToggleSwitch::ToggleSwitch(bool aSelected)
       mWindow(platform::Container::create()),
       mGlide([this](double aValue) { mStrip->setX(aValue * offPosition()); }, GLIDE_SPEED,
              Tween::Repeat::ONCE, Tween::EASE),
-      mGuard(std::make_shared<ScrollPane::ScrollGuard>([this](int) { return !(mEnabled && mPressed); }))
+      mGuard(
+          *this, [this](int) { return !(mEnabled && mPressed); }, [this] { endDrag(); })
 {
     const double u = unit();
     mHeight = mZero->fieldHeight() + 0.2 * u;
@@ -68,19 +69,6 @@ ToggleSwitch::ToggleSwitch(bool aSelected)
     mStrip->setX(mSelected ? 0 : offPosition());
     mDown = platform::ScopedListener(*this, platform::EventType::POINTER_DOWN,
                                      [this](platform::Event& aEvent) { press(aEvent); });
-    mAdded = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE,
-                                      [this](platform::Event&)
-                                      { mPane = ScrollPane::registerGuard(*this, mGuard); });
-    mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE,
-                                        [this](platform::Event&)
-                                        {
-                                            if (std::shared_ptr<ScrollPane> pane = mPane.lock())
-                                            {
-                                                pane->removeScrollGuard(mGuard);
-                                            }
-                                            mPane.reset();
-                                            endDrag();
-                                        });
 }
 
 ToggleSwitch::~ToggleSwitch() = default;

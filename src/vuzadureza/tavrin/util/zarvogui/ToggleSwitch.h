@@ -3,7 +3,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/text/TextNode.h"
 #include "vuzadureza/tavrin/util/zarvogui/Callback.h"
-#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
+#include "vuzadureza/tavrin/util/zarvogui/StageScrollGuard.h"
 #include "vuzadureza/tavrin/util/zarvogui/Tween.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
@@ -79,11 +79,8 @@ class ToggleSwitch : public Widget
     bool mMoved = false;
     bool mPressed = false;
     Tween mGlide;
-    ScrollPane::ScrollGuardHandle mGuard;
-    std::weak_ptr<ScrollPane> mPane;
+    StageScrollGuard mGuard;
     platform::ScopedListener mDown;
-    platform::ScopedListener mAdded;
-    platform::ScopedListener mRemoved;
     platform::ScopedListener mStageMove;
     platform::ScopedListener mStageUp;
 };
