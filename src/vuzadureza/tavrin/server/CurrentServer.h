@@ -4,6 +4,7 @@
 #include "vuzadureza/tavrin/server/NullGameServer.h"
 
 #include <memory>
+#include <utility>
 
 namespace vuzadureza::tavrin::server {
 
@@ -17,20 +18,21 @@ public:
     CurrentServer() : mServer(std::make_unique<NullGameServer>()) {}
 
     GameServer& server() const { return *mServer; }
-    GameServer* operator->() const { return mServer.get(); }
 
-    // Installs a server and answers it; clear() puts a NullGameServer back.
-    template <typename Server>
-    Server& setServer(std::unique_ptr<Server> aServer)
+    // Installs a server and answers it; clear() puts a NullGameServer back. The
+    // server replaced lives on until the next replacement, since it may be the
+    // one whose call led here.
+    template <typename Server> Server& setServer(std::unique_ptr<Server> aServer)
     {
         Server& installed = *aServer;
-        mServer = std::move(aServer);
+        mRetired = std::exchange(mServer, std::move(aServer));
         return installed;
     }
-    void clear() { mServer = std::make_unique<NullGameServer>(); }
+    void clear() { setServer(std::make_unique<NullGameServer>()); }
 
 private:
     std::unique_ptr<GameServer> mServer;
+    std::unique_ptr<GameServer> mRetired;
 };
 
 } // namespace vuzadureza::tavrin::server

@@ -51,7 +51,8 @@ public:
     // The turn is over and this is the position it left.
     virtual void endTurn(std::shared_ptr<const position::Position> aPosition) = 0;
     // The game is over.
-    virtual void endGame(std::shared_ptr<const position::Position> aPosition, std::shared_ptr<GameOver> aGameOver) = 0;
+    virtual void endGame(std::shared_ptr<const position::Position> aPosition,
+                         std::shared_ptr<GameOver> aGameOver) = 0;
 };
 
 } // namespace vuzadureza::tavrin::server

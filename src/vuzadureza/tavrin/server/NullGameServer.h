@@ -6,7 +6,7 @@ namespace vuzadureza::tavrin::server {
 
 // The server while no table is open: every call does nothing, so the current
 // server is never missing.
-class NullGameServer final : public GameServer
+class NullGameServer : public GameServer
 {
 public:
     void openTable(std::shared_ptr<const rummi::GameType> /*aRules*/,
