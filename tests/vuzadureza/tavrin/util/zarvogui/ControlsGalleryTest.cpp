@@ -18,6 +18,7 @@
 #include "vuzadureza/tavrin/util/zarvogui/TextImage.h"
 #include "vuzadureza/tavrin/util/zarvogui/TextInput.h"
 #include "vuzadureza/tavrin/util/zarvogui/ToggleSwitch.h"
+#include "vuzadureza/tavrin/util/zarvogui/TouchScroller.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ struct Gallery
     std::shared_ptr<ListBox> list;
     std::shared_ptr<TextInput> input;
     std::vector<std::shared_ptr<ButtonBase>> toTouch;
-    std::shared_ptr<Button> plainIdle;
+    std::shared_ptr<DropDownButton> dropDown;
 };
 
 Gallery makeGallery()
@@ -238,6 +239,9 @@ Gallery makeGallery()
     multi->setItems({std::string("Ada"), std::string("Bram"), std::string("Cleo"), std::string("Dirk")});
     multi->setSelectedIndices({0, 2});
     auto dropDown = std::make_shared<DropDownButton>("Turn timer");
+    gallery.dropDown = dropDown;
+    dropDown->setLabelFollowsSelection(true);
+    dropDown->setPopupSide(Popup::BELOW);
     dropDown->setItems({std::string("off"), std::string("30 s"), std::string("60 s")});
     sheet->addRow({caption("lists"), gallery.list, checked, multi, dropDown});
 
@@ -320,6 +324,44 @@ TEST_P(ControlsGalleryTest, EveryControlInItsLooks)
     gallery.list->scrollToIndex(29);
     stage.frames(2);
     EXPECT_TRUE(stage.snapshot("controls-unit-" + std::to_string(unitSize) + "-scrolled"));
+    IconButton::setPictureLookup({});
+}
+
+// Touch mode: the body dragged past its top shows the rubber band and the thin indicator; a drop-down's list
+// opens in a popup.
+TEST(ControlsGalleryTouchTest, DraggedBodyAndOpenDropDown)
+{
+    ToolkitStage<> stage(16 * 62, 16 * 44, FormFactor::MOBILE);
+    stage.startUp();
+    Widget::setUnit(16);
+    // The kind was chosen by an earlier test's first pane; a phone's root is always in touch mode.
+    ScrollPane::setTouch(stage.root().touch());
+    ASSERT_TRUE(ScrollPane::touch());
+    IconButton::setPictureLookup([](const std::string&) { return arrowPicture(); });
+    Gallery gallery = makeGallery();
+    stage.root().setRootView(gallery.view);
+    stage.frames(3);
+    platform::HeadlessStage& headless = stage.headless();
+    headless.press({500, 300});
+    headless.moveTo({500, 250});
+    headless.moveTo({500, 150});
+    stage.frames(2);
+    EXPECT_GT(gallery.view->scrollPane()->scrollY(), 0);
+    auto& scroller = dynamic_cast<TouchScroller&>(gallery.view->scrollPane()->scroller());
+    EXPECT_TRUE(scroller.verticalIndicator().visible());
+    EXPECT_TRUE(stage.snapshot("controls-touch-dragged"));
+    headless.release({500, 150});
+    stage.frames(120);
+    EXPECT_EQ(scroller.state(), TouchScroller::IDLE);
+
+    gallery.view->scrollPane()->setScrollY(0);
+    stage.frames(2);
+    const platform::Rectangle button = gallery.dropDown->bounds(stage.stage());
+    headless.click({button.x + button.width / 2, button.y + button.height / 2});
+    stage.frames(30);
+    ASSERT_NE(gallery.dropDown->popup(), nullptr);
+    EXPECT_TRUE(gallery.dropDown->popup()->shown());
+    EXPECT_TRUE(stage.snapshot("controls-touch-drop-down"));
     IconButton::setPictureLookup({});
 }
 
