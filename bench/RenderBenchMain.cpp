@@ -24,7 +24,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace platform;
 namespace util = vuzadureza::tavrin::util;
@@ -155,9 +156,11 @@ int main(int aArgc, char** aArgv)
     {
         faces.push_back(cardPicture(i));
     }
-    const auto makeCard = [&](int aIndex) {
+    const auto makeCard = [&](int aIndex)
+    {
         auto view = Container::create();
-        auto picture = PictureNode::create(faces[static_cast<std::size_t>(aIndex) % faces.size()], Smoothing::SMOOTH);
+        auto picture =
+            PictureNode::create(faces[static_cast<std::size_t>(aIndex) % faces.size()], Smoothing::SMOOTH);
         picture->setPosition(-CARD_WIDTH / 2.0, -CARD_HEIGHT / 2.0);
         view->addChild(picture);
         view->setCacheAsBitmap(true);
@@ -221,8 +224,8 @@ int main(int aArgc, char** aArgv)
         format.size = 14 + (i % 4) * 4;
         format.color = i % 2 == 0 ? 0xFFFFFF : 0xFFECB3;
         format.bold = i % 3 == 0;
-        auto text = TextNode::create("Player " + std::to_string(i + 1) + ": " + std::to_string(i * 7) + " points",
-                                     format);
+        auto text = TextNode::create(
+            "Player " + std::to_string(i + 1) + ": " + std::to_string(i * 7) + " points", format);
         text->setPosition(20 + (i % 6) * (w - 200) / 6, h * 0.62 + (i / 6) * 30);
         stage.addChild(text);
     }
@@ -236,7 +239,8 @@ int main(int aArgc, char** aArgv)
         for (std::size_t i = 0; i < flying.size(); ++i)
         {
             const double phase = t + static_cast<double>(i) * 0.3;
-            flying[i]->setPosition(w * (0.5 + 0.4 * std::sin(phase)), h * (0.5 + 0.3 * std::cos(phase * 1.3)));
+            flying[i]->setPosition(w * (0.5 + 0.4 * std::sin(phase)),
+                                   h * (0.5 + 0.3 * std::cos(phase * 1.3)));
         }
         const auto start = std::chrono::steady_clock::now();
         headless.runFrames(1);
@@ -250,6 +254,7 @@ int main(int aArgc, char** aArgv)
     // The first frame fills every cache; the steady state is what the budget is for.
     std::vector<double> steady(millis.begin() + (millis.size() > 1 ? 1 : 0), millis.end());
     std::printf("first frame: %.2f ms\n", millis.front());
-    std::printf("render: frame_ms_median=%.3f frame_ms_p95=%.3f\n", percentile(steady, 0.5), percentile(steady, 0.95));
+    std::printf("render: frame_ms_median=%.3f frame_ms_p95=%.3f\n", percentile(steady, 0.5),
+                percentile(steady, 0.95));
     return 0;
 }

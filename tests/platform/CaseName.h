@@ -3,7 +3,8 @@
 #include <cctype>
 #include <string>
 
-namespace platform::test {
+namespace platform::test
+{
 
 // A test case's description as a name gtest accepts: words joined in upper camel case.
 inline std::string caseName(const char* aDescription)
@@ -28,7 +29,10 @@ inline std::string caseName(const char* aDescription)
 // For INSTANTIATE_TEST_SUITE_P over cases with a `name` field.
 struct CaseNamer
 {
-    template <class Info> std::string operator()(const Info& aInfo) const { return caseName(aInfo.param.name); }
+    template <class Info> std::string operator()(const Info& aInfo) const
+    {
+        return caseName(aInfo.param.name);
+    }
 };
 
 } // namespace platform::test

@@ -2,7 +2,8 @@
 
 #include "platform/text/FontLibrary.h"
 
-namespace platform::test {
+namespace platform::test
+{
 
 // Registers the game's fonts from the build's asset folder once.
 inline void useGameFonts()

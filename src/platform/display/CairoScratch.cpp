@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
 cairo_t* scratchCairo()
 {

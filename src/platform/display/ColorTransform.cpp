@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 std::uint32_t channel(std::uint32_t aValue, double aMultiplier, double aOffset)
 {

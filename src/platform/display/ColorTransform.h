@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace platform
+{
 
 // Per-channel colour change applied to everything a node draws: each channel c (0 to 255, not
 // premultiplied) becomes c × multiplier + offset, clamped to 0..255.

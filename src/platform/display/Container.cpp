@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 void collectSubtree(const std::shared_ptr<Node>& aNode, std::vector<std::shared_ptr<Node>>& aOut)
 {
@@ -81,9 +83,15 @@ Node& Container::addChildAt(std::shared_ptr<Node> aChild, std::size_t aIndex)
     }
     if (child.mParent != nullptr)
     {
-        child.mParent->Container::removeChild(child);
+        // Through the former parent's own operation, so a widget there hears of it.
+        child.mParent->removeChild(child);
+        if (child.mParent != nullptr)
+        {
+            child.mParent->Container::removeChild(child);
+        }
     }
-    mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(std::min(aIndex, mChildren.size())), aChild);
+    mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(std::min(aIndex, mChildren.size())),
+                     aChild);
     child.mParent = this;
     touch();
     if (const Stage* s = stage())
@@ -202,7 +210,8 @@ Node::Hit Container::pointerHit(Point aLocal)
     {
         return {};
     }
-    const auto ownRegionHit = [&] {
+    const auto ownRegionHit = [&]
+    {
         if (hitArea())
         {
             return hitArea()->containsLocal(placementOf(*hitArea()).inverted().transform(aLocal),

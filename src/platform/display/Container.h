@@ -8,14 +8,15 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 // A node that holds children, drawn in order (the last one on top), and that can draw vector
 // graphics of its own below them. Containers are pointer targets: a hit on a child shape or
 // picture makes the container the target.
 class Container : public Node
 {
-public:
+  public:
     static constexpr std::size_t END = std::numeric_limits<std::size_t>::max();
 
     Container();
@@ -56,7 +57,7 @@ public:
     bool isPointerTarget() const override { return true; }
     Hit pointerHit(Point aLocal) override;
 
-private:
+  private:
     Graphics mGraphics;
     std::vector<std::shared_ptr<Node>> mChildren;
     bool mMouseChildren = true;

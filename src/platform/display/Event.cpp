@@ -2,7 +2,8 @@
 
 #include "platform/display/Node.h"
 
-namespace platform {
+namespace platform
+{
 
 Point PointerEvent::localPoint() const
 {

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
 class Node;
 
@@ -34,7 +35,7 @@ enum class EventType
     // Sent to the focused node (the stage when nothing has focus); they capture and bubble.
     KEY_DOWN,
     TEXT_INPUT, // typed or pasted text, before a text entry takes it; cancelable
-    // A text entry's text was changed by the user; bubbles.
+                // A text entry's text was changed by the user; bubbles.
     CHANGE
 };
 
@@ -69,7 +70,7 @@ enum Modifier : unsigned
 
 class Event
 {
-public:
+  public:
     explicit Event(EventType aType, Bubbles aBubbles = Bubbles::NO, Cancelable aCancelable = Cancelable::NO)
         : mType(aType), mBubbles(aBubbles == Bubbles::YES), mCancelable(aCancelable == Cancelable::YES)
     {
@@ -118,7 +119,7 @@ public:
         mPhase = aPhase;
     }
 
-private:
+  private:
     EventType mType;
     bool mBubbles;
     bool mCancelable;
@@ -139,7 +140,7 @@ enum class PointerButton
 
 class PointerEvent : public Event
 {
-public:
+  public:
     PointerEvent(EventType aType, Point aStage, unsigned aModifiers)
         : Event(aType, bubblesFor(aType), cancelableFor(aType)), mStage(aStage), mModifiers(aModifiers)
     {
@@ -171,7 +172,7 @@ public:
     void setButtonDown(bool aDown) { mButtonDown = aDown; }
     void setDelta(double aDelta) { mDelta = aDelta; }
 
-private:
+  private:
     static Bubbles bubblesFor(EventType aType);
     static Cancelable cancelableFor(EventType aType);
 
@@ -185,9 +186,10 @@ private:
 
 class KeyEvent : public Event
 {
-public:
+  public:
     KeyEvent(int aKeyCode, unsigned aModifiers)
-        : Event(EventType::KEY_DOWN, Bubbles::YES, Cancelable::YES), mKeyCode(aKeyCode), mModifiers(aModifiers)
+        : Event(EventType::KEY_DOWN, Bubbles::YES, Cancelable::YES), mKeyCode(aKeyCode),
+          mModifiers(aModifiers)
     {
     }
 
@@ -198,14 +200,14 @@ public:
     bool altKey() const { return (mModifiers & ALT) != 0; }
     unsigned modifiers() const { return mModifiers; }
 
-private:
+  private:
     int mKeyCode;
     unsigned mModifiers;
 };
 
 class TextEvent : public Event
 {
-public:
+  public:
     explicit TextEvent(std::string aText)
         : Event(EventType::TEXT_INPUT, Bubbles::YES, Cancelable::YES), mText(std::move(aText))
     {
@@ -214,7 +216,7 @@ public:
     // UTF-8.
     const std::string& text() const { return mText; }
 
-private:
+  private:
     std::string mText;
 };
 

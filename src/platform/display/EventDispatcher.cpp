@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 ListenerId nextId()
 {
@@ -59,9 +61,9 @@ ListenerId EventDispatcher::addEventListener(EventType aType, Listener aListener
     auto entry = std::make_shared<Table::Entry>(
         Table::Entry{nextId(), aType, aOptions.phase, aOptions.priority, std::move(aListener)});
     auto& entries = mTable->entries;
-    const auto at = std::find_if(entries.begin(), entries.end(), [&](const std::shared_ptr<Table::Entry>& e) {
-        return e->priority < aOptions.priority;
-    });
+    const auto at =
+        std::find_if(entries.begin(), entries.end(),
+                     [&](const std::shared_ptr<Table::Entry>& e) { return e->priority < aOptions.priority; });
     const ListenerId id = entry->id;
     entries.insert(at, std::move(entry));
     return id;
@@ -108,8 +110,8 @@ void EventDispatcher::invokeListeners(Event& aEvent)
     }
 }
 
-ScopedListener::ScopedListener(EventDispatcher& aDispatcher, EventType aType, EventDispatcher::Listener aListener,
-                               ListenerOptions aOptions)
+ScopedListener::ScopedListener(EventDispatcher& aDispatcher, EventType aType,
+                               EventDispatcher::Listener aListener, ListenerOptions aOptions)
     : mTable(aDispatcher.mTable), mId(aDispatcher.addEventListener(aType, std::move(aListener), aOptions))
 {
 }

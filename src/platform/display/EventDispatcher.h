@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 using ListenerId = std::uint64_t;
 
@@ -31,7 +32,7 @@ struct ListenerOptions
 // returned (function values cannot be compared), or by a ScopedListener.
 class EventDispatcher
 {
-public:
+  public:
     using Listener = std::function<void(Event&)>;
 
     EventDispatcher();
@@ -51,7 +52,7 @@ public:
 
     struct Table;
 
-private:
+  private:
     friend class ScopedListener;
     std::shared_ptr<Table> mTable;
 };
@@ -60,7 +61,7 @@ private:
 // Owners keep one as a member so that a listener on another node never outlives them.
 class ScopedListener
 {
-public:
+  public:
     ScopedListener() = default;
     ScopedListener(EventDispatcher& aDispatcher, EventType aType, EventDispatcher::Listener aListener,
                    ListenerOptions aOptions = {});
@@ -74,7 +75,7 @@ public:
     void reset();
     bool active() const;
 
-private:
+  private:
     std::weak_ptr<EventDispatcher::Table> mTable;
     ListenerId mId = 0;
 };

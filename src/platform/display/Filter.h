@@ -5,7 +5,8 @@
 #include <variant>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 // Filters change the pixels of a node's rendered bitmap. A node with filters is drawn into a
 // bitmap of its own (kept until the node changes), the filters run over it in order, and the

@@ -9,9 +9,11 @@
 #include <numbers>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 // Half the width of the box of one blur pass.
 int boxRadius(double aBlur)
@@ -40,7 +42,8 @@ void boxBlurLine(float* aData, int aCount, std::ptrdiff_t aStep, int aRadius, fl
 {
     aScratch.assign(static_cast<std::size_t>(aCount), 0);
     const float window = static_cast<float>(2 * aRadius + 1);
-    const auto value = [&](int aIndex) { return aIndex < 0 || aIndex >= aCount ? aOutside : aData[aIndex * aStep]; };
+    const auto value = [&](int aIndex)
+    { return aIndex < 0 || aIndex >= aCount ? aOutside : aData[aIndex * aStep]; };
     float sum = 0;
     for (int i = -aRadius; i <= aRadius; ++i)
     {
@@ -123,7 +126,8 @@ struct Pixels
 
 std::uint32_t pack(float aA, float aR, float aG, float aB)
 {
-    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float v)
+    { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     const std::uint32_t a = byte(aA);
     // Premultiplied channels never exceed alpha.
     const auto channel = [&](float v) { return std::min(byte(v), a); };
@@ -148,9 +152,10 @@ void applyColorMatrix(Picture& aBitmap, const ColorMatrixFilter& aFilter)
             const double r = (straight >> 16) & 0xFF;
             const double g = (straight >> 8) & 0xFF;
             const double b = straight & 0xFF;
-            const auto row = [&](int aRow) {
-                const double v = m[aRow * 5] * r + m[aRow * 5 + 1] * g + m[aRow * 5 + 2] * b + m[aRow * 5 + 3] * a +
-                                 m[aRow * 5 + 4];
+            const auto row = [&](int aRow)
+            {
+                const double v = m[aRow * 5] * r + m[aRow * 5 + 1] * g + m[aRow * 5 + 2] * b +
+                                 m[aRow * 5 + 3] * a + m[aRow * 5 + 4];
                 return static_cast<std::uint32_t>(std::clamp(std::round(v), 0.0, 255.0));
             };
             const std::uint32_t out = (row(3) << 24) | (row(0) << 16) | (row(1) << 8) | row(2);
@@ -160,8 +165,8 @@ void applyColorMatrix(Picture& aBitmap, const ColorMatrixFilter& aFilter)
 }
 
 // The glow or shadow opacity plane: the blurred (optionally inverted, shifted) alpha.
-Plane haloPlane(Pixels& aPixels, GlowPlacement aPlacement, int aShiftX, int aShiftY, double aBlurX, double aBlurY,
-                int aQuality, double aStrength)
+Plane haloPlane(Pixels& aPixels, GlowPlacement aPlacement, int aShiftX, int aShiftY, double aBlurX,
+                double aBlurY, int aQuality, double aStrength)
 {
     const Plane alpha = aPixels.alpha();
     const bool inner = aPlacement == GlowPlacement::INNER;
@@ -185,8 +190,9 @@ Plane haloPlane(Pixels& aPixels, GlowPlacement aPlacement, int aShiftX, int aShi
     return plane;
 }
 
-void applyHalo(Picture& aBitmap, std::uint32_t aColor, double aAlpha, double aBlurX, double aBlurY, double aStrength,
-               int aQuality, GlowPlacement aPlacement, Knockout aKnockout, int aShiftX, int aShiftY)
+void applyHalo(Picture& aBitmap, std::uint32_t aColor, double aAlpha, double aBlurX, double aBlurY,
+               double aStrength, int aQuality, GlowPlacement aPlacement, Knockout aKnockout, int aShiftX,
+               int aShiftY)
 {
     Pixels px(aBitmap);
     const Plane halo = haloPlane(px, aPlacement, aShiftX, aShiftY, aBlurX, aBlurY, aQuality, aStrength);
@@ -230,7 +236,8 @@ void applyHalo(Picture& aBitmap, std::uint32_t aColor, double aAlpha, double aBl
                 }
                 else
                 {
-                    px.at(x, y) = pack(sa, sr * (1 - h) + cr * g, sg * (1 - h) + cg * g, sb * (1 - h) + cb * g);
+                    px.at(x, y) =
+                        pack(sa, sr * (1 - h) + cr * g, sg * (1 - h) + cg * g, sb * (1 - h) + cb * g);
                 }
             }
         }
@@ -258,7 +265,8 @@ void applyBlur(Picture& aBitmap, const BlurFilter& aFilter)
     {
         for (int x = 0; x < px.width; ++x)
         {
-            px.at(x, y) = pack(planes[0].at(x, y), planes[1].at(x, y), planes[2].at(x, y), planes[3].at(x, y));
+            px.at(x, y) =
+                pack(planes[0].at(x, y), planes[1].at(x, y), planes[2].at(x, y), planes[3].at(x, y));
         }
     }
 }
@@ -266,7 +274,8 @@ void applyBlur(Picture& aBitmap, const BlurFilter& aFilter)
 Point shadowOffset(const DropShadowFilter& aFilter)
 {
     const double radians = aFilter.angle * std::numbers::pi / 180.0;
-    return {std::round(aFilter.distance * std::cos(radians)), std::round(aFilter.distance * std::sin(radians))};
+    return {std::round(aFilter.distance * std::cos(radians)),
+            std::round(aFilter.distance * std::sin(radians))};
 }
 
 } // namespace
@@ -274,7 +283,8 @@ Point shadowOffset(const DropShadowFilter& aFilter)
 FilterMargins filterMargins(const FilterList& aFilters)
 {
     FilterMargins m;
-    const auto grow = [&m](int aLeft, int aTop, int aRight, int aBottom) {
+    const auto grow = [&m](int aLeft, int aTop, int aRight, int aBottom)
+    {
         m.left += std::max(0, aLeft);
         m.top += std::max(0, aTop);
         m.right += std::max(0, aRight);

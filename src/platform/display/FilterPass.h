@@ -3,7 +3,8 @@
 #include "platform/display/Filter.h"
 #include "platform/picture/Picture.h"
 
-namespace platform {
+namespace platform
+{
 
 // Room a filter needs around the drawing, in pixels.
 struct FilterMargins

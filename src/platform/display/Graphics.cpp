@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 // Control-point distance that makes four cubic curves a close circle.
 constexpr double KAPPA = 0.5522847498307936;
@@ -29,17 +31,20 @@ void appendPath(cairo_t* aCairo, const std::vector<Graphics::Segment>& aPath, co
     {
         switch (s.kind)
         {
-        case Kind::MOVE: {
+        case Kind::MOVE:
+        {
             const Point p = aMatrix.transform(s.p1);
             cairo_move_to(aCairo, p.x, p.y);
             break;
         }
-        case Kind::LINE: {
+        case Kind::LINE:
+        {
             const Point p = aMatrix.transform(s.p1);
             cairo_line_to(aCairo, p.x, p.y);
             break;
         }
-        case Kind::CUBIC: {
+        case Kind::CUBIC:
+        {
             const Point p1 = aMatrix.transform(s.p1);
             const Point p2 = aMatrix.transform(s.p2);
             const Point p3 = aMatrix.transform(s.p3);
@@ -55,9 +60,11 @@ void appendPath(cairo_t* aCairo, const std::vector<Graphics::Segment>& aPath, co
 
 bool drawsSomething(const std::vector<Graphics::Segment>& aPath)
 {
-    return std::any_of(aPath.begin(), aPath.end(), [](const Graphics::Segment& s) {
-        return s.kind == Graphics::Segment::Kind::LINE || s.kind == Graphics::Segment::Kind::CUBIC;
-    });
+    return std::any_of(aPath.begin(), aPath.end(),
+                       [](const Graphics::Segment& s) {
+                           return s.kind == Graphics::Segment::Kind::LINE ||
+                                  s.kind == Graphics::Segment::Kind::CUBIC;
+                       });
 }
 
 void applyLine(cairo_t* aCairo, const LineStyle& aLine, double aWidth)
@@ -106,7 +113,8 @@ cairo_pattern_t* makePattern(const Graphics::Fill& aFill, double aAlpha)
         pattern = cairo_pattern_create_rgba(channel(aFill.color, 16), channel(aFill.color, 8),
                                             channel(aFill.color, 0), aFill.alpha * aAlpha);
         return pattern;
-    case Kind::GRADIENT: {
+    case Kind::GRADIENT:
+    {
         pattern = aFill.gradientType == GradientType::LINEAR
                       ? cairo_pattern_create_linear(0, 0, 1, 0)
                       : cairo_pattern_create_radial(0.5, 0.5, 0, 0.5, 0.5, 0.5);
@@ -115,9 +123,9 @@ cairo_pattern_t* makePattern(const Graphics::Fill& aFill, double aAlpha)
                          [](const GradientStop& l, const GradientStop& r) { return l.ratio < r.ratio; });
         for (const GradientStop& stop : stops)
         {
-            cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.ratio / 255.0, 0.0, 1.0),
-                                              channel(stop.color, 16), channel(stop.color, 8),
-                                              channel(stop.color, 0), std::clamp(stop.alpha, 0.0, 1.0) * aAlpha);
+            cairo_pattern_add_color_stop_rgba(
+                pattern, std::clamp(stop.ratio / 255.0, 0.0, 1.0), channel(stop.color, 16),
+                channel(stop.color, 8), channel(stop.color, 0), std::clamp(stop.alpha, 0.0, 1.0) * aAlpha);
         }
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
         break;
@@ -128,10 +136,10 @@ cairo_pattern_t* makePattern(const Graphics::Fill& aFill, double aAlpha)
             return nullptr;
         }
         pattern = cairo_pattern_create_for_surface(aFill.picture.surface());
-        cairo_pattern_set_extend(pattern,
-                                 aFill.repeat == BitmapRepeat::REPEAT ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-        cairo_pattern_set_filter(pattern,
-                                 aFill.smoothing == Smoothing::SMOOTH ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        cairo_pattern_set_extend(pattern, aFill.repeat == BitmapRepeat::REPEAT ? CAIRO_EXTEND_REPEAT
+                                                                               : CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(pattern, aFill.smoothing == Smoothing::SMOOTH ? CAIRO_FILTER_GOOD
+                                                                               : CAIRO_FILTER_NEAREST);
         break;
     }
     const Matrix inverse = aFill.matrix.inverted();
@@ -267,8 +275,8 @@ void Graphics::curveTo(double aControlX, double aControlY, double aX, double aY)
     cubicCurveTo(c1.x, c1.y, c2.x, c2.y, aX, aY);
 }
 
-void Graphics::cubicCurveTo(double aControl1X, double aControl1Y, double aControl2X, double aControl2Y, double aX,
-                            double aY)
+void Graphics::cubicCurveTo(double aControl1X, double aControl1Y, double aControl2X, double aControl2Y,
+                            double aX, double aY)
 {
     mPen = {aX, aY};
     add({Segment::Kind::CUBIC, {aControl1X, aControl1Y}, {aControl2X, aControl2Y}, mPen});
@@ -384,8 +392,8 @@ void Graphics::render(cairo_t* aCairo, const Matrix& aMatrix, double aAlpha) con
         else if (item.line)
         {
             const LineStyle& line = *item.line;
-            cairo_set_source_rgba(aCairo, channel(line.color, 16), channel(line.color, 8), channel(line.color, 0),
-                                  std::clamp(line.alpha, 0.0, 1.0) * aAlpha);
+            cairo_set_source_rgba(aCairo, channel(line.color, 16), channel(line.color, 8),
+                                  channel(line.color, 0), std::clamp(line.alpha, 0.0, 1.0) * aAlpha);
             if (line.thickness <= 0)
             {
                 // A hairline is one stage pixel whatever the scale.

@@ -10,7 +10,8 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace platform
+{
 
 class Node;
 
@@ -66,7 +67,7 @@ struct LineStyle
 // another in the same fill makes a hole; lines are drawn over their fill.
 class Graphics
 {
-public:
+  public:
     struct Segment
     {
         enum class Kind
@@ -150,7 +151,7 @@ public:
     Rectangle bounds(const Matrix& aMatrix) const;
     bool contains(Point aLocal) const;
 
-private:
+  private:
     void changed();
     void startFill(Fill aFill);
     void startLine();

@@ -1,10 +1,12 @@
 #pragma once
 
-namespace platform {
+namespace platform
+{
 
 // Key codes of key-down events. Letters arrive as their capital letter's code and digits as
 // their character's code, whatever the modifiers.
-namespace KeyCode {
+namespace KeyCode
+{
 
 inline constexpr int BACKSPACE = 8;
 inline constexpr int TAB = 9;

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr double EPSILON = 1e-9;
 

@@ -2,7 +2,8 @@
 
 #include "platform/display/Point.h"
 
-namespace platform {
+namespace platform
+{
 
 // A 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
 // Composition reads as in mathematics: (outer * inner) applies inner first.
@@ -25,9 +26,15 @@ struct Matrix
     static Matrix gradientBox(double aWidth, double aHeight, double aRadians = 0, double aX = 0,
                               double aY = 0);
 
-    Point transform(Point aPoint) const { return {a * aPoint.x + c * aPoint.y + tx, b * aPoint.x + d * aPoint.y + ty}; }
+    Point transform(Point aPoint) const
+    {
+        return {a * aPoint.x + c * aPoint.y + tx, b * aPoint.x + d * aPoint.y + ty};
+    }
     // Transforms a vector: the linear part only.
-    Point deltaTransform(Point aPoint) const { return {a * aPoint.x + c * aPoint.y, b * aPoint.x + d * aPoint.y}; }
+    Point deltaTransform(Point aPoint) const
+    {
+        return {a * aPoint.x + c * aPoint.y, b * aPoint.x + d * aPoint.y};
+    }
 
     double determinant() const { return a * d - b * c; }
     bool isInvertible() const;

@@ -5,20 +5,21 @@
 #include "platform/display/Stage.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 std::uint64_t nextStamp()
 {
     static std::uint64_t sStamp = 0;
     return ++sStamp;
 }
-
 
 } // namespace
 
@@ -474,6 +475,5 @@ void Node::dispatchEvent(Event& aEvent)
         }
     }
 }
-
 
 } // namespace platform

@@ -13,7 +13,8 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace platform
+{
 
 class Container;
 class Stage;
@@ -36,7 +37,7 @@ enum class HiddenNodes
 // stage's pixels when the node is on the stage.
 class Node : public EventDispatcher, public std::enable_shared_from_this<Node>
 {
-public:
+  public:
     ~Node() override;
 
     // Placement.
@@ -164,10 +165,10 @@ public:
     // Marks the node's own drawing as changed.
     void contentChanged();
 
-protected:
+  protected:
     Node();
 
-private:
+  private:
     friend class Container;
 
     void placementChanged();

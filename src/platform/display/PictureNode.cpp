@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
 void PictureNode::setPicture(Picture aPicture)
 {

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
 // A node that shows a picture with its top-left corner at the origin. Drawn smoothed when
 // scaled or turned if smoothing is on; unscaled and unturned it lands on whole pixels. Its
@@ -13,7 +14,7 @@ namespace platform {
 // it counts as a hit on its container.
 class PictureNode : public Node
 {
-public:
+  public:
     PictureNode() = default;
     explicit PictureNode(Picture aPicture, Smoothing aSmoothing = Smoothing::NONE)
         : mPicture(std::move(aPicture)), mSmoothing(aSmoothing)
@@ -34,7 +35,7 @@ public:
     bool ownDrawingContains(Point aLocal) const override;
     void drawOwn(cairo_t* aCairo, const Matrix& aMatrix, double aAlpha) const override;
 
-private:
+  private:
     Picture mPicture;
     Smoothing mSmoothing = Smoothing::NONE;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace platform {
+namespace platform
+{
 
 // A point or a vector in some node's coordinate space (pixels).
 struct Point

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
 bool Rectangle::contains(Point aPoint) const
 {

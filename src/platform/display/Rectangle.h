@@ -2,7 +2,8 @@
 
 #include "platform/display/Point.h"
 
-namespace platform {
+namespace platform
+{
 
 struct Matrix;
 

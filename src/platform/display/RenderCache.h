@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace platform
+{
 
 // The bitmap a node is drawn through: its drawing (colour transform and filters applied)
 // rendered at its scale and rotation on the stage. Pixel (0, 0) lies at offset (offsetX,
@@ -13,8 +14,8 @@ namespace platform {
 struct RenderCache
 {
     Picture bitmap;
-    Matrix linear;            // the stage matrix it was drawn for, translation left out
-    std::uint64_t stamp = 0;  // the node's content stamp it was drawn from
+    Matrix linear;           // the stage matrix it was drawn for, translation left out
+    std::uint64_t stamp = 0; // the node's content stamp it was drawn from
     double offsetX = 0;
     double offsetY = 0;
     bool valid = false;

@@ -1,25 +1,28 @@
 #include "platform/display/Renderer.h"
 
+#include "platform/display/Container.h"
 #include "platform/display/FilterPass.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Node.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Shape.h"
-#include "platform/display/Container.h"
 #include "platform/picture/Pixels.h"
 
 #include <cairo.h>
 
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 bool needsOwnBitmap(const Node& aNode)
 {
     const ColorTransform& color = aNode.colorTransform();
-    return aNode.cacheAsBitmap() || !aNode.filters().empty() || !color.isAlphaOnly() || aNode.drawsThroughBitmap();
+    return aNode.cacheAsBitmap() || !aNode.filters().empty() || !color.isAlphaOnly() ||
+           aNode.drawsThroughBitmap();
 }
 
 // The single fill that makes up a mask drawn only of vector shapes, if it is that simple: such
@@ -101,8 +104,8 @@ void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBa
     // The background shows only where nothing opaque covers the whole target (a cached
     // backdrop usually does): then clearing would be wasted work.
     const auto& children = aRoot.childNodes();
-    const bool covered = !children.empty() &&
-                         coversOpaquely(*children.front(), children.front()->matrix(), aTarget.width(), aTarget.height());
+    const bool covered = !children.empty() && coversOpaquely(*children.front(), children.front()->matrix(),
+                                                             aTarget.width(), aTarget.height());
     if (!covered)
     {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -118,8 +121,8 @@ void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBa
     cairo_destroy(cr);
 }
 
-void Renderer::drawInto(Picture& aTarget, const Node& aSource, const Matrix& aMatrix, const ColorTransform& aColor,
-                        Smoothing)
+void Renderer::drawInto(Picture& aTarget, const Node& aSource, const Matrix& aMatrix,
+                        const ColorTransform& aColor)
 {
     if (aTarget.isEmpty())
     {
@@ -162,7 +165,8 @@ void Renderer::drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatri
     drawNode(aCairo, aNode, aMatrix, aAlpha, AsMask::NO);
 }
 
-void Renderer::drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha, AsMask aAsMask)
+void Renderer::drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha,
+                        AsMask aAsMask)
 {
     // A mask is drawn only as the mask of its node; as such it is drawn even when hidden.
     if (aAsMask == AsMask::NO && (!aNode.visible() || aNode.servesAsMask()))
@@ -218,7 +222,8 @@ void Renderer::drawMasked(cairo_t* aCairo, const Node& aNode, const Matrix& aMat
     }
     cairo_save(aCairo);
     cairo_identity_matrix(aCairo);
-    cairo_rectangle(aCairo, std::floor(area.x), std::floor(area.y), std::ceil(area.right()) - std::floor(area.x),
+    cairo_rectangle(aCairo, std::floor(area.x), std::floor(area.y),
+                    std::ceil(area.right()) - std::floor(area.x),
                     std::ceil(area.bottom()) - std::floor(area.y));
     cairo_clip(aCairo);
     if (const Graphics::Item* fill = singleFill(mask))
@@ -274,7 +279,8 @@ bool Renderer::coversOpaquely(const Node& aNode, const Matrix& aMatrix, int aWid
     }
     const double left = std::round(aMatrix.tx) + cache->offsetX;
     const double top = std::round(aMatrix.ty) + cache->offsetY;
-    return left <= 0 && top <= 0 && left + cache->bitmap.width() >= aWidth && top + cache->bitmap.height() >= aHeight;
+    return left <= 0 && top <= 0 && left + cache->bitmap.width() >= aWidth &&
+           top + cache->bitmap.height() >= aHeight;
 }
 
 bool Renderer::drawCached(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha)
@@ -331,7 +337,8 @@ void Renderer::rebuildCache(const Node& aNode, const Matrix& aLinear)
     const double top = std::floor(area.y) - margins.top;
     const double right = std::ceil(area.right()) + margins.right;
     const double bottom = std::ceil(area.bottom()) + margins.bottom;
-    if (!Picture::sizeAllowed(static_cast<std::int64_t>(right - left), static_cast<std::int64_t>(bottom - top)))
+    if (!Picture::sizeAllowed(static_cast<std::int64_t>(right - left),
+                              static_cast<std::int64_t>(bottom - top)))
     {
         cache.valid = false;
         return;

@@ -8,7 +8,8 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace platform
+{
 
 class Node;
 struct RenderCache;
@@ -18,26 +19,29 @@ struct RenderCache;
 // until it changes; everything else is drawn straight into the target.
 class Renderer
 {
-public:
+  public:
     // Draws the node's children (not its own placement) into the whole target, first filled
     // with the opaque background colour (0xRRGGBB).
     static void renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground);
 
-    // Draws a node, its own placement left out, over a picture through aMatrix, with an
-    // optional colour transform: text pictures, snapshots, scaled copies.
+    // Draws a node as it looks (alpha, colour transform, filters, mask, children), but placed
+    // by aMatrix instead of its own position, scale and rotation, over a picture, with an
+    // optional colour transform on top: text pictures, snapshots, scaled copies. Pictures in
+    // it are smoothed as their nodes say.
     static void drawInto(Picture& aTarget, const Node& aSource, const Matrix& aMatrix = {},
-                         const ColorTransform& aColor = {}, Smoothing aSmoothing = Smoothing::SMOOTH);
+                         const ColorTransform& aColor = {});
 
     // Draws one node; aMatrix maps the node's coordinates to the cairo device.
     static void drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
 
-private:
+  private:
     enum class AsMask
     {
         NO,
         YES
     };
-    static void drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha, AsMask aAsMask);
+    static void drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha,
+                         AsMask aAsMask);
     static void drawMasked(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
     static void drawUnmasked(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);
     static void drawContent(cairo_t* aCairo, const Node& aNode, const Matrix& aMatrix, double aAlpha);

@@ -5,13 +5,14 @@
 
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
 // A node that only draws vector graphics. A shape is not a pointer target: a hit on it counts
 // as a hit on its container.
 class Shape : public Node
 {
-public:
+  public:
     Shape() : mGraphics(*this) {}
 
     static std::shared_ptr<Shape> create() { return std::make_shared<Shape>(); }
@@ -26,7 +27,7 @@ public:
         mGraphics.render(aCairo, aMatrix, aAlpha);
     }
 
-private:
+  private:
     Graphics mGraphics;
 };
 

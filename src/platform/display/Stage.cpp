@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
 namespace util = vuzadureza::tavrin::util;
 
@@ -119,9 +120,8 @@ void Stage::refreshHover(unsigned aModifiers)
             before.push_back(std::move(node));
         }
     }
-    const auto holds = [](const std::vector<std::shared_ptr<Node>>& aList, const Node* aNode) {
-        return std::any_of(aList.begin(), aList.end(), [aNode](const auto& n) { return n.get() == aNode; });
-    };
+    const auto holds = [](const std::vector<std::shared_ptr<Node>>& aList, const Node* aNode)
+    { return std::any_of(aList.begin(), aList.end(), [aNode](const auto& n) { return n.get() == aNode; }); };
     mHovered.clear();
     for (const auto& node : now)
     {
@@ -166,8 +166,9 @@ void Stage::injectPointerDown(Point aPoint, PointerButton aButton, unsigned aMod
         refreshHover(aModifiers);
     }
     const std::int64_t now = util::Clock::current().millis();
-    const bool again = mClickCount > 0 && aButton == mLastPressButton && now - mLastPressMillis <= MULTI_CLICK_MILLIS &&
-                       std::hypot(aPoint.x - mLastPressPoint.x, aPoint.y - mLastPressPoint.y) <= MULTI_CLICK_DISTANCE;
+    const bool again =
+        mClickCount > 0 && aButton == mLastPressButton && now - mLastPressMillis <= MULTI_CLICK_MILLIS &&
+        std::hypot(aPoint.x - mLastPressPoint.x, aPoint.y - mLastPressPoint.y) <= MULTI_CLICK_DISTANCE;
     mClickCount = again ? mClickCount + 1 : 1;
     mLastPressMillis = now;
     mLastPressPoint = aPoint;
@@ -178,7 +179,8 @@ void Stage::injectPointerDown(Point aPoint, PointerButton aButton, unsigned aMod
     }
     Node& target = pointerTargetAt(aPoint);
     const auto keep = target.weak_from_this().lock();
-    const EventType type = aButton == PointerButton::PRIMARY ? EventType::POINTER_DOWN : EventType::RIGHT_DOWN;
+    const EventType type =
+        aButton == PointerButton::PRIMARY ? EventType::POINTER_DOWN : EventType::RIGHT_DOWN;
     PointerEvent event(type, aPoint, aModifiers);
     event.setButton(aButton);
     event.setClickCount(mClickCount);

@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 using TimerId = std::uint64_t;
 
@@ -35,7 +36,7 @@ enum class Activation
 // rendering.
 class Stage : public Container
 {
-public:
+  public:
     // Two presses of one button count as a double press within this time and distance.
     static constexpr std::int64_t MULTI_CLICK_MILLIS = 500;
     static constexpr double MULTI_CLICK_DISTANCE = 4;
@@ -43,7 +44,10 @@ public:
     Stage(int aWidth, int aHeight);
     ~Stage() override;
 
-    static std::shared_ptr<Stage> create(int aWidth, int aHeight) { return std::make_shared<Stage>(aWidth, aHeight); }
+    static std::shared_ptr<Stage> create(int aWidth, int aHeight)
+    {
+        return std::make_shared<Stage>(aWidth, aHeight);
+    }
 
     int stageWidth() const { return mWidth; }
     int stageHeight() const { return mHeight; }
@@ -103,7 +107,7 @@ public:
     const Picture& frame() const { return mFrame; }
     std::uint64_t frameCount() const { return mFrameCount; }
 
-private:
+  private:
     struct Timer
     {
         TimerId id;

@@ -9,7 +9,8 @@
 #include <cstring>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
 namespace util = vuzadureza::tavrin::util;
 
@@ -23,7 +24,8 @@ struct Picture::Buffer
     cairo_surface_t* surface;
 };
 
-namespace {
+namespace
+{
 
 cairo_surface_t* newSurface(int aWidth, int aHeight, cairo_format_t aFormat = CAIRO_FORMAT_ARGB32)
 {
@@ -241,7 +243,8 @@ void Picture::fillRect(const Rectangle& aRect, std::uint32_t aArgb)
 
 Picture Picture::copyRect(const Rectangle& aRect) const
 {
-    Picture copy = create(static_cast<int>(std::floor(aRect.width)), static_cast<int>(std::floor(aRect.height)));
+    Picture copy =
+        create(static_cast<int>(std::floor(aRect.width)), static_cast<int>(std::floor(aRect.height)));
     if (!copy.isEmpty() && mBuffer)
     {
         copy.copyPixels(*this, aRect, {0, 0});

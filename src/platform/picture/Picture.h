@@ -9,7 +9,8 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
-namespace platform {
+namespace platform
+{
 
 enum class Smoothing
 {
@@ -25,7 +26,7 @@ enum class Smoothing
 // premultiplied.
 class Picture
 {
-public:
+  public:
     // The largest side and the most pixels a picture may have; larger requests fail.
     static constexpr int MAX_SIDE = 8192;
     static constexpr std::int64_t MAX_PIXELS = std::int64_t{8192} * 4096;
@@ -79,7 +80,7 @@ public:
     // Wraps a surface (taking over the caller's reference).
     static Picture adopt(cairo_surface_t* aSurface);
 
-private:
+  private:
     struct Buffer;
     void detach();
 

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <limits>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
@@ -27,8 +29,8 @@ bool isJpeg(std::span<const std::uint8_t> aBytes)
 
 std::uint32_t bigEndian32(const std::uint8_t* aBytes)
 {
-    return (std::uint32_t{aBytes[0]} << 24) | (std::uint32_t{aBytes[1]} << 16) | (std::uint32_t{aBytes[2]} << 8) |
-           aBytes[3];
+    return (std::uint32_t{aBytes[0]} << 24) | (std::uint32_t{aBytes[1]} << 16) |
+           (std::uint32_t{aBytes[2]} << 8) | aBytes[3];
 }
 
 std::uint32_t bigEndian16(const std::uint8_t* aBytes)
@@ -62,7 +64,8 @@ std::optional<PictureCodec::Size> jpegSize(std::span<const std::uint8_t> aBytes)
             return std::nullopt;
         }
         // Start-of-frame markers (not DHT C4, JPG C8, DAC CC) carry the size.
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
         {
             if (at + 9 > aBytes.size())
@@ -114,8 +117,9 @@ PictureCodec::Result PictureCodec::decode(std::span<const std::uint8_t> aBytes)
     }
     if (!Picture::sizeAllowed(size->width, size->height))
     {
-        return {{}, "picture of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
-                        " pixels is too large"};
+        return {{},
+                "picture of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                    " pixels is too large"};
     }
     if (aBytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
     {
@@ -158,8 +162,8 @@ PictureCodec::Result PictureCodec::decode(std::span<const std::uint8_t> aBytes)
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y)
     {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                  static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        const auto* from = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
         auto* to = reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * targetStride);
         for (int x = 0; x < argb->w; ++x)
         {

@@ -8,12 +8,13 @@
 #include <span>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
 // Decodes PNG and JPEG files into pictures and writes pictures as PNG files.
 class PictureCodec
 {
-public:
+  public:
     struct Result
     {
         Picture picture; // empty on failure

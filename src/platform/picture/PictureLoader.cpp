@@ -7,17 +7,19 @@
 #include <fstream>
 #include <iterator>
 
-namespace platform {
+namespace platform
+{
 
 namespace util = vuzadureza::tavrin::util;
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 struct Request
 {
     LoadId id;
-    std::optional<fs::path> file; // a file to read, or
+    std::optional<fs::path> file;    // a file to read, or
     std::vector<std::uint8_t> bytes; // bytes to decode
     std::string name;
     std::string error; // set when the request failed before it was queued
@@ -152,7 +154,12 @@ LoadId PictureLoader::load(const fs::path& aFolder, const std::string& aName, Lo
 
 LoadId PictureLoader::decode(std::vector<std::uint8_t> aBytes, Loaded aLoaded, Failed aFailed)
 {
-    queue().push_back({nextId(), std::nullopt, std::move(aBytes), "downloaded picture", {}, std::move(aLoaded),
+    queue().push_back({nextId(),
+                       std::nullopt,
+                       std::move(aBytes),
+                       "downloaded picture",
+                       {},
+                       std::move(aLoaded),
                        std::move(aFailed)});
     return queue().back().id;
 }

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 using LoadId = std::uint64_t;
 
@@ -18,7 +19,7 @@ using LoadId = std::uint64_t;
 // callbacks. Without an error callback a failure is logged.
 class PictureLoader
 {
-public:
+  public:
     using Loaded = std::function<void(Picture)>;
     using Failed = std::function<void(const std::string& aError)>;
 

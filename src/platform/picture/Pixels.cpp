@@ -2,7 +2,8 @@
 
 #include <cairo.h>
 
-namespace platform::pixels {
+namespace platform::pixels
+{
 
 std::uint32_t premultiply(std::uint32_t aArgb)
 {
@@ -31,7 +32,8 @@ std::uint32_t unpremultiply(std::uint32_t aPremultiplied)
     {
         return 0;
     }
-    const auto scale = [a](std::uint32_t aChannel) {
+    const auto scale = [a](std::uint32_t aChannel)
+    {
         const std::uint32_t v = (aChannel * 255 + a / 2) / a;
         return v > 255 ? 255u : v;
     };

@@ -6,7 +6,8 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
-namespace platform::pixels {
+namespace platform::pixels
+{
 
 // Conversions between premultiplied pixels (as stored) and straight 0xAARRGGBB colours.
 std::uint32_t premultiply(std::uint32_t aArgb);

@@ -2,7 +2,8 @@
 
 #include "platform/text/Utf8.h"
 
-namespace platform {
+namespace platform
+{
 
 CharacterSet::CharacterSet(std::string_view aNotation)
 {

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 // The characters a text entry lets the user type, written as a list of characters and ranges:
 // "A-Za-z0-9 " allows letters, digits and the space. A "^" switches to excluding what follows
@@ -14,14 +15,14 @@ namespace platform {
 // The empty text allows every character.
 class CharacterSet
 {
-public:
+  public:
     CharacterSet() = default;
     explicit CharacterSet(std::string_view aNotation);
 
     bool allows(char32_t aCharacter) const;
     bool allowsEverything() const { return mRules.empty(); }
 
-private:
+  private:
     struct Rule
     {
         char32_t first;

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
 namespace util = vuzadureza::tavrin::util;
 
@@ -117,7 +118,8 @@ int FontLibrary::registerGameFonts(const std::filesystem::path& aFolder)
 
 bool FontLibrary::isEmbedded(std::string_view aFamily) const
 {
-    return std::any_of(mEmbedded.begin(), mEmbedded.end(), [aFamily](const FontInfo& f) { return f.family == aFamily; });
+    return std::any_of(mEmbedded.begin(), mEmbedded.end(),
+                       [aFamily](const FontInfo& f) { return f.family == aFamily; });
 }
 
 std::string FontLibrary::defaultFamily() const

@@ -9,7 +9,8 @@
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoFontMap PangoFontMap;
 
-namespace platform {
+namespace platform
+{
 
 // A font that the game ships and registered, by family and style.
 struct FontInfo
@@ -23,7 +24,7 @@ struct FontInfo
 // system's fonts by family. One library serves the whole program.
 class FontLibrary
 {
-public:
+  public:
     // The family of the game's own regular and bold font files (DejaVu Sans).
     static constexpr std::string_view GAME_FONT = "DejaVu Sans";
     static constexpr std::string_view GAME_REGULAR_FILE = "DejaVuSans.ttf";
@@ -49,7 +50,7 @@ public:
     PangoFontMap* fontMap() const { return mFontMap; }
     PangoContext* context() const { return mContext; }
 
-private:
+  private:
     FontLibrary();
     void configChanged();
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace platform::pango {
+namespace platform::pango
+{
 
 PangoLayout* createLayout(const std::string& aText, const TextFormat& aFormat)
 {

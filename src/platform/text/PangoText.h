@@ -8,7 +8,8 @@
 
 #include <string>
 
-namespace platform::pango {
+namespace platform::pango
+{
 
 // A new layout of the text in the format, on the font library's context; no wrapping.
 PangoLayout* createLayout(const std::string& aText, const TextFormat& aFormat);

@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 class SystemClipboard final : public TextClipboard
 {
-public:
+  public:
     std::string text() const override
     {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_HasClipboardText() == SDL_FALSE)

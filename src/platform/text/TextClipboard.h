@@ -2,13 +2,14 @@
 
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
 // Where a text entry copies to and pastes from. The system's clipboard by default; tests give
 // entries a fake.
 class TextClipboard
 {
-public:
+  public:
     virtual ~TextClipboard() = default;
 
     // UTF-8; empty when the clipboard holds no text.

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
 namespace util = vuzadureza::tavrin::util;
 
-namespace {
+namespace
+{
 
 constexpr double PADDING = 2;
 constexpr std::int64_t BLINK_MILLIS = 530;
@@ -37,26 +39,32 @@ struct TextEntry::Layout
 TextEntry::TextEntry() : mClipboard(&TextClipboard::system())
 {
     mFormat.size = 16;
-    addEventListener(EventType::ADDED_TO_STAGE, [this](Event&) {
-        // The caret blinks while the entry has the focus.
-        mFrameListener = ScopedListener(*stage(), EventType::ENTER_FRAME, [this](Event&) {
-            const bool shown = caretShown();
-            if (shown != mBlinkShown)
-            {
-                mBlinkShown = shown;
-                contentChanged();
-            }
-        });
-    });
-    addEventListener(EventType::REMOVED_FROM_STAGE, [this](Event&) {
-        mFrameListener.reset();
-        mDragMove.reset();
-        mDragUp.reset();
-        if (stage() != nullptr && stage()->focus() == this)
-        {
-            stage()->setFocus(nullptr);
-        }
-    });
+    addEventListener(EventType::ADDED_TO_STAGE,
+                     [this](Event&)
+                     {
+                         // The caret blinks while the entry has the focus.
+                         mFrameListener = ScopedListener(*stage(), EventType::ENTER_FRAME,
+                                                         [this](Event&)
+                                                         {
+                                                             const bool shown = caretShown();
+                                                             if (shown != mBlinkShown)
+                                                             {
+                                                                 mBlinkShown = shown;
+                                                                 contentChanged();
+                                                             }
+                                                         });
+                     });
+    addEventListener(EventType::REMOVED_FROM_STAGE,
+                     [this](Event&)
+                     {
+                         mFrameListener.reset();
+                         mDragMove.reset();
+                         mDragUp.reset();
+                         if (stage() != nullptr && stage()->focus() == this)
+                         {
+                             stage()->setFocus(nullptr);
+                         }
+                     });
 }
 
 TextEntry::~TextEntry() = default;
@@ -163,7 +171,8 @@ std::size_t TextEntry::indexAt(double aLocalX) const
     int byteIndex = 0;
     int trailing = 0;
     pango_layout_xy_to_index(l.layout, static_cast<int>(x * PANGO_SCALE), 0, &byteIndex, &trailing);
-    const std::size_t chars = utf8::decode(std::string_view(l.shown).substr(0, static_cast<std::size_t>(byteIndex))).size();
+    const std::size_t chars =
+        utf8::decode(std::string_view(l.shown).substr(0, static_cast<std::size_t>(byteIndex))).size();
     return std::min(mChars.size(), chars + static_cast<std::size_t>(trailing));
 }
 
@@ -233,7 +242,8 @@ void TextEntry::defaultAction(Event& aEvent)
 {
     switch (aEvent.type())
     {
-    case EventType::TEXT_INPUT: {
+    case EventType::TEXT_INPUT:
+    {
         std::u32string typed = utf8::decode(aEvent.as<TextEvent>().text());
         std::erase_if(typed, [this](char32_t c) { return c < 0x20 || c == 0x7F || !mRestrict.allows(c); });
         if (!typed.empty())
@@ -326,7 +336,8 @@ void TextEntry::handleKey(const KeyEvent& aEvent)
             replaceSelection({});
         }
         break;
-    case KeyCode::letter('v'): {
+    case KeyCode::letter('v'):
+    {
         const std::string pasted = mClipboard->text();
         if (!pasted.empty())
         {
@@ -348,20 +359,20 @@ void TextEntry::handlePress(const PointerEvent& aEvent)
     {
         return;
     }
-    mDragMove = ScopedListener(
-        *s, EventType::POINTER_MOVE,
-        [this](Event& e) {
-            const Point local = globalToLocal(e.as<PointerEvent>().stagePoint());
-            moveCaret(indexAt(local.x), true);
-        },
-        {ListenerPhase::CAPTURE});
-    mDragUp = ScopedListener(
-        *s, EventType::POINTER_UP,
-        [this](Event&) {
-            mDragMove.reset();
-            mDragUp.reset();
-        },
-        {ListenerPhase::CAPTURE});
+    mDragMove = ScopedListener(*s, EventType::POINTER_MOVE,
+                               [this](Event& e)
+                               {
+                                   const Point local = globalToLocal(e.as<PointerEvent>().stagePoint());
+                                   moveCaret(indexAt(local.x), true);
+                               },
+                               {ListenerPhase::CAPTURE});
+    mDragUp = ScopedListener(*s, EventType::POINTER_UP,
+                             [this](Event&)
+                             {
+                                 mDragMove.reset();
+                                 mDragUp.reset();
+                             },
+                             {ListenerPhase::CAPTURE});
 }
 
 Rectangle TextEntry::ownBounds(const Matrix& aToSpace) const

@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
 class TextClipboard;
 
@@ -24,7 +25,7 @@ class TextClipboard;
 // event follows. Characters outside the allowed set, and line breaks, are dropped.
 class TextEntry : public Node
 {
-public:
+  public:
     TextEntry();
     ~TextEntry() override;
 
@@ -65,7 +66,7 @@ public:
     bool focusable() const override { return true; }
     void defaultAction(Event& aEvent) override;
 
-private:
+  private:
     struct Layout;
     Layout& layout() const;
     void textChanged();

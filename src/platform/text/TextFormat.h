@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
 enum class TextAlign
 {

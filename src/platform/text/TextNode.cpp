@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
 struct TextNode::Layout
 {
@@ -17,7 +18,10 @@ struct TextNode::Layout
     pango::Extents extents;
 };
 
-TextNode::TextNode(std::string aText, TextFormat aFormat) : mText(std::move(aText)), mFormat(std::move(aFormat)) {}
+TextNode::TextNode(std::string aText, TextFormat aFormat)
+    : mText(std::move(aText)), mFormat(std::move(aFormat))
+{
+}
 
 TextNode::~TextNode() = default;
 
@@ -158,7 +162,9 @@ void TextNode::drawOwn(cairo_t* aCairo, const Matrix& aMatrix, double aAlpha) co
     {
         // Without wrapping the lines are aligned within the widest one; place that block.
         const double room = width - 2 * GUTTER - l.extents.width;
-        const double share = mFormat.align == TextAlign::CENTER ? 0.5 : mFormat.align == TextAlign::RIGHT ? 1.0 : 0.0;
+        const double share = mFormat.align == TextAlign::CENTER  ? 0.5
+                             : mFormat.align == TextAlign::RIGHT ? 1.0
+                                                                 : 0.0;
         x += room * share - l.extents.x;
     }
     cairo_save(aCairo);

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
 // Whether a text field takes the size of its text.
 enum class AutoSize
@@ -21,7 +22,7 @@ enum class AutoSize
 // a bitmap of their own, so moving or fading one costs no text layout.
 class TextNode : public Node
 {
-public:
+  public:
     static constexpr double GUTTER = 2;
 
     explicit TextNode(std::string aText = {}, TextFormat aFormat = {});
@@ -59,7 +60,7 @@ public:
     bool isPointerTarget() const override { return true; }
     bool drawsThroughBitmap() const override { return true; }
 
-private:
+  private:
     struct Layout;
     Layout& layout() const;
     void changed();

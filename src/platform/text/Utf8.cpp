@@ -1,8 +1,10 @@
 #include "platform/text/Utf8.h"
 
-namespace platform::utf8 {
+namespace platform::utf8
+{
 
-namespace {
+namespace
+{
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 

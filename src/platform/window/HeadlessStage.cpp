@@ -4,10 +4,12 @@
 
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
 HeadlessStage::HeadlessStage(int aWidth, int aHeight, double aFrameRate)
-    : mClock(1000), mScopedClock(mClock), mStage(Stage::create(aWidth, aHeight)), mStartMillis(mClock.millis())
+    : mClock(1000), mScopedClock(mClock), mStage(Stage::create(aWidth, aHeight)),
+      mStartMillis(mClock.millis())
 {
     mStage->setFrameRate(aFrameRate);
 }
@@ -19,7 +21,8 @@ void HeadlessStage::runFrames(int aCount)
     for (int i = 0; i < aCount; ++i)
     {
         ++mFrames;
-        mClock.setMillis(mStartMillis + std::llround(static_cast<double>(mFrames) * 1000.0 / mStage->frameRate()));
+        mClock.setMillis(mStartMillis +
+                         std::llround(static_cast<double>(mFrames) * 1000.0 / mStage->frameRate()));
         mStage->runFrame();
     }
 }

@@ -12,11 +12,13 @@
 #include <cmath>
 #include <cstring>
 
-namespace platform {
+namespace platform
+{
 
 namespace util = vuzadureza::tavrin::util;
 
-namespace {
+namespace
+{
 
 // The game's key codes for SDL's keys (0 for keys the game does not know).
 int keyCodeFor(SDL_Keycode aKey)
@@ -141,8 +143,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& aOptions)
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Window* window =
-        SDL_CreateWindow(aOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, aOptions.width,
-                         aOptions.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(aOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         aOptions.width, aOptions.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr)
     {
         util::Log::error(std::string("cannot open the window: ") + SDL_GetError());
@@ -262,7 +264,8 @@ void Window::handle(const SDL_Event& aEvent)
         mStage->injectPointerUp(toStage(aEvent.button.x, aEvent.button.y), buttonFor(aEvent.button.button),
                                 currentModifiers());
         break;
-    case SDL_MOUSEWHEEL: {
+    case SDL_MOUSEWHEEL:
+    {
         int x = 0;
         int y = 0;
         SDL_GetMouseState(&x, &y);
@@ -274,7 +277,8 @@ void Window::handle(const SDL_Event& aEvent)
         mStage->injectWheel(toStage(x, y), lines, currentModifiers());
         break;
     }
-    case SDL_KEYDOWN: {
+    case SDL_KEYDOWN:
+    {
         const int code = keyCodeFor(aEvent.key.keysym.sym);
         if (code != 0)
         {
@@ -300,7 +304,8 @@ void Window::syncDisplayState()
     const DisplayState wanted = mStage->displayState();
     if (wanted != mShownState)
     {
-        SDL_SetWindowFullscreen(mWindow, wanted == DisplayState::FULL_SCREEN ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        SDL_SetWindowFullscreen(mWindow,
+                                wanted == DisplayState::FULL_SCREEN ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         mShownState = wanted;
         syncSize();
     }
@@ -355,8 +360,8 @@ void Window::present()
         {
             SDL_DestroyTexture(mTexture);
         }
-        mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                     frame.height());
+        mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     frame.width(), frame.height());
         if (mTexture == nullptr)
         {
             util::Log::error(std::string("cannot make the window's texture: ") + SDL_GetError());
@@ -369,7 +374,8 @@ void Window::present()
     }
     cairo_surface_t* surface = frame.surface();
     cairo_surface_flush(surface);
-    SDL_UpdateTexture(mTexture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+    SDL_UpdateTexture(mTexture, nullptr, cairo_image_surface_get_data(surface),
+                      cairo_image_surface_get_stride(surface));
     SDL_RenderClear(mRenderer);
     SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
     SDL_RenderPresent(mRenderer);
@@ -396,7 +402,8 @@ Picture Window::readBack()
     return picture;
 }
 
-namespace {
+namespace
+{
 
 void push(SDL_Event& aEvent)
 {
@@ -408,10 +415,10 @@ void push(SDL_Event& aEvent)
 
 SDL_Keycode sdlKeyFor(int aKeyCode)
 {
-    static const SDL_Keycode sKnown[] = {SDLK_ESCAPE,    SDLK_RETURN, SDLK_BACKSPACE, SDLK_TAB,  SDLK_SPACE,
-                                         SDLK_DELETE,    SDLK_INSERT, SDLK_LEFT,      SDLK_RIGHT, SDLK_UP,
-                                         SDLK_DOWN,      SDLK_HOME,   SDLK_END,       SDLK_PAGEUP, SDLK_PAGEDOWN,
-                                         SDLK_LSHIFT,    SDLK_LCTRL,  SDLK_LALT,      SDLK_AC_BACK};
+    static const SDL_Keycode sKnown[] = {SDLK_ESCAPE, SDLK_RETURN, SDLK_BACKSPACE, SDLK_TAB,    SDLK_SPACE,
+                                         SDLK_DELETE, SDLK_INSERT, SDLK_LEFT,      SDLK_RIGHT,  SDLK_UP,
+                                         SDLK_DOWN,   SDLK_HOME,   SDLK_END,       SDLK_PAGEUP, SDLK_PAGEDOWN,
+                                         SDLK_LSHIFT, SDLK_LCTRL,  SDLK_LALT,      SDLK_AC_BACK};
     if (aKeyCode >= KeyCode::A && aKeyCode < KeyCode::A + 26)
     {
         return SDLK_a + (aKeyCode - KeyCode::A);

@@ -11,7 +11,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
-namespace platform {
+namespace platform
+{
 
 struct WindowOptions
 {
@@ -28,7 +29,7 @@ struct WindowOptions
 // changes as activation. Closing the window, or a back key that no listener prevents, ends it.
 class Window
 {
-public:
+  public:
     // Opens a window; logs and returns null when the display cannot be used.
     static std::unique_ptr<Window> open(const WindowOptions& aOptions = {});
     ~Window();
@@ -57,7 +58,7 @@ public:
     // The SDL id of the window, for events made up by tests.
     unsigned id() const;
 
-private:
+  private:
     Window(SDL_Window* aWindow, SDL_Renderer* aRenderer, double aFrameRate);
     void handle(const SDL_Event& aEvent);
     void syncSize();

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <functional>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 struct BoundsCase
 {
@@ -75,37 +77,54 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ShapeBoundsTest,
     ::testing::Values(
         BoundsCase{"placed", rect100x50, [](Shape& s) { s.setPosition(20, 30); }, {20, 30, 100, 50}},
-        BoundsCase{"scaled", rect100x50,
-                   [](Shape& s) {
+        BoundsCase{"scaled",
+                   rect100x50,
+                   [](Shape& s)
+                   {
                        s.setPosition(20, 30);
                        s.setScaleX(2);
                        s.setScaleY(0.5);
                    },
                    {20, 30, 200, 25}},
-        BoundsCase{"turned a quarter", rect100x50,
-                   [](Shape& s) {
+        BoundsCase{"turned a quarter",
+                   rect100x50,
+                   [](Shape& s)
+                   {
                        s.setPosition(200, 0);
                        s.setRotation(90);
                    },
                    {150, 0, 50, 100}},
-        BoundsCase{"turned an eighth", [](Shape& s) {
+        BoundsCase{"turned an eighth",
+                   [](Shape& s)
+                   {
                        s.graphics().beginFill(0);
                        s.graphics().drawRect(-50, -50, 100, 100);
                    },
                    [](Shape& s) { s.setRotation(45); },
                    {-50 * std::sqrt(2.0), -50 * std::sqrt(2.0), 100 * std::sqrt(2.0), 100 * std::sqrt(2.0)}},
-        BoundsCase{"stroked, mitred", [](Shape& s) { strokedRect(s, JointStyle::MITER); },
-                   [](Shape& s) { s.setPosition(20, 30); }, {15, 25, 110, 60}},
-        BoundsCase{"stroked, scaled line", [](Shape& s) { strokedRect(s, JointStyle::MITER); },
-                   [](Shape& s) { s.setScale(2); }, {-10, -10, 220, 120}},
-        BoundsCase{"line without caps", [](Shape& s) { horizontalLine(s, CapStyle::NONE); }, {}, {0, -2, 100, 4}},
-        BoundsCase{"line with square caps", [](Shape& s) { horizontalLine(s, CapStyle::SQUARE); }, {},
+        BoundsCase{"stroked, mitred",
+                   [](Shape& s) { strokedRect(s, JointStyle::MITER); },
+                   [](Shape& s) { s.setPosition(20, 30); },
+                   {15, 25, 110, 60}},
+        BoundsCase{"stroked, scaled line",
+                   [](Shape& s) { strokedRect(s, JointStyle::MITER); },
+                   [](Shape& s) { s.setScale(2); },
+                   {-10, -10, 220, 120}},
+        BoundsCase{
+            "line without caps", [](Shape& s) { horizontalLine(s, CapStyle::NONE); }, {}, {0, -2, 100, 4}},
+        BoundsCase{"line with square caps",
+                   [](Shape& s) { horizontalLine(s, CapStyle::SQUARE); },
+                   {},
                    {-2, -2, 104, 4}},
-        BoundsCase{"circle", [](Shape& s) {
+        BoundsCase{"circle",
+                   [](Shape& s)
+                   {
                        s.graphics().beginFill(0);
                        s.graphics().drawCircle(0, 0, 50);
                    },
-                   {}, {-50, -50, 100, 100}}), test::CaseNamer());
+                   {},
+                   {-50, -50, 100, 100}}),
+    test::CaseNamer());
 
 TEST(BoundsTest, ContainersUniteVisibleChildrenAndMasksCut)
 {

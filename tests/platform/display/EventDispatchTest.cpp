@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 // stage > outer > inner, inner drawing a 100 × 100 square at (10, 10).
 struct Tree
@@ -32,19 +34,19 @@ struct Tree
     void record(Node& aNode, const std::string& aName, ListenerPhase aPhase, int aPriority = 0,
                 std::function<void(Event&)> aThen = {})
     {
-        aNode.addEventListener(
-            EventType::POINTER_DOWN,
-            [this, aName, aThen](Event& e) {
-                const char* phase = e.phase() == EventPhase::CAPTURING  ? "capture"
-                                    : e.phase() == EventPhase::AT_TARGET ? "target"
-                                                                         : "bubble";
-                log.push_back(aName + ":" + phase);
-                if (aThen)
-                {
-                    aThen(e);
-                }
-            },
-            {aPhase, aPriority});
+        aNode.addEventListener(EventType::POINTER_DOWN,
+                               [this, aName, aThen](Event& e)
+                               {
+                                   const char* phase = e.phase() == EventPhase::CAPTURING   ? "capture"
+                                                       : e.phase() == EventPhase::AT_TARGET ? "target"
+                                                                                            : "bubble";
+                                   log.push_back(aName + ":" + phase);
+                                   if (aThen)
+                                   {
+                                       aThen(e);
+                                   }
+                               },
+                               {aPhase, aPriority});
     }
 
     HeadlessStage headless;
@@ -77,12 +79,14 @@ TEST_P(EventStopTest, CaptureTargetBubbleAndStopping)
 {
     const StopCase& c = GetParam();
     Tree tree;
-    const auto stopper = [&c](const std::string& aWhere) -> std::function<void(Event&)> {
+    const auto stopper = [&c](const std::string& aWhere) -> std::function<void(Event&)>
+    {
         if (aWhere != c.stopAt)
         {
             return {};
         }
-        return [kind = c.kind](Event& e) {
+        return [kind = c.kind](Event& e)
+        {
             if (kind == StopCase::STOP)
             {
                 e.stopPropagation();
@@ -111,21 +115,34 @@ TEST_P(EventStopTest, CaptureTargetBubbleAndStopping)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EventStopTest,
-    ::testing::Values(
-        StopCase{"no stop", "", StopCase::NONE,
-                 {"stage:capture", "outer:capture", "outer2:capture", "inner:target", "inner2:target", "outer:bubble",
-                  "stage:bubble"}},
-        StopCase{"stop in capture finishes the node", "outer:capture", StopCase::STOP,
-                 {"stage:capture", "outer:capture", "outer2:capture"}},
-        StopCase{"stop immediate in capture", "outer:capture", StopCase::STOP_IMMEDIATE,
-                 {"stage:capture", "outer:capture"}},
-        StopCase{"stop at target", "inner:target", StopCase::STOP,
-                 {"stage:capture", "outer:capture", "outer2:capture", "inner:target", "inner2:target"}},
-        StopCase{"stop immediate at target", "inner:target", StopCase::STOP_IMMEDIATE,
-                 {"stage:capture", "outer:capture", "outer2:capture", "inner:target"}},
-        StopCase{"stop while bubbling", "outer:bubble", StopCase::STOP,
-                 {"stage:capture", "outer:capture", "outer2:capture", "inner:target", "inner2:target",
-                  "outer:bubble"}}), test::CaseNamer());
+    ::testing::Values(StopCase{"no stop",
+                               "",
+                               StopCase::NONE,
+                               {"stage:capture", "outer:capture", "outer2:capture", "inner:target",
+                                "inner2:target", "outer:bubble", "stage:bubble"}},
+                      StopCase{"stop in capture finishes the node",
+                               "outer:capture",
+                               StopCase::STOP,
+                               {"stage:capture", "outer:capture", "outer2:capture"}},
+                      StopCase{"stop immediate in capture",
+                               "outer:capture",
+                               StopCase::STOP_IMMEDIATE,
+                               {"stage:capture", "outer:capture"}},
+                      StopCase{"stop at target",
+                               "inner:target",
+                               StopCase::STOP,
+                               {"stage:capture", "outer:capture", "outer2:capture", "inner:target",
+                                "inner2:target"}},
+                      StopCase{"stop immediate at target",
+                               "inner:target",
+                               StopCase::STOP_IMMEDIATE,
+                               {"stage:capture", "outer:capture", "outer2:capture", "inner:target"}},
+                      StopCase{"stop while bubbling",
+                               "outer:bubble",
+                               StopCase::STOP,
+                               {"stage:capture", "outer:capture", "outer2:capture", "inner:target",
+                                "inner2:target", "outer:bubble"}}),
+    test::CaseNamer());
 
 TEST(EventDispatchTest, HigherPriorityRunsFirstThenOrderOfAdding)
 {
@@ -139,8 +156,8 @@ TEST(EventDispatchTest, HigherPriorityRunsFirstThenOrderOfAdding)
 
     tree.headless.press({50, 50});
 
-    EXPECT_EQ(tree.log, (std::vector<std::string>{"high:capture", "first:capture", "second:capture", "low:capture",
-                                                  "inner:target"}));
+    EXPECT_EQ(tree.log, (std::vector<std::string>{"high:capture", "first:capture", "second:capture",
+                                                  "low:capture", "inner:target"}));
 }
 
 TEST(EventDispatchTest, RootPressListenerCanSwallowThePressAndItsClick)
@@ -154,13 +171,13 @@ TEST(EventDispatchTest, RootPressListenerCanSwallowThePressAndItsClick)
     tree.headless.click({50, 50});
     EXPECT_EQ(clicks, 1);
 
-    const ListenerId swallow = tree.headless.stage().addEventListener(
-        EventType::POINTER_DOWN,
-        [](Event& e) {
-            e.stopImmediatePropagation();
-            e.preventDefault();
-        },
-        {ListenerPhase::CAPTURE, 100});
+    const ListenerId swallow = tree.headless.stage().addEventListener(EventType::POINTER_DOWN,
+                                                                      [](Event& e)
+                                                                      {
+                                                                          e.stopImmediatePropagation();
+                                                                          e.preventDefault();
+                                                                      },
+                                                                      {ListenerPhase::CAPTURE, 100});
     tree.headless.click({50, 50});
     EXPECT_EQ(clicks, 1) << "no click after a swallowed press";
     EXPECT_EQ(innerPresses, 1);
@@ -199,10 +216,12 @@ TEST(EventDispatchTest, ClickCountAndModifiersAndRightButton)
     bool shift = false;
     int rightDowns = 0;
     int rightUps = 0;
-    tree.inner->addEventListener(EventType::POINTER_DOWN, [&](Event& e) {
-        counts.push_back(e.as<PointerEvent>().clickCount());
-        shift = e.as<PointerEvent>().shiftKey();
-    });
+    tree.inner->addEventListener(EventType::POINTER_DOWN,
+                                 [&](Event& e)
+                                 {
+                                     counts.push_back(e.as<PointerEvent>().clickCount());
+                                     shift = e.as<PointerEvent>().shiftKey();
+                                 });
     tree.inner->addEventListener(EventType::RIGHT_DOWN, [&](Event&) { ++rightDowns; });
     tree.inner->addEventListener(EventType::RIGHT_UP, [&](Event&) { ++rightUps; });
 
@@ -274,10 +293,12 @@ TEST(EventDispatchTest, StageListenersSeeMovesAndReleasesOutsideTheNodes)
     int releases = 0;
     bool heldDuringMove = false;
     {
-        ScopedListener move(tree.headless.stage(), EventType::POINTER_MOVE, [&](Event& e) {
-            moves.push_back(e.as<PointerEvent>().stagePoint());
-            heldDuringMove = e.as<PointerEvent>().buttonDown();
-        });
+        ScopedListener move(tree.headless.stage(), EventType::POINTER_MOVE,
+                            [&](Event& e)
+                            {
+                                moves.push_back(e.as<PointerEvent>().stagePoint());
+                                heldDuringMove = e.as<PointerEvent>().buttonDown();
+                            });
         ScopedListener up(tree.headless.stage(), EventType::POINTER_UP, [&](Event&) { ++releases; });
         tree.headless.press({50, 50});
         tree.headless.moveTo({500, 400});
@@ -298,9 +319,12 @@ TEST(EventDispatchTest, AddedAndRemovedReachTheWholeSubtree)
     std::vector<std::string> log;
     parent->addEventListener(EventType::ADDED_TO_STAGE, [&](Event&) { log.push_back("parent added"); });
     child->addEventListener(EventType::ADDED_TO_STAGE, [&](Event&) { log.push_back("child added"); });
-    child->addEventListener(EventType::REMOVED_FROM_STAGE, [&](Event& e) {
-        log.push_back(std::string("child removed, on stage: ") + (e.target()->stage() != nullptr ? "yes" : "no"));
-    });
+    child->addEventListener(EventType::REMOVED_FROM_STAGE,
+                            [&](Event& e)
+                            {
+                                log.push_back(std::string("child removed, on stage: ") +
+                                              (e.target()->stage() != nullptr ? "yes" : "no"));
+                            });
 
     headless.stage().addChild(parent);
     headless.stage().removeChild(*parent);
@@ -317,19 +341,25 @@ TEST(EventDispatchTest, FrameResizeActivationAndKeysReachTheStage)
     std::vector<std::string> log;
     stage.addEventListener(EventType::ENTER_FRAME, [&](Event&) { log.push_back("enter"); });
     stage.addEventListener(EventType::EXIT_FRAME, [&](Event&) { log.push_back("exit"); });
-    stage.addEventListener(EventType::RESIZE, [&](Event&) {
-        log.push_back("resize " + std::to_string(stage.stageWidth()) + "x" + std::to_string(stage.stageHeight()));
-    });
+    stage.addEventListener(EventType::RESIZE,
+                           [&](Event&)
+                           {
+                               log.push_back("resize " + std::to_string(stage.stageWidth()) + "x" +
+                                             std::to_string(stage.stageHeight()));
+                           });
     stage.addEventListener(EventType::DEACTIVATE, [&](Event&) { log.push_back("deactivate"); });
     stage.addEventListener(EventType::ACTIVATE, [&](Event&) { log.push_back("activate"); });
-    stage.addEventListener(EventType::KEY_DOWN, [&](Event& e) {
-        const auto& key = e.as<KeyEvent>();
-        log.push_back("key " + std::to_string(key.keyCode()) + (key.ctrlKey() ? " ctrl" : ""));
-        if (key.keyCode() == KeyCode::BACK)
-        {
-            e.preventDefault();
-        }
-    });
+    stage.addEventListener(EventType::KEY_DOWN,
+                           [&](Event& e)
+                           {
+                               const auto& key = e.as<KeyEvent>();
+                               log.push_back("key " + std::to_string(key.keyCode()) +
+                                             (key.ctrlKey() ? " ctrl" : ""));
+                               if (key.keyCode() == KeyCode::BACK)
+                               {
+                                   e.preventDefault();
+                               }
+                           });
 
     headless.runFrames(1);
     stage.injectResize(300, 150);
@@ -342,8 +372,8 @@ TEST(EventDispatchTest, FrameResizeActivationAndKeysReachTheStage)
 
     EXPECT_FALSE(escapePrevented);
     EXPECT_TRUE(backPrevented);
-    EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit", "resize 300x150", "deactivate", "activate", "key 27",
-                                             "key 16777238", "key 90 ctrl"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit", "resize 300x150", "deactivate", "activate",
+                                             "key 27", "key 16777238", "key 90 ctrl"}));
 }
 
 TEST(EventDispatchTest, ListenerRemovedDuringDispatchIsNotCalled)
@@ -351,7 +381,8 @@ TEST(EventDispatchTest, ListenerRemovedDuringDispatchIsNotCalled)
     Tree tree;
     int second = 0;
     ListenerId secondId = 0;
-    tree.inner->addEventListener(EventType::POINTER_DOWN, [&](Event&) { tree.inner->removeEventListener(secondId); });
+    tree.inner->addEventListener(EventType::POINTER_DOWN,
+                                 [&](Event&) { tree.inner->removeEventListener(secondId); });
     secondId = tree.inner->addEventListener(EventType::POINTER_DOWN, [&](Event&) { ++second; });
     tree.headless.press({50, 50});
     EXPECT_EQ(second, 0);

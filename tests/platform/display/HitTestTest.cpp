@@ -11,9 +11,11 @@
 #include <functional>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 std::shared_ptr<Shape> square(double aX, double aY, double aSide, double aAlpha = 1)
 {
@@ -83,90 +85,117 @@ TEST_P(PointerTargetTest, FindsTheNodeThatTakesThePointer)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PointerTargetTest,
-    ::testing::Values(
-        HitCase{"a child shape makes its container the target", {}, {30, 30}, "button"},
-        HitCase{"the container's own drawing", {}, {80, 80}, "panel"},
-        HitCase{"outside everything", {}, {300, 300}, "stage"},
-        HitCase{"hidden nodes take nothing", [](Scene& s) { s.button->setVisible(false); }, {30, 30}, "panel"},
-        HitCase{"alpha 0 still takes the pointer",
-                [](Scene& s) { s.button->addChild(square(150, 10, 20, 0.0)); }, {155, 15}, "button"},
-        HitCase{"not mouse-enabled: falls through to what lies below",
-                [](Scene& s) { s.button->setMouseEnabled(false); }, {30, 30}, "panel"},
-        HitCase{"not mouse-enabled but its children are",
-                [](Scene& s) {
-                    auto inner = Container::create();
-                    inner->setName("inner");
-                    inner->addChild(square(20, 20, 10));
-                    s.button->addChild(inner);
-                    s.button->setMouseEnabled(false);
-                },
-                {25, 25}, "inner"},
-        HitCase{"mouseChildren off: the container takes its children's hits",
-                [](Scene& s) {
-                    auto inner = Container::create();
-                    inner->setName("inner");
-                    inner->addChild(square(20, 20, 10));
-                    s.button->addChild(inner);
-                    s.panel->setMouseChildren(false);
-                },
-                {25, 25}, "panel"},
-        HitCase{"mouseChildren and mouseEnabled off: transparent",
-                [](Scene& s) {
-                    s.label->setMouseChildren(false);
-                    s.label->setMouseEnabled(false);
-                },
-                {110, 110}, "panel"},
-        HitCase{"a shape that is not mouse-enabled counts for nobody",
-                [](Scene& s) { s.button->childAt(0)->setMouseEnabled(false); }, {30, 30}, "panel"},
-        HitCase{"a hit area widens the node, also where it draws nothing",
-                [](Scene& s) {
-                    auto area = square(0, 0, 90, 0);
-                    area->setVisible(false);
-                    s.button->addChild(area);
-                    s.button->setHitArea(area);
-                },
-                {85, 85}, "button"},
-        HitCase{"a hit area over the children lets them take presses",
-                [](Scene& s) {
-                    auto child = Container::create();
-                    child->setName("child");
-                    child->addChild(square(20, 20, 10));
-                    s.button->addChild(child);
-                    auto area = square(0, 0, 90, 0);
-                    s.button->addChild(area);
-                    s.button->setHitArea(area);
-                },
-                {25, 25}, "child"},
-        HitCase{"the mask cuts hits",
-                [](Scene& s) {
-                    auto mask = square(0, 0, 50, 1);
-                    s.panel->addChild(mask);
-                    s.panel->setMask(mask);
-                },
-                {110, 110}, "stage"},
-        HitCase{"inside the mask hits as usual",
-                [](Scene& s) {
-                    auto mask = square(0, 0, 50, 1);
-                    s.panel->addChild(mask);
-                    s.panel->setMask(mask);
-                },
-                {30, 30}, "button"},
-        HitCase{"a mask itself is no target",
-                [](Scene& s) {
-                    auto mask = Container::create();
-                    mask->setName("mask");
-                    mask->graphics().beginFill(0);
-                    mask->graphics().drawRect(0, 0, 300, 300);
-                    s.headless.stage().addChild(mask);
-                    s.button->setMask(mask);
-                },
-                {250, 250}, "stage"},
-        HitCase{"transformed nodes hit in their own space",
-                [](Scene& s) {
-                    s.panel->setPosition(400, 0);
-                    s.panel->setRotation(90);
-                },
-                {370, 30}, "button"}), test::CaseNamer());
+    ::testing::Values(HitCase{"a child shape makes its container the target", {}, {30, 30}, "button"},
+                      HitCase{"the container's own drawing", {}, {80, 80}, "panel"},
+                      HitCase{"outside everything", {}, {300, 300}, "stage"},
+                      HitCase{"hidden nodes take nothing",
+                              [](Scene& s) { s.button->setVisible(false); },
+                              {30, 30},
+                              "panel"},
+                      HitCase{"alpha 0 still takes the pointer",
+                              [](Scene& s) { s.button->addChild(square(150, 10, 20, 0.0)); },
+                              {155, 15},
+                              "button"},
+                      HitCase{"not mouse-enabled: falls through to what lies below",
+                              [](Scene& s) { s.button->setMouseEnabled(false); },
+                              {30, 30},
+                              "panel"},
+                      HitCase{"not mouse-enabled but its children are",
+                              [](Scene& s)
+                              {
+                                  auto inner = Container::create();
+                                  inner->setName("inner");
+                                  inner->addChild(square(20, 20, 10));
+                                  s.button->addChild(inner);
+                                  s.button->setMouseEnabled(false);
+                              },
+                              {25, 25},
+                              "inner"},
+                      HitCase{"mouseChildren off: the container takes its children's hits",
+                              [](Scene& s)
+                              {
+                                  auto inner = Container::create();
+                                  inner->setName("inner");
+                                  inner->addChild(square(20, 20, 10));
+                                  s.button->addChild(inner);
+                                  s.panel->setMouseChildren(false);
+                              },
+                              {25, 25},
+                              "panel"},
+                      HitCase{"mouseChildren and mouseEnabled off: transparent",
+                              [](Scene& s)
+                              {
+                                  s.label->setMouseChildren(false);
+                                  s.label->setMouseEnabled(false);
+                              },
+                              {110, 110},
+                              "panel"},
+                      HitCase{"a shape that is not mouse-enabled counts for nobody",
+                              [](Scene& s) { s.button->childAt(0)->setMouseEnabled(false); },
+                              {30, 30},
+                              "panel"},
+                      HitCase{"a hit area widens the node, also where it draws nothing",
+                              [](Scene& s)
+                              {
+                                  auto area = square(0, 0, 90, 0);
+                                  area->setVisible(false);
+                                  s.button->addChild(area);
+                                  s.button->setHitArea(area);
+                              },
+                              {85, 85},
+                              "button"},
+                      HitCase{"a hit area over the children lets them take presses",
+                              [](Scene& s)
+                              {
+                                  auto child = Container::create();
+                                  child->setName("child");
+                                  child->addChild(square(20, 20, 10));
+                                  s.button->addChild(child);
+                                  auto area = square(0, 0, 90, 0);
+                                  s.button->addChild(area);
+                                  s.button->setHitArea(area);
+                              },
+                              {25, 25},
+                              "child"},
+                      HitCase{"the mask cuts hits",
+                              [](Scene& s)
+                              {
+                                  auto mask = square(0, 0, 50, 1);
+                                  s.panel->addChild(mask);
+                                  s.panel->setMask(mask);
+                              },
+                              {110, 110},
+                              "stage"},
+                      HitCase{"inside the mask hits as usual",
+                              [](Scene& s)
+                              {
+                                  auto mask = square(0, 0, 50, 1);
+                                  s.panel->addChild(mask);
+                                  s.panel->setMask(mask);
+                              },
+                              {30, 30},
+                              "button"},
+                      HitCase{"a mask itself is no target",
+                              [](Scene& s)
+                              {
+                                  auto mask = Container::create();
+                                  mask->setName("mask");
+                                  mask->graphics().beginFill(0);
+                                  mask->graphics().drawRect(0, 0, 300, 300);
+                                  s.headless.stage().addChild(mask);
+                                  s.button->setMask(mask);
+                              },
+                              {250, 250},
+                              "stage"},
+                      HitCase{"transformed nodes hit in their own space",
+                              [](Scene& s)
+                              {
+                                  s.panel->setPosition(400, 0);
+                                  s.panel->setRotation(90);
+                              },
+                              {370, 30},
+                              "button"}),
+    test::CaseNamer());
 
 TEST(HitTestTest, ExactShapeTestAlsoForHiddenNodes)
 {

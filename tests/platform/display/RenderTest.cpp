@@ -7,6 +7,7 @@
 #include "platform/window/HeadlessStage.h"
 
 #include "platform/CaseName.h"
+#include "platform/display/Looks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,11 @@
 #include <cstdlib>
 #include <functional>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 // Channels within a tolerance (the rounding of premultiplied pixels).
 ::testing::AssertionResult near(std::uint32_t aActual, std::uint32_t aExpected, int aTolerance = 3)
@@ -27,7 +30,8 @@ namespace {
         const int e = static_cast<int>((aExpected >> shift) & 0xFF);
         if (std::abs(a - e) > aTolerance)
         {
-            return ::testing::AssertionFailure() << std::hex << "0x" << aActual << " is not near 0x" << aExpected;
+            return ::testing::AssertionFailure()
+                   << std::hex << "0x" << aActual << " is not near 0x" << aExpected;
         }
     }
     return ::testing::AssertionSuccess();
@@ -70,8 +74,8 @@ TEST_P(PixelTest, Probes)
     headless.runFrames(1);
     for (const Probe& probe : c.probes)
     {
-        EXPECT_TRUE(near(headless.pixel(static_cast<int>(probe.at.x), static_cast<int>(probe.at.y)), probe.expected,
-                         probe.tolerance))
+        EXPECT_TRUE(near(headless.pixel(static_cast<int>(probe.at.x), static_cast<int>(probe.at.y)),
+                         probe.expected, probe.tolerance))
             << c.name << " at (" << probe.at.x << ", " << probe.at.y << ")";
     }
 }
@@ -84,30 +88,21 @@ Picture checker()
     return picture;
 }
 
-GlowFilter redGlow(GlowPlacement aPlacement)
-{
-    GlowFilter glow;
-    glow.color = 0xFF0000;
-    glow.blurX = 16;
-    glow.blurY = 16;
-    glow.strength = 2;
-    glow.placement = aPlacement;
-    return glow;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, PixelTest,
     ::testing::Values(
         PixelCase{"background", [](Stage&) {}, {{{5, 5}, 0xFFFFFFFF}}},
         PixelCase{"alpha of a node",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto sq = square(0, 0, 100, 0x000000);
                       sq->setAlpha(0.5);
                       s.addChild(sq);
                   },
                   {{{50, 50}, 0xFF808080}}},
         PixelCase{"alpha multiplies down the tree and with the fill's alpha",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto box = Container::create();
                       box->setAlpha(0.5);
                       box->addChild(square(0, 0, 100, 0x000000, 0.5));
@@ -115,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{{50, 50}, 0xFFBFBFBF}}},
         PixelCase{"vector mask",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto content = square(0, 0, 200, 0xFF0000);
                       auto mask = Shape::create();
                       mask->graphics().beginFill(0);
@@ -126,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{{100, 100}, 0xFFFF0000}, {{60, 60}, 0xFFFFFFFF}, {{140, 100}, 0xFFFF0000}}},
         PixelCase{"mask made of two shapes",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto content = square(0, 0, 200, 0x0000FF);
                       auto mask = Container::create();
                       mask->addChild(square(0, 0, 50, 0));
@@ -137,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{{25, 25}, 0xFF0000FF}, {{175, 175}, 0xFF0000FF}, {{100, 100}, 0xFFFFFFFF}}},
         PixelCase{"hidden mask still masks",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto content = square(0, 0, 200, 0x00FF00);
                       auto mask = square(0, 0, 100, 0);
                       mask->setVisible(false);
@@ -147,84 +145,92 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{{50, 50}, 0xFF00FF00}, {{150, 150}, 0xFFFFFFFF}}},
         PixelCase{"linear gradient with several stops",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto g = Shape::create();
-                      g->graphics().beginGradientFill(GradientType::LINEAR,
-                                                      {{0xFF0000, 1, 0}, {0xFFFF00, 1, 32}, {0x008800, 1, 64},
-                                                       {0x008800, 1, 255}},
-                                                      Matrix::gradientBox(200, 20));
+                      g->graphics().beginGradientFill(
+                          GradientType::LINEAR,
+                          {{0xFF0000, 1, 0}, {0xFFFF00, 1, 32}, {0x008800, 1, 64}, {0x008800, 1, 255}},
+                          Matrix::gradientBox(200, 20));
                       g->graphics().drawRect(0, 0, 200, 20);
                       s.addChild(g);
                   },
                   {{{0, 10}, 0xFFFF0000, 6}, {{25, 10}, 0xFFFFFF00, 6}, {{100, 10}, 0xFF008800, 4}}},
         PixelCase{"gradient with alpha, turned to run downward",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto g = Shape::create();
-                      g->graphics().beginGradientFill(GradientType::LINEAR, {{0x000000, 1, 0}, {0x000000, 0, 255}},
+                      g->graphics().beginGradientFill(GradientType::LINEAR,
+                                                      {{0x000000, 1, 0}, {0x000000, 0, 255}},
                                                       Matrix::gradientBox(200, 200, 3.14159265358979 / 2));
                       g->graphics().drawRect(0, 0, 200, 200);
                       s.addChild(g);
                   },
                   {{{100, 0}, 0xFF000000, 4}, {{100, 100}, 0xFF808080, 4}, {{100, 199}, 0xFFFFFFFF, 4}}},
         PixelCase{"radial gradient",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto g = Shape::create();
-                      g->graphics().beginGradientFill(GradientType::RADIAL, {{0x0000FF, 1, 0}, {0xFF0000, 1, 255}},
+                      g->graphics().beginGradientFill(GradientType::RADIAL,
+                                                      {{0x0000FF, 1, 0}, {0xFF0000, 1, 255}},
                                                       Matrix::gradientBox(200, 200));
                       g->graphics().drawRect(0, 0, 200, 200);
                       s.addChild(g);
                   },
                   {{{100, 100}, 0xFF0000FF, 6}, {{0, 0}, 0xFFFF0000}, {{150, 100}, 0xFF800080, 8}}},
         PixelCase{"tiled and scaled bitmap fill",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto g = Shape::create();
                       g->graphics().beginBitmapFill(checker(), Matrix::scaling(5, 5));
                       g->graphics().drawRect(0, 0, 40, 20);
                       s.addChild(g);
                   },
-                  {{{2, 2}, 0xFFFF0000}, {{7, 2}, 0xFF00FF00}, {{12, 2}, 0xFFFF0000}, {{7, 7}, 0xFFFF0000},
+                  {{{2, 2}, 0xFFFF0000},
+                   {{7, 2}, 0xFF00FF00},
+                   {{12, 2}, 0xFFFF0000},
+                   {{7, 7}, 0xFFFF0000},
                    {{60, 10}, 0xFFFFFFFF}}},
         PixelCase{"colour transform",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto sq = square(0, 0, 100, 0xFFFFFF);
-                      ColorTransform tint;
-                      tint.redMultiplier = 0.8;
-                      tint.greenMultiplier = 0.8;
-                      tint.greenOffset = 20;
-                      tint.blueMultiplier = 0.8;
-                      tint.blueOffset = 50;
-                      sq->setColorTransform(tint);
+                      sq->setColorTransform(test::selectedTint());
                       s.addChild(sq);
                   },
                   {{{50, 50}, 0xFFCCE0FE}}},
         PixelCase{"colour matrix over a container",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto box = Container::create();
                       box->addChild(square(0, 0, 100, 0xFF0000));
                       box->addChild(square(100, 0, 100, 0x000000, 0.5));
-                      ColorMatrixFilter disabled;
-                      disabled.matrix = {0.4, 0, 0, 0, 153, 0, 0.4, 0, 0, 153, 0, 0, 0.4, 0, 153, 0, 0, 0, 1, 0};
-                      box->setFilters({disabled});
+                      box->setFilters({test::disabledLook()});
                       s.addChild(box);
                   },
                   {{{50, 50}, 0xFFFF9999}, {{150, 50}, 0xFFCCCCCC, 4}}},
         PixelCase{"outer glow",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto sq = square(80, 80, 40, 0x000000);
-                      sq->setFilters({redGlow(GlowPlacement::OUTER)});
+                      sq->setFilters({test::hintGlow(GlowPlacement::OUTER)});
                       s.addChild(sq);
                   },
-                  {{{100, 100}, 0xFF000000}, {{122, 100}, 0xFFFF4C4C, 30}, {{100, 77}, 0xFFFF4C4C, 30},
+                  {{{100, 100}, 0xFF000000},
+                   {{122, 100}, 0xFFFF4C4C, 30},
+                   {{100, 77}, 0xFFFF4C4C, 30},
                    {{150, 100}, 0xFFFFFFFF}}},
         PixelCase{"inner glow",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto sq = square(40, 40, 120, 0xFFFFFF);
-                      sq->setFilters({redGlow(GlowPlacement::INNER)});
+                      sq->setFilters({test::hintGlow(GlowPlacement::INNER)});
                       s.addChild(sq);
                   },
                   {{{41, 100}, 0xFFFF2D2D, 30}, {{100, 100}, 0xFFFFFFFF}, {{20, 100}, 0xFFFFFFFF}}},
         PixelCase{"drop shadow",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto sq = square(50, 50, 50, 0x0000FF);
                       DropShadowFilter shadow;
                       shadow.distance = 10;
@@ -236,14 +242,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{{75, 75}, 0xFF0000FF}, {{105, 105}, 0xFF000000}, {{45, 45}, 0xFFFFFFFF}}},
         PixelCase{"blur softens an edge",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       auto sq = square(50, 50, 100, 0x000000);
                       sq->setFilters({BlurFilter{20, 20, 1}});
                       s.addChild(sq);
                   },
                   {{{100, 100}, 0xFF000000}, {{50, 100}, 0xFF808080, 14}, {{30, 100}, 0xFFFFFFFF}}},
         PixelCase{"picture scaled with smoothing",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       Picture picture = Picture::create(2, 1, 0xFF000000);
                       picture.setPixel(1, 0, 0xFFFFFFFF);
                       auto node = PictureNode::create(picture, Smoothing::SMOOTH);
@@ -252,14 +260,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{{10, 50}, 0xFF000000, 4}, {{100, 50}, 0xFF808080, 24}, {{190, 50}, 0xFFFFFFFF, 4}}},
         PixelCase{"picture scaled without smoothing",
-                  [](Stage& s) {
+                  [](Stage& s)
+                  {
                       Picture picture = Picture::create(2, 1, 0xFF000000);
                       picture.setPixel(1, 0, 0xFFFFFFFF);
                       auto node = PictureNode::create(picture);
                       node->setScale(100);
                       s.addChild(node);
                   },
-                  {{{99, 50}, 0xFF000000}, {{101, 50}, 0xFFFFFFFF}}}), test::CaseNamer());
+                  {{{99, 50}, 0xFF000000}, {{101, 50}, 0xFFFFFFFF}}}),
+    test::CaseNamer());
 
 TEST(RenderTest, CachedNodeLooksTheSameAndMovesWithoutRedrawing)
 {

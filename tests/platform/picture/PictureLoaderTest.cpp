@@ -10,15 +10,17 @@
 #include <fstream>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
 class PictureLoaderTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         // One folder per test: ctest runs tests side by side.
@@ -54,11 +56,13 @@ protected:
     {
         return PictureLoader::load(
             root / "app", aName,
-            [&aOutcome](Picture aPicture) {
+            [&aOutcome](Picture aPicture)
+            {
                 ++aOutcome.loaded;
                 aOutcome.picture = std::move(aPicture);
             },
-            [&aOutcome](const std::string& aError) {
+            [&aOutcome](const std::string& aError)
+            {
                 ++aOutcome.failed;
                 aOutcome.error = aError;
             });
@@ -114,8 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureLoaderFailureTest,
                                            FailCase{"a missing file", "cards/none.png", "cannot read"},
                                            FailCase{"a name leaving its folder", "../secret.png", "outside"},
                                            FailCase{"an absolute name", "/etc/passwd", "outside"},
-                                           FailCase{"a link out of the folder", "escape/secret.png", "outside"}),
-                         [](const auto& aInfo) {
+                                           FailCase{"a link out of the folder", "escape/secret.png",
+                                                    "outside"}),
+                         [](const auto& aInfo)
+                         {
                              std::string name;
                              for (const char* c = aInfo.param.name; *c != 0; ++c)
                              {
@@ -155,8 +161,9 @@ TEST_F(PictureLoaderTest, DecodesBytesFromMemory)
 TEST(PictureCodecTest, RefusesHugePicturesBeforeDecoding)
 {
     // A PNG header that claims 100000 × 100000 pixels.
-    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                       0,    1,   0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0};
+    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,
+                                       0,    13,  'I',  'H',  'D',  'R',  0,    1,    0x86, 0xA0,
+                                       0,    1,   0x86, 0xA0, 8,    6,    0,    0,    0};
     const auto size = PictureCodec::peekSize(bytes);
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(size->width, 100000);

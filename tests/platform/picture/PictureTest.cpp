@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 TEST(PictureTest, NewPicturesAreTransparentAndRefusedBeyondTheCaps)
 {
@@ -46,7 +48,8 @@ TEST(PictureTest, CopyRectCutsACellOutOfASheet)
     {
         for (int column = 0; column < 3; ++column)
         {
-            sheet.fillRect({column * 4.0, row * 5.0, 4, 5}, 0xFF000000u | static_cast<std::uint32_t>(row * 3 + column + 1));
+            sheet.fillRect({column * 4.0, row * 5.0, 4, 5},
+                           0xFF000000u | static_cast<std::uint32_t>(row * 3 + column + 1));
         }
     }
     const Picture cell = sheet.copyRect({2 * 4, 1 * 5, 4, 5});

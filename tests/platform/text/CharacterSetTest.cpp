@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 struct SetCase
 {
@@ -36,15 +38,15 @@ TEST_P(CharacterSetTest, AllowsExactlyItsCharacters)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CharacterSetTest,
-    ::testing::Values(SetCase{"empty allows all", "", U"a Z-^é€", U""},
-                      SetCase{"ranges and single characters", "A-Za-z0-9 ", U"aqzAQZ09 ", U"-_é!"},
-                      SetCase{"exclusion only", "^<>", U"a Z", U"<>"},
-                      SetCase{"exclusion after inclusion", "a-z^q", U"abpz", U"qA1"},
-                      SetCase{"escaped dash and caret", "0-9\\-\\^", U"05-^", U"a+"},
-                      SetCase{"non-ASCII range", "a-zà-ÿ", U"aéü", U"Ā€"}),
-    test::CaseNamer());
+INSTANTIATE_TEST_SUITE_P(Table, CharacterSetTest,
+                         ::testing::Values(SetCase{"empty allows all", "", U"a Z-^é€", U""},
+                                           SetCase{"ranges and single characters", "A-Za-z0-9 ", U"aqzAQZ09 ",
+                                                   U"-_é!"},
+                                           SetCase{"exclusion only", "^<>", U"a Z", U"<>"},
+                                           SetCase{"exclusion after inclusion", "a-z^q", U"abpz", U"qA1"},
+                                           SetCase{"escaped dash and caret", "0-9\\-\\^", U"05-^", U"a+"},
+                                           SetCase{"non-ASCII range", "a-zà-ÿ", U"aéü", U"Ā€"}),
+                         test::CaseNamer());
 
 } // namespace
 

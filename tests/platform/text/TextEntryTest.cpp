@@ -10,23 +10,25 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 class FakeClipboard final : public TextClipboard
 {
-public:
+  public:
     std::string text() const override { return mText; }
     void setText(const std::string& aText) override { mText = aText; }
 
-private:
+  private:
     std::string mText;
 };
 
 class TextEntryTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         test::useGameFonts();
@@ -40,7 +42,10 @@ protected:
     }
 
     void focus() { headless.click({30, 30}); }
-    void key(int aCode, unsigned aModifiers = NO_MODIFIER) { headless.stage().injectKeyDown(aCode, aModifiers); }
+    void key(int aCode, unsigned aModifiers = NO_MODIFIER)
+    {
+        headless.stage().injectKeyDown(aCode, aModifiers);
+    }
 
     HeadlessStage headless{300, 80};
     FakeClipboard clipboard;
@@ -74,12 +79,14 @@ TEST_F(TextEntryTest, ProgrammaticTextSendsNoChange)
 
 TEST_F(TextEntryTest, TheTypingNoticeCanRefuseText)
 {
-    entry->addEventListener(EventType::TEXT_INPUT, [](Event& e) {
-        if (e.as<TextEvent>().text().find('|') != std::string::npos)
-        {
-            e.preventDefault();
-        }
-    });
+    entry->addEventListener(EventType::TEXT_INPUT,
+                            [](Event& e)
+                            {
+                                if (e.as<TextEvent>().text().find('|') != std::string::npos)
+                                {
+                                    e.preventDefault();
+                                }
+                            });
     focus();
     headless.stage().injectTextInput("ab");
     headless.stage().injectTextInput("c|d");
@@ -142,10 +149,12 @@ TEST_F(TextEntryTest, CopyCutAndPasteThroughTheClipboard)
 TEST_F(TextEntryTest, PastedTextPassesTheTypingNotice)
 {
     std::vector<std::string> notices;
-    entry->addEventListener(EventType::TEXT_INPUT, [&](Event& e) {
-        notices.push_back(e.as<TextEvent>().text());
-        e.preventDefault();
-    });
+    entry->addEventListener(EventType::TEXT_INPUT,
+                            [&](Event& e)
+                            {
+                                notices.push_back(e.as<TextEvent>().text());
+                                e.preventDefault();
+                            });
     focus();
     clipboard.setText("pasted");
     key(KeyCode::letter('v'), CONTROL);
@@ -201,9 +210,8 @@ TEST_F(TextEntryTest, APressPlacesTheCaretAndADragSelects)
 TEST_F(TextEntryTest, KeysTheEntryDoesNotUseReachTheStage)
 {
     int escapes = 0;
-    headless.stage().addEventListener(EventType::KEY_DOWN, [&](Event& e) {
-        escapes += e.as<KeyEvent>().keyCode() == KeyCode::ESCAPE ? 1 : 0;
-    });
+    headless.stage().addEventListener(EventType::KEY_DOWN, [&](Event& e)
+                                      { escapes += e.as<KeyEvent>().keyCode() == KeyCode::ESCAPE ? 1 : 0; });
     focus();
     key(KeyCode::ESCAPE);
     EXPECT_EQ(escapes, 1);

@@ -9,13 +9,15 @@
 
 #include <string>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 class TextNodeTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { test::useGameFonts(); }
 
     static TextFormat format(double aSize = 20, bool aBold = false, std::string aFont = {})

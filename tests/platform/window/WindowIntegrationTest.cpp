@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 TEST(WindowIntegrationTest, ShowsTheStageAndAnswersAClick)
 {
@@ -27,12 +29,14 @@ TEST(WindowIntegrationTest, ShowsTheStageAndAnswersAClick)
     int clicks = 0;
     button->addEventListener(EventType::CLICK, [&](Event&) { ++clicks; });
     int escapes = 0;
-    stage.addEventListener(EventType::KEY_DOWN, [&](Event& e) {
-        if (e.as<KeyEvent>().keyCode() == KeyCode::ESCAPE)
-        {
-            ++escapes;
-        }
-    });
+    stage.addEventListener(EventType::KEY_DOWN,
+                           [&](Event& e)
+                           {
+                               if (e.as<KeyEvent>().keyCode() == KeyCode::ESCAPE)
+                               {
+                                   ++escapes;
+                               }
+                           });
 
     ASSERT_TRUE(window->step());
     const double scale = stage.contentsScale();

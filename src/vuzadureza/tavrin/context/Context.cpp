@@ -9,6 +9,7 @@
 #include "vuzadureza/tavrin/rummi/GameType.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace vuzadureza::tavrin::context {
 
@@ -122,6 +123,10 @@ bool Context::isHumanSeat(int aSeat) const
 
 void Context::setTurn(int aTurnSeat)
 {
+    if (aTurnSeat >= position::Position::SEATS)
+    {
+        throw std::invalid_argument("no seat " + std::to_string(aTurnSeat));
+    }
     mTurnSeat = aTurnSeat;
     if (aTurnSeat >= 0)
     {
@@ -183,7 +188,7 @@ void Context::prepareTurnEnd()
     onTurnEnding();
     if (mTurnControl->hasLaid())
     {
-        mPosition->setFinalRoundSeat(-1);
+        mPosition->setFinalRoundSeat(position::Position::NO_SEAT);
     }
 }
 

@@ -26,8 +26,6 @@ public:
     ~MustPlaySearch() { tMustPlaySearch = false; }
 };
 
-constexpr int SPARE_SLOTS = 2;
-
 } // namespace
 
 PlayerTurnControl::PlayerTurnControl(Context& aContext, int aSeat)
@@ -73,13 +71,13 @@ void PlayerTurnControl::resetLoose()
 {
     const position::Position& position = context().position();
     mLooseCards.clear();
-    for (int seat = 0; seat < Session::SEATS; ++seat)
+    for (int seat = 0; seat < position::Position::SEATS; ++seat)
     {
         mLooseCards.addAll(position.hand(seat).cards());
     }
     mLooseCards.addAll(position.stock().cards());
     mSpareCards.clear();
-    for (int slot = 0; slot < SPARE_SLOTS; ++slot)
+    for (int slot = 0; slot < position::Position::SPARES; ++slot)
     {
         if (const cards::CardId* card = position.spare(slot).card())
         {
@@ -91,8 +89,7 @@ void PlayerTurnControl::resetLoose()
 
 void PlayerTurnControl::releaseHeld()
 {
-    mHolding = false;
-    refreshLaid();
+    hold(false);
 }
 
 void PlayerTurnControl::fromStock(const cards::CardId* aCard)
@@ -112,8 +109,7 @@ void PlayerTurnControl::fromHand(int aSeat)
 {
     if (aSeat == context().turnSeat())
     {
-        mHolding = true;
-        refreshLaid();
+        hold(true);
     }
 }
 
@@ -121,21 +117,25 @@ void PlayerTurnControl::toHand(int aSeat)
 {
     if (aSeat == context().turnSeat())
     {
-        mHolding = false;
-        refreshLaid();
+        hold(false);
     }
 }
 
 void PlayerTurnControl::fromTable()
 {
-    mHolding = true;
-    refreshLaid();
+    hold(true);
 }
 
 void PlayerTurnControl::toTable()
 {
     mHolding = false;
     testOpening();
+    refreshLaid();
+}
+
+void PlayerTurnControl::hold(bool aHolding)
+{
+    mHolding = aHolding;
     refreshLaid();
 }
 
@@ -149,14 +149,12 @@ void PlayerTurnControl::jokerFreed(const cards::CardId* aJoker)
 
 void PlayerTurnControl::fromSpare()
 {
-    mHolding = true;
-    refreshLaid();
+    hold(true);
 }
 
 void PlayerTurnControl::toSpare()
 {
-    mHolding = false;
-    refreshLaid();
+    hold(false);
 }
 
 void PlayerTurnControl::endTurn()
@@ -529,7 +527,7 @@ bool PlayerTurnControl::allLoose(cards::CardSpan aCards) const
 bool PlayerTurnControl::cardParked() const
 {
     const position::Position& position = context().position();
-    for (int slot = 0; slot < SPARE_SLOTS; ++slot)
+    for (int slot = 0; slot < position::Position::SPARES; ++slot)
     {
         const cards::CardId* card = position.spare(slot).card();
         if (card != nullptr && !mSpareCards.contains(card))
@@ -544,7 +542,7 @@ bool PlayerTurnControl::sparesChanged() const
 {
     const position::Position& position = context().position();
     std::size_t held = 0;
-    for (int slot = 0; slot < SPARE_SLOTS; ++slot)
+    for (int slot = 0; slot < position::Position::SPARES; ++slot)
     {
         if (const cards::CardId* card = position.spare(slot).card())
         {

@@ -94,6 +94,8 @@ private:
     // the rule is off or a true answer stands. Not asked again from inside its own
     // search: the copies the search plays on carry this account, stale flag and all.
     void testMustPlay(const cards::CardId* aExtraCard);
+    // Cards were picked up (true) or put down; the laid flag follows.
+    void hold(bool aHolding);
     // The laid flag follows the table: some loose card lies on it. Tells the context.
     void refreshLaid();
     // While the opening restricts the turn: own complete melds worth the opening

@@ -222,6 +222,7 @@ TEST_F(ContextTurnTest, APositionOfThisContextIsTakenAndOneOfAnotherCopied)
 
 TEST_F(ContextTurnTest, WithoutASessionNoSeatHasTheTurn)
 {
+    EXPECT_THROW(context.setTurn(4), std::invalid_argument);
     context.setTurn(2);
     EXPECT_EQ(context.turnSeat(), -1);
     EXPECT_EQ(context.lastTurnSeat(), -1);
@@ -303,6 +304,27 @@ TEST_F(ContextTurnTest, AGivenUpTurnEndsWhateverItsState)
     context.turnControl().finishNow();
     EXPECT_EQ(engine.turns.size(), 1U);
     EXPECT_EQ(dynamic_cast<PlayerTurnControl*>(&context.turnControl()), nullptr);
+}
+
+TEST_F(ContextTurnTest, RestoringAStepCopiesItsPositionAndReferee)
+{
+    play(Rules{.more = 3}, deal("A1 A2 A3 A9"));
+    context.setTurn(0);
+    ASSERT_TRUE(step("stock"));
+    ASSERT_TRUE(step("back"));
+    Context step1(context);
+
+    ASSERT_TRUE(step("hand A1 A2 A3"));
+    ASSERT_TRUE(step("lay"));
+    ASSERT_TRUE(referee().hasLaid());
+
+    context.restore(step1.position(), step1.turnControl());
+    EXPECT_TRUE(context.position().sameAs(step1.position()));
+    EXPECT_NE(&context.position(), &step1.position());
+    EXPECT_FALSE(referee().hasLaid());
+    EXPECT_EQ(referee().draws(), 1);
+    EXPECT_TRUE(context.turnControl().mayDraw());
+    EXPECT_TRUE(step("stock"));
 }
 
 TEST_F(ContextTurnTest, ATurnHandedInWhileNoGameRunsIsDropped)

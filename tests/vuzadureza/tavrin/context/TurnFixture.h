@@ -5,8 +5,8 @@
 // oracle that record what they are asked, positions written in a card notation, and
 // the moves of a turn as the human's drag and drop makes them.
 //
-// Notation: "A5" is the 5 of suit A in deck 0, "A5+" the same face in deck 1, "J0"
-// and "J1" the jokers. Table melds are separated by "|".
+// Cards are written in the meld tests' notation ("A5", "A5+" of deck 1, "J0");
+// table melds are separated by "|".
 
 #include "vuzadureza/tavrin/cards/CardId.h"
 #include "vuzadureza/tavrin/context/Context.h"
@@ -18,6 +18,7 @@
 #include "vuzadureza/tavrin/context/TurnControl.h"
 #include "vuzadureza/tavrin/context/TurnEngine.h"
 #include "vuzadureza/tavrin/meld/HeldMeld.h"
+#include "vuzadureza/tavrin/meld/MeldFixture.h"
 #include "vuzadureza/tavrin/meld/SimpleMeld.h"
 #include "vuzadureza/tavrin/position/Position.h"
 #include "vuzadureza/tavrin/position/TableMeld.h"
@@ -39,29 +40,13 @@ namespace vuzadureza::tavrin::context::testing {
 using cards::CardId;
 using cards::FaceId;
 
+using meld::testing::parseCard;
+
+// The cards of a notation text, as a list.
 inline std::vector<const CardId*> parseCards(const std::string& aText)
 {
-    std::vector<const CardId*> row;
-    std::istringstream words(aText);
-    std::string word;
-    while (words >> word)
-    {
-        if (word[0] == 'J')
-        {
-            row.push_back(CardId::joker(word.at(1) - '0'));
-            continue;
-        }
-        const int suit = word[0] - 'A';
-        const bool otherDeck = word.back() == '+';
-        const int value = std::stoi(word.substr(1, word.size() - 1 - (otherDeck ? 1 : 0)));
-        row.push_back(CardId::of(FaceId::of(suit, value), otherDeck ? 1 : 0));
-    }
-    return row;
-}
-
-inline const CardId* parseCard(const std::string& aText)
-{
-    return parseCards(aText).at(0);
+    const meld::CardRow row = meld::testing::parseCards(aText);
+    return {row.begin(), row.end()};
 }
 
 inline std::vector<std::string> splitMelds(const std::string& aText)
@@ -136,9 +121,9 @@ protected:
 class RecordingEngine : public TurnEngine
 {
 public:
+    // What a handed-in position held.
     struct HandedIn
     {
-        std::unique_ptr<Context> holder;
         std::string stock;
         std::string spare0;
         std::string spare1;
@@ -148,11 +133,10 @@ public:
     std::vector<HandedIn> turns;
     std::vector<TurnEngine::HandPoints> games;
     int refills = 0;
-    Context* refilledContext = nullptr;
 
     void endTurn(const position::Position& aPosition) override
     {
-        turns.push_back(HandedIn{nullptr, aPosition.stock().serialize(), aPosition.spare(0).serialize(),
+        turns.push_back(HandedIn{aPosition.stock().serialize(), aPosition.spare(0).serialize(),
                                  aPosition.spare(1).serialize(), aPosition.finalRoundSeat()});
     }
     void endGame(const position::Position& /*aPosition*/, const HandPoints& aHandPoints) override
@@ -162,9 +146,8 @@ public:
     void refillSpares(Context& aContext) override
     {
         ++refills;
-        refilledContext = &aContext;
         position::Position& position = aContext.position();
-        for (int slot = 0; slot < 2; ++slot)
+        for (int slot = 0; slot < position::Position::SPARES; ++slot)
         {
             if (position.spare(slot).isEmpty() && !position.stock().isEmpty())
             {

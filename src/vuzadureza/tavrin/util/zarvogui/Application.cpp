@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 #include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
+#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
 
 #include <algorithm>
@@ -106,6 +107,8 @@ double Application::displayHeight() const
 void Application::setTouch(bool aTouch)
 {
     mTouch = isMobile() || aTouch;
+    // Every scroll pane follows the touch mode.
+    ScrollPane::setTouch(mTouch);
 }
 
 void Application::attached()

@@ -24,8 +24,9 @@ template <typename Firing> class Callback
     requires(!std::same_as<std::remove_cvref_t<F>, Callback> &&
              (std::invocable<F&, Firing&> || std::invocable<F&>)) Callback(F aFunction)
     {
-        // An empty function value (or null function pointer) stays an empty callback.
-        if constexpr (std::is_constructible_v<bool, F&>)
+        // An empty function value (or null function pointer) stays an empty callback. A lambda without
+        // captures converts to bool through its function pointer, which is never null: it is not asked.
+        if constexpr (std::is_pointer_v<F> || (std::is_class_v<F> && requires { &F::operator bool; }))
         {
             if (!static_cast<bool>(aFunction))
             {

@@ -2,6 +2,11 @@
 
 #include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
+#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
+
+#include <algorithm>
 
 namespace vuzadureza::tavrin::util::zarvogui
 {
@@ -18,18 +23,110 @@ View::View(std::shared_ptr<platform::Node> aContent, double aNotchMargin)
     setContent(std::move(aContent));
 }
 
+View::View(const std::string& aTitle, Scrolling aScrolling, std::shared_ptr<platform::Node> aContent,
+           double aNotchMargin)
+    : View(nullptr, aNotchMargin)
+{
+    if (!aTitle.empty())
+    {
+        mTitleBar = platform::Container::create();
+        mBackButton = std::make_shared<IconButton>(BACK_PICTURE);
+        mBackButton->extendHitArea(0, 0, unit(), unit());
+        mBackButton->setOnClick([] {
+            if (Application* application = Application::application())
+            {
+                application->popView();
+            }
+        });
+        mBackButton->setVisible(!mTopLevel);
+        Label::Style style;
+        style.color = static_cast<int>(sTitleColor);
+        style.weight = Label::Weight::BOLD;
+        style.sizeFactor = 2;
+        mTitleLabel = std::make_shared<Label>(aTitle, style);
+        mTitleLabel->setWordWrap(false);
+        mTitleBar->addChild(mBackButton);
+        mTitleBar->addChild(mTitleLabel);
+        mTitleBar->setY(aNotchMargin);
+        addChild(mTitleBar);
+    }
+    if (aScrolling == Scrolling::YES)
+    {
+        mScrollPane = std::make_shared<ScrollPane>();
+        mScrollPane->setFitWidth(true);
+        addChild(mScrollPane);
+    }
+    setContent(std::move(aContent));
+}
+
 View::~View() = default;
+
+std::optional<std::string> View::title() const
+{
+    if (!mTitleLabel)
+    {
+        return std::nullopt;
+    }
+    return mTitleLabel->text();
+}
+
+void View::setTitle(const std::string& aTitle)
+{
+    if (mTitleLabel && aTitle != mTitleLabel->text())
+    {
+        mTitleLabel->setText(aTitle);
+        placeTitleBar();
+    }
+}
+
+platform::Container& View::contentHolder()
+{
+    if (mScrollPane)
+    {
+        return *mScrollPane;
+    }
+    return *this;
+}
+
+platform::Node* View::body() const
+{
+    if (mScrollPane)
+    {
+        return mScrollPane.get();
+    }
+    return mContent.get();
+}
+
+double View::placeTitleBar()
+{
+    if (!mTitleBar)
+    {
+        return 0;
+    }
+    const double gap = unit() / 2;
+    for (Widget* part : {static_cast<Widget*>(mBackButton.get()), static_cast<Widget*>(mTitleLabel.get())})
+    {
+        if (!part->valid())
+        {
+            part->measure();
+            part->layout(part->preferredWidth(), part->preferredHeight());
+        }
+    }
+    mBackButton->setPosition(layoutWidth() - 1.5 * mBackButton->layoutWidth(), 0.5 * mBackButton->layoutHeight());
+    mTitleLabel->setPosition(std::max(0.0, (layoutWidth() - mTitleLabel->layoutWidth()) / 2), gap / 2);
+    return mNotchMargin + mTitleLabel->layoutHeight() + gap;
+}
 
 void View::setContent(std::shared_ptr<platform::Node> aContent)
 {
     if (mContent)
     {
-        removeChild(*mContent);
+        contentHolder().removeChild(*mContent);
     }
     mContent = std::move(aContent);
     if (mContent)
     {
-        addChild(mContent);
+        contentHolder().addChild(mContent);
     }
 }
 
@@ -112,6 +209,10 @@ void View::setActive(bool aActive)
 void View::setTopLevel(bool aTopLevel)
 {
     mTopLevel = aTopLevel;
+    if (mBackButton)
+    {
+        mBackButton->setVisible(!aTopLevel);
+    }
 }
 
 void View::layout(double aWidth, double aHeight)

@@ -7,9 +7,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace vuzadureza::tavrin::util::zarvogui
 {
+
+class IconButton;
+class Label;
+class ScrollPane;
 
 // One full-screen screen of the program. Views live on the application root's view stack, which gives the
 // top view the whole display, slides views in and out, activates only the top view and asks it what the
@@ -34,10 +40,32 @@ class View : public Widget
     // The colour of title texts, read when a view is constructed.
     static std::uint32_t sTitleColor;
 
+    // Whether the content lies in a vertically scrolling pane that fits its width.
+    enum class Scrolling
+    {
+        NO,
+        YES
+    };
+
+    // The picture of every view's back button (through IconButton's lookup).
+    static constexpr const char* BACK_PICTURE = "back";
+
+    // A view without title bar, its content laid out over the whole view.
     explicit View(std::shared_ptr<platform::Node> aContent = nullptr, double aNotchMargin = 0);
+    // With a title (not empty) the view has a title bar: the title centred, a back button that pops the view
+    // at its right end. The notch margin is kept free above the title bar and below the body.
+    explicit View(const std::string& aTitle, Scrolling aScrolling = Scrolling::YES,
+                  std::shared_ptr<platform::Node> aContent = nullptr, double aNotchMargin = 0);
     ~View() override;
 
     const std::shared_ptr<platform::Node>& content() const { return mContent; }
+    // The title text, or none without a title bar; setting it without a title bar does nothing.
+    std::optional<std::string> title() const;
+    void setTitle(const std::string& aTitle);
+    // The title bar's parts and the scrolling body, or null.
+    const std::shared_ptr<IconButton>& backButton() const { return mBackButton; }
+    const std::shared_ptr<Label>& titleLabel() const { return mTitleLabel; }
+    const std::shared_ptr<ScrollPane>& scrollPane() const { return mScrollPane; }
     // Takes the old content off the view and puts the new one in its place.
     void setContent(std::shared_ptr<platform::Node> aContent);
     double notchMargin() const { return mNotchMargin; }
@@ -86,14 +114,19 @@ class View : public Widget
     virtual bool buildStep(int aStep);
 
   private:
-    // Places whatever stands above the body and answers its height: nothing yet, as no view has a title
-    // bar so far.
-    double placeTitleBar() { return 0; }
-    // The node laid out below the title area: the content.
-    platform::Node* body() const { return mContent.get(); }
+    // Places the title bar and answers the height above the body (0 without a title bar).
+    double placeTitleBar();
+    // The node laid out below the title area: the scroll pane, else the content.
+    platform::Node* body() const;
+    // The container the content goes into.
+    platform::Container& contentHolder();
     bool runBuildSlice(std::int64_t aDeadline);
 
     std::shared_ptr<platform::Node> mContent;
+    std::shared_ptr<platform::Container> mTitleBar;
+    std::shared_ptr<IconButton> mBackButton;
+    std::shared_ptr<Label> mTitleLabel;
+    std::shared_ptr<ScrollPane> mScrollPane;
     double mNotchMargin;
     std::function<void()> mOnActivate;
     std::function<void()> mOnDeactivate;

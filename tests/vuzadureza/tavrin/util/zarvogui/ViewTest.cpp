@@ -1,6 +1,9 @@
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
 
 #include "Block.h"
+#include "ControlsFixture.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "platform/display/Shape.h"
 #include "vuzadureza/tavrin/util/Clock.h"
 
@@ -114,6 +117,65 @@ TEST(ViewTest, BackgroundBuildRunsInTimeSlicesOfItsScheduler)
     EXPECT_EQ(view.built.size(), 10u);
     EXPECT_EQ(view.scheduler().size(SchedulerQueue::TASKS), 0u);
     Scheduler::setFrameRateSource({});
+}
+
+} // namespace vuzadureza::tavrin::util::zarvogui
+
+namespace vuzadureza::tavrin::util::zarvogui
+{
+
+namespace
+{
+
+class TitledViewTest : public ControlsFixture
+{
+};
+
+} // namespace
+
+TEST_F(TitledViewTest, WithoutTitleThereIsNoTitleBar)
+{
+    auto content = std::make_shared<Block>(10, 10);
+    View view("", View::Scrolling::NO, content, 40);
+    EXPECT_FALSE(view.title().has_value());
+    view.setTitle("Ignored");
+    EXPECT_FALSE(view.title().has_value());
+    view.layout(300, 500);
+    EXPECT_EQ(content->y(), 0);
+    EXPECT_EQ(content->layoutHeight(), 460);
+}
+
+TEST_F(TitledViewTest, TitleBarAndNotchMarginAboveAScrollingBody)
+{
+    auto content = std::make_shared<Block>(10, 2000);
+    View view("Settings", View::Scrolling::YES, content, 40);
+    ASSERT_NE(view.scrollPane(), nullptr);
+    EXPECT_EQ(view.scrollPane()->content(), content);
+    EXPECT_EQ(view.title(), "Settings");
+    view.layout(300, 500);
+    const double labelHeight = view.titleLabel()->layoutHeight();
+    EXPECT_EQ(view.scrollPane()->y(), 40 + labelHeight + u() / 2);
+    EXPECT_EQ(view.scrollPane()->layoutHeight(), 500 - (40 + labelHeight + u() / 2) - 40);
+    EXPECT_EQ(view.titleLabel()->sizeFactor(), 2);
+    EXPECT_TRUE(view.titleLabel()->bold());
+    const double back = view.backButton()->layoutWidth();
+    EXPECT_EQ(view.backButton()->x(), 300 - 1.5 * back);
+}
+
+TEST_F(TitledViewTest, BackButtonPopsAPushedViewAndTheRootViewHasNone)
+{
+    auto root = std::make_shared<View>("Root", View::Scrolling::NO);
+    mStage.root().setRootView(root);
+    EXPECT_FALSE(root->backButton()->visible());
+    auto pushed = std::make_shared<View>("Pushed", View::Scrolling::NO);
+    mStage.root().pushView(pushed);
+    frames(40);
+    ASSERT_EQ(mStage.root().topView(), pushed.get());
+    EXPECT_TRUE(pushed->backButton()->visible());
+    const platform::Rectangle area = pushed->backButton()->bounds(mStage.stage());
+    headless().click({area.x + area.width / 2, area.y + area.height / 2});
+    frames(40);
+    EXPECT_EQ(mStage.root().topView(), root.get());
 }
 
 } // namespace vuzadureza::tavrin::util::zarvogui
