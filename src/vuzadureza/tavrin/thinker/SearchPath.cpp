@@ -78,10 +78,11 @@ std::unique_ptr<SearchPath> SearchPath::childWithRating(const SearchPath& aParen
                                                         double aRating)
 {
     auto made = makeChild(aParent, aStep);
-    if (made != nullptr)
+    if (made == nullptr || made->mBroken)
     {
-        made->mRating = aParent.mRating + aRating;
+        return nullptr;
     }
+    made->mRating = aParent.mRating + aRating;
     return made;
 }
 
@@ -114,6 +115,7 @@ std::unique_ptr<SearchPath> SearchPath::makeChild(const SearchPath& aParent, con
     if (cardCount(copy.position()) != cardsBefore)
     {
         path->mRejected = true;
+        path->mBroken = true;
         return path;
     }
 

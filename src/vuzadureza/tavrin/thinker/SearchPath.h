@@ -106,6 +106,8 @@ private:
     bool mFinished = true;
     bool mFallback = false;
     bool mRejected = false;
+    // The step lost cards on the way (a target refused them): never played.
+    bool mBroken = false;
     double mRating = 0;
     Steps mSteps;
     meld::CardSet mMoved;

@@ -24,11 +24,20 @@ SearchThinker::~SearchThinker()
 
 namespace {
 
-// A copy of the live context with the turn's position, the turn given to the seat;
-// nullptr when no game runs there or the seat does not get the turn.
+// A private context of the live game (its session, rules and running flag) with
+// the turn's position, the turn given to the seat; nullptr when no game runs or
+// the seat does not get the turn. The live position is not copied: the turn's
+// position replaces it, and the seat's turn starts with a referee of its own.
 std::unique_ptr<context::Context> turnCopy(context::Context& aLive, int aSeat, const position::Position& aPosition)
 {
-    auto copy = std::make_unique<context::Context>(aLive);
+    if (!aLive.isRunning())
+    {
+        return nullptr;
+    }
+    auto copy = std::make_unique<context::Context>();
+    copy->setSession(aLive.sharedSession());
+    copy->setGameType(aLive.sharedGameType());
+    copy->setRunning(true);
     copy->setPosition(aPosition);
     copy->setTurn(aSeat);
     if (!copy->isRunning() || copy->turnControl().seat() != aSeat)

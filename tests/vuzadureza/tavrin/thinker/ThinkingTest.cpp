@@ -67,6 +67,8 @@ protected:
 
     Scheduler& currentScheduler() override { return scheduler; }
 
+    // Frames of the scheduler; with the fixture's clock standing still, a slice
+    // works until its job is done or waits.
     void frames(int aCount)
     {
         for (int i = 0; i < aCount; ++i)
@@ -91,6 +93,8 @@ protected:
         return *thinker.jobs().back();
     }
 
+    util::ManualClock clock;
+    util::ScopedClock scopedClock{clock};
     context::testing::RecordingEngine engine;
     util::ScopedPort<context::TurnEngine> scopedEngine{&engine};
     util::Random random{21};
@@ -112,8 +116,8 @@ TEST_F(ThinkingTest, SlicesAtSixtyFramesASecondEndAtTheirDeadline)
     EXPECT_EQ(Scheduler::taskSlice(60, 2), 8);
     EXPECT_EQ(Scheduler::taskSlice(60, 3), 5);
 
-    TickingClock clock;
-    util::ScopedClock scopedClock(clock);
+    TickingClock ticking;
+    util::ScopedClock scopedTicking(ticking);
     turn(Rules{}, deal("A1 A2 A3 A4 B7 C7 D7 B11 B12 B13 C2 D5", "", "D1+ D2+ D3+"));
     think();
     ASSERT_EQ(thinker.runningJobs(), 1U);
