@@ -82,13 +82,22 @@ std::vector<std::unique_ptr<context::Context>> midGames(bool aMustPlay)
     return contexts;
 }
 
+// The positions with the turn engine and the random source every run installs.
+struct Table
+{
+    explicit Table(bool aMustPlay) : contexts(midGames(aMustPlay)) {}
+
+    NoEngine engine;
+    util::ScopedPort<context::TurnEngine> scopedEngine{&engine};
+    util::Random random{1};
+    util::ScopedRandom scopedRandom{random};
+    std::vector<std::unique_ptr<context::Context>> contexts;
+};
+
 void mustPlayCheck(benchmark::State& aState)
 {
-    NoEngine engine;
-    util::ScopedPort<context::TurnEngine> scopedEngine(&engine);
-    auto contexts = midGames(true);
-    util::Random random(1);
-    util::ScopedRandom scopedRandom(random);
+    Table table(true);
+    auto& contexts = table.contexts;
     std::size_t next = 0;
     double playable = 0;
     for (auto _ : aState)
@@ -102,11 +111,8 @@ BENCHMARK(mustPlayCheck)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()
 
 void fullStrengthTurn(benchmark::State& aState)
 {
-    NoEngine engine;
-    util::ScopedPort<context::TurnEngine> scopedEngine(&engine);
-    auto contexts = midGames(false);
-    util::Random random(1);
-    util::ScopedRandom scopedRandom(random);
+    Table table(false);
+    auto& contexts = table.contexts;
     const rummi::Roster roster;
     server::CurrentServer servers;
     FixedScheduler source;

@@ -25,9 +25,11 @@ class TestJob final : public SearchJob
 {
 public:
     Strategy strategyObject;
+    // When set, judges instead of the default strategy.
+    std::unique_ptr<Strategy> custom;
     ThinkingLimits limitsValue = ThinkingLimits::FULL;
 
-    Strategy& strategy() override { return strategyObject; }
+    Strategy& strategy() override { return custom ? *custom : strategyObject; }
     const ThinkingLimits& limits() const override { return limitsValue; }
 };
 
