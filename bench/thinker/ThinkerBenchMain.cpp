@@ -30,13 +30,13 @@
 #include "vuzadureza/tavrin/thinker/SearchThinker.h"
 #include "vuzadureza/tavrin/thinker/Strategy.h"
 #include "vuzadureza/tavrin/thinker/Thinking.h"
-#include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/InstalledPort.h"
 #include "vuzadureza/tavrin/util/Random.h"
 #include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerSource.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -337,14 +337,16 @@ Result playTurn(const Line& aLine, const Options& aOptions, const rummi::Roster&
     }
     const thinker::Thinking* job = thinker.jobs().empty() ? nullptr : thinker.jobs().back().get();
     Result result;
-    const util::Clock& clock = util::Clock::current();
-    const std::int64_t slice = util::zarvogui::Scheduler::taskSlice(util::zarvogui::Scheduler::DEFAULT_FRAME_RATE, 1);
+    // The slice's deadline is whole milliseconds of the game's clock; its overrun is
+    // measured finer, from the start of the frame.
+    const auto slice = std::chrono::milliseconds(
+        util::zarvogui::Scheduler::taskSlice(util::zarvogui::Scheduler::DEFAULT_FRAME_RATE, 1));
     for (int frame = 0; frame < MAX_FRAMES && job != nullptr && !job->isDone(); ++frame)
     {
-        const std::int64_t begin = clock.millis();
+        const auto begin = std::chrono::steady_clock::now();
         source.scheduler.onEnterFrame();
-        const double overrun = static_cast<double>(clock.millis() - begin - slice);
-        result.worstOverrunMs = std::max(result.worstOverrunMs, overrun);
+        const std::chrono::duration<double, std::milli> overrun = std::chrono::steady_clock::now() - begin - slice;
+        result.worstOverrunMs = std::max(result.worstOverrunMs, overrun.count());
         source.scheduler.onExitFrame();
     }
     result.cpuMs = cpuMillis() - start;
