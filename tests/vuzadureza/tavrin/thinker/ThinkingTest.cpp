@@ -272,3 +272,33 @@ TEST_F(ThinkingTest, TheMustPlayCheckFindsOneStepPlans)
 
 } // namespace
 } // namespace vuzadureza::tavrin::thinker
+
+namespace vuzadureza::tavrin::thinker {
+namespace {
+
+TEST_F(ThinkingTest, DuplicatesAreTradedOnlyBetweenComputerSeats)
+{
+    struct Case
+    {
+        const char* human;
+        bool traded;
+    };
+    // Seat 0 is the human's; seats 1 and 2 hold a duplicate each.
+    const Case cases[] = {{"A1 B2", true}, {"A1 A1+", false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.human);
+        Rules rules;
+        rules.trade = true;
+        turn(rules, Deal{{c.human, "C5 C5+ D9", "B8 B8+ A12", "D13"}, "", "D1+ D2+", "", "", true});
+        thinker.think(1, context.position(), *strategy, ThinkingLimits::FULL);
+        frames(5);
+        const position::Position& position = job().context().position();
+        EXPECT_EQ(position.hand(1).hasDuplicates(position::Hand::Jokers::EXCLUDED), !c.traded);
+        EXPECT_EQ(position.hand(2).hasDuplicates(position::Hand::Jokers::EXCLUDED), !c.traded);
+        EXPECT_EQ(position.hand(0).size(), 2U);
+    }
+}
+
+} // namespace
+} // namespace vuzadureza::tavrin::thinker
