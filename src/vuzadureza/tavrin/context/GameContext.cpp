@@ -191,7 +191,11 @@ void GameContext::startHumansTurn()
         mTimer->start(gameType().timeLimit());
     }
     mHost->playTurnSound();
-    mScene->setPlayersTurn(true);
+    // A skipped turn was handed in already: the scene must not take it for the human's.
+    if (!skipped())
+    {
+        mScene->setPlayersTurn(true);
+    }
     mHost->queueGameTips();
     if (gameType().spare())
     {

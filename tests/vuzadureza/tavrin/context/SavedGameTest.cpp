@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace vuzadureza::tavrin::context::testing {
 namespace {
@@ -255,6 +257,24 @@ TEST(SavedGameTest, TheScoreOfAnUnreadableSaveCountsNoHandPoints)
     saved.setAttribute(SavedGame::POSITION_KEY, position);
     saved.setAttribute(SavedGame::HINT_KEY, 9);
     EXPECT_EQ(GameContext::savedGameScore(saved), (std::vector<int>{0, 9}));
+}
+
+TEST(SavedGameTest, TheFuzzSeedsOfSoundSavesRead)
+{
+    for (const char* name : {"midgame.txt", "small.txt", "between.txt"})
+    {
+        std::ifstream file(std::string(RUMMI_SOURCE_DIR) + "/fuzz/corpus/SavedGameFuzz/" + name);
+        std::stringstream text;
+        text << file.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << name;
+        context::Context reader;
+        EXPECT_NO_THROW((void)SavedGame::read(Entity(text.str()), reader)) << name;
+    }
+    std::ifstream file(std::string(RUMMI_SOURCE_DIR) + "/fuzz/corpus/SavedGameFuzz/damaged.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    context::Context reader;
+    EXPECT_THROW((void)SavedGame::read(Entity(text.str()), reader), position::ReadError);
 }
 
 } // namespace

@@ -160,6 +160,7 @@ TEST(TurnTimerTest, ASkippedTurnStartsNoTimerButPlaysTheSoundAndTips)
     EXPECT_EQ(fixture.host.turnSounds, 1);
     EXPECT_EQ(fixture.host.gameTips, 1);
     EXPECT_EQ(fixture.live.turnSeat(), 1);
+    EXPECT_FALSE(fixture.scene.playersTurn);
 }
 
 } // namespace
