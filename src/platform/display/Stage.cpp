@@ -56,42 +56,6 @@ Node& Stage::pointerTargetAt(Point aPoint)
     return hit.target != nullptr ? *hit.target : *this;
 }
 
-TimerId Stage::startTimer(std::int64_t aDelayMillis, std::function<void()> aCallback)
-{
-    const TimerId id = ++mNextTimer;
-    mTimers.push_back({id, util::Clock::current().millis() + std::max<std::int64_t>(0, aDelayMillis),
-                       std::move(aCallback)});
-    return id;
-}
-
-void Stage::cancelTimer(TimerId aId)
-{
-    std::erase_if(mTimers, [aId](const Timer& t) { return t.id == aId; });
-}
-
-void Stage::fireTimers()
-{
-    const std::int64_t now = util::Clock::current().millis();
-    std::vector<Timer> due;
-    for (auto it = mTimers.begin(); it != mTimers.end();)
-    {
-        if (it->due <= now)
-        {
-            due.push_back(std::move(*it));
-            it = mTimers.erase(it);
-        }
-        else
-        {
-            ++it;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Timer& l, const Timer& r) { return l.due < r.due; });
-    for (Timer& timer : due)
-    {
-        timer.callback();
-    }
-}
-
 void Stage::dispatchPointer(PointerEvent& aEvent, Node& aTarget)
 {
     aEvent.setButtonDown(mButtonDown);
@@ -340,7 +304,7 @@ void Stage::runFrame()
 {
     ++mFrameCount;
     PictureLoader::deliverPending();
-    fireTimers();
+    mTimers.poll();
     Event enter(EventType::ENTER_FRAME);
     dispatchToSelf(enter);
     Event exit(EventType::EXIT_FRAME);

@@ -3,6 +3,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/Event.h"
 #include "platform/picture/Picture.h"
+#include "platform/system/Timers.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,8 +12,6 @@
 
 namespace platform
 {
-
-using TimerId = std::uint64_t;
 
 enum class DisplayState
 {
@@ -31,7 +30,7 @@ enum class Activation
 // pixels (contentsScale tells how many per point).
 //
 // The stage turns input into events (injected by the window, or by tests), runs frames and
-// renders the tree into its frame picture. One frame: due timers and picture deliveries,
+// renders the tree into its frame picture. One frame: picture deliveries and due timers,
 // ENTER_FRAME, EXIT_FRAME, roll-over and roll-out for whatever moved under the pointer, then
 // rendering.
 class Stage : public Container
@@ -79,10 +78,8 @@ class Stage : public Container
     // The node that would take a pointer event at the stage point (the stage if nothing else).
     Node& pointerTargetAt(Point aPoint);
 
-    // One-shot timers on the millisecond clock, fired at the start of the first frame at or
-    // after their time.
-    TimerId startTimer(std::int64_t aDelayMillis, std::function<void()> aCallback);
-    void cancelTimer(TimerId aId);
+    // One-shot timers on the millisecond clock, polled at the start of every frame.
+    Timers& timers() { return mTimers; }
 
     // Input, from the window or from tests.
     void injectPointerMove(Point aPoint, unsigned aModifiers = NO_MODIFIER);
@@ -108,14 +105,6 @@ class Stage : public Container
     std::uint64_t frameCount() const { return mFrameCount; }
 
   private:
-    struct Timer
-    {
-        TimerId id;
-        std::int64_t due;
-        std::function<void()> callback;
-    };
-
-    void fireTimers();
     void refreshHover(unsigned aModifiers);
     void dispatchPointer(PointerEvent& aEvent, Node& aTarget);
 
@@ -143,8 +132,7 @@ class Stage : public Container
     int mClickCount = 0;
     std::vector<std::weak_ptr<Node>> mHovered;
 
-    std::vector<Timer> mTimers;
-    TimerId mNextTimer = 0;
+    Timers mTimers;
 };
 
 } // namespace platform

@@ -1,35 +1,16 @@
 #include "platform/text/TextClipboard.h"
 
-#include <SDL.h>
+#include "platform/system/Clipboard.h"
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 class SystemClipboard final : public TextClipboard
 {
-  public:
-    std::string text() const override
-    {
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_HasClipboardText() == SDL_FALSE)
-        {
-            return {};
-        }
-        char* raw = SDL_GetClipboardText();
-        std::string result = raw != nullptr ? raw : "";
-        SDL_free(raw);
-        return result;
-    }
-
-    void setText(const std::string& aText) override
-    {
-        if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        {
-            SDL_SetClipboardText(aText.c_str());
-        }
-    }
+public:
+    std::string text() const override { return Clipboard::text(); }
+    void setText(const std::string& aText) override { Clipboard::setText(aText); }
 };
 
 } // namespace

@@ -388,14 +388,15 @@ TEST(EventDispatchTest, ListenerRemovedDuringDispatchIsNotCalled)
     EXPECT_EQ(second, 0);
 }
 
-TEST(EventDispatchTest, TimersFireAtTheFirstFrameAtOrAfterTheirTime)
+TEST(EventDispatchTest, StageTimersFireAtTheFirstFrameAtOrAfterTheirTime)
 {
     HeadlessStage headless;
     std::vector<int> fired;
-    headless.stage().startTimer(40, [&] { fired.push_back(1); });
-    const TimerId cancelled = headless.stage().startTimer(10, [&] { fired.push_back(2); });
-    headless.stage().startTimer(0, [&] { fired.push_back(3); });
-    headless.stage().cancelTimer(cancelled);
+    Timers& timers = headless.stage().timers();
+    timers.start(40, [&] { fired.push_back(1); });
+    const Timers::TimerId cancelled = timers.start(10, [&] { fired.push_back(2); });
+    timers.start(0, [&] { fired.push_back(3); });
+    timers.cancel(cancelled);
 
     headless.runFrames(1); // 17 ms
     EXPECT_EQ(fired, (std::vector<int>{3}));

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <limits>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 platform::LineStyle outline()
 {
@@ -43,17 +45,21 @@ ArrowScrollBar::ArrowScrollBar(Orientation aOrientation)
     addChild(mThumb);
     mDownListener = platform::ScopedListener(*this, platform::EventType::POINTER_DOWN,
                                              [this](platform::Event& aEvent) { pressed(aEvent); });
-    mOverListener = platform::ScopedListener(*this, platform::EventType::ROLL_OVER, [this](platform::Event&) {
-        mPointerOver = true;
-        applyAlpha();
-    });
-    mOutListener = platform::ScopedListener(*this, platform::EventType::ROLL_OUT, [this](platform::Event&) {
-        mPointerOver = false;
-        if (!mThumbPressed)
-        {
-            applyAlpha();
-        }
-    });
+    mOverListener = platform::ScopedListener(*this, platform::EventType::ROLL_OVER,
+                                             [this](platform::Event&)
+                                             {
+                                                 mPointerOver = true;
+                                                 applyAlpha();
+                                             });
+    mOutListener = platform::ScopedListener(*this, platform::EventType::ROLL_OUT,
+                                            [this](platform::Event&)
+                                            {
+                                                mPointerOver = false;
+                                                if (!mThumbPressed)
+                                                {
+                                                    applyAlpha();
+                                                }
+                                            });
 }
 
 ArrowScrollBar::~ArrowScrollBar() = default;
@@ -204,8 +210,8 @@ void ArrowScrollBar::pressed(platform::Event& aEvent)
         {
             mStageMove = platform::ScopedListener(*s, platform::EventType::POINTER_MOVE,
                                                   [this](platform::Event& aMove) { dragged(aMove); });
-            mStageUp =
-                platform::ScopedListener(*s, platform::EventType::POINTER_UP, [this](platform::Event&) { released(); });
+            mStageUp = platform::ScopedListener(*s, platform::EventType::POINTER_UP,
+                                                [this](platform::Event&) { released(); });
         }
         mThumbPressed = true;
         drawThumb();

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class ScrollArrow;
 
@@ -20,7 +21,7 @@ class ScrollArrow;
 // barThickness() across the bar, the same number the mouse behaviour reserves for it.
 class ArrowScrollBar : public Widget
 {
-public:
+  public:
     enum Orientation
     {
         HORIZONTAL,
@@ -80,7 +81,7 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     double along(platform::Point aPoint) const { return mOrientation == HORIZONTAL ? aPoint.x : aPoint.y; }
     double lengthAlong() const { return mOrientation == HORIZONTAL ? layoutWidth() : layoutHeight(); }
     void drawThumb();

@@ -5,20 +5,23 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::uint32_t Button::sBaseColor = 0xDDDDDD;
 std::uint32_t Button::sAccentColor = 0x0088FF;
 
 Button::Button(std::string aLabel)
-    : mPalette(sBaseColor), mHorizontalPadding(unit()), mVerticalPadding(unit() / 2), mRedraw([this] { draw(); })
+    : mPalette(sBaseColor), mHorizontalPadding(unit()), mVerticalPadding(unit() / 2),
+      mRedraw([this] { draw(); })
 {
     setLabel(std::move(aLabel));
     setMouseChildren(false);
 }
 
 Button::Button(std::shared_ptr<platform::Node> aLabel)
-    : mPalette(sBaseColor), mHorizontalPadding(unit()), mVerticalPadding(unit() / 2), mRedraw([this] { draw(); })
+    : mPalette(sBaseColor), mHorizontalPadding(unit()), mVerticalPadding(unit() / 2),
+      mRedraw([this] { draw(); })
 {
     setLabel(std::move(aLabel));
     setMouseChildren(false);
@@ -171,7 +174,8 @@ void Button::draw()
 
 void Button::drawShape(double aThickness)
 {
-    graphics().drawRect(aThickness / 2, aThickness / 2, layoutWidth() - aThickness, layoutHeight() - aThickness);
+    graphics().drawRect(aThickness / 2, aThickness / 2, layoutWidth() - aThickness,
+                        layoutHeight() - aThickness);
 }
 
 } // namespace vuzadureza::tavrin::util::zarvogui

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class Label;
 
@@ -18,7 +19,7 @@ class Label;
 // derive from one base colour, with a text colour that contrasts with the fill.
 class Button : public ButtonBase
 {
-public:
+  public:
     // Class-wide defaults, read when a button is made; the application sets its own before any screen is
     // built. The accent colour is the base colour screens give their main buttons.
     static std::uint32_t sBaseColor;
@@ -52,12 +53,12 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-protected:
+  protected:
     void draw() override;
     // The outline shape with the current line and fill: a rectangle inset by half the thickness.
     virtual void drawShape(double aThickness);
 
-private:
+  private:
     void queueRedraw();
 
     std::optional<std::string> mLabelText;

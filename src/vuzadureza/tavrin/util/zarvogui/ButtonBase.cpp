@@ -3,20 +3,22 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 ButtonBase::ButtonBase()
     : mGuard(std::make_shared<ScrollPane::ScrollGuard>([this](int aWhat) { return allowScroll(aWhat); })),
       mPendingPress([this] { showPressed(); })
 {
     using platform::EventType;
-    mOverListener = platform::ScopedListener(*this, EventType::ROLL_OVER, [this](platform::Event& e) { over(e); });
-    mDownListener = platform::ScopedListener(*this, EventType::POINTER_DOWN, [this](platform::Event& e) { down(e); });
+    mOverListener =
+        platform::ScopedListener(*this, EventType::ROLL_OVER, [this](platform::Event& e) { over(e); });
+    mDownListener =
+        platform::ScopedListener(*this, EventType::POINTER_DOWN, [this](platform::Event& e) { down(e); });
     mUpListener = platform::ScopedListener(*this, EventType::POINTER_UP, [this](platform::Event&) { up(); });
     mOutListener = platform::ScopedListener(*this, EventType::ROLL_OUT, [this](platform::Event&) { out(); });
-    mAddedListener = platform::ScopedListener(*this, EventType::ADDED_TO_STAGE, [this](platform::Event&) {
-        addedToStage();
-    });
+    mAddedListener = platform::ScopedListener(*this, EventType::ADDED_TO_STAGE,
+                                              [this](platform::Event&) { addedToStage(); });
     mRemovedListener = platform::ScopedListener(*this, EventType::REMOVED_FROM_STAGE,
                                                 [this](platform::Event&) { stopListeningOnStage(); });
 }
@@ -135,10 +137,12 @@ void ButtonBase::out()
     {
         if (platform::Stage* s = stage())
         {
-            mStageUp = platform::ScopedListener(*s, platform::EventType::POINTER_UP, [this](platform::Event&) {
-                mHeld = false;
-                stopListeningOnStage();
-            });
+            mStageUp = platform::ScopedListener(*s, platform::EventType::POINTER_UP,
+                                                [this](platform::Event&)
+                                                {
+                                                    mHeld = false;
+                                                    stopListeningOnStage();
+                                                });
         }
     }
 }

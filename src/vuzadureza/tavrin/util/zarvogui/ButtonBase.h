@@ -8,14 +8,15 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The clickable widget of the toolkit: four looks, an enabled flag, a latched selected flag and a click
 // callback. Inside a scroll pane a press shows its pressed look only after PRESS_DELAY, and a drag that
 // starts on the button scrolls the pane and withdraws the press. Subclasses only draw, from state().
 class ButtonBase : public Widget
 {
-public:
+  public:
     enum Look
     {
         IDLE = 0,
@@ -45,13 +46,13 @@ public:
     Look pointerState() const { return mPointerState; }
     bool pressPending() const { return mPendingPress.isQueued(SchedulerQueue::DELAYED); }
 
-protected:
+  protected:
     // Called after every change of look.
     virtual void draw() {}
     // Runs the click: the callback, with this button as the firing one.
     virtual void click();
 
-private:
+  private:
     void over(platform::Event& aEvent);
     void down(platform::Event& aEvent);
     void up();

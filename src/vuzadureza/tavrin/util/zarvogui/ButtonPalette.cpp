@@ -2,9 +2,11 @@
 
 #include "vuzadureza/tavrin/util/zarvogui/ColorUtil.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 constexpr double HOVER_DARKER = -10;
 constexpr double SELECTED_DARKER = -33;

@@ -3,14 +3,15 @@
 #include <array>
 #include <cstdint>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The colours of a push button, all derived from one base colour by brightness: a fill for each of the idle,
 // hover and pressed looks, a text colour that reads on each fill, and an outline a little lighter than the
 // fill. An explicit pressed fill, when set, survives later changes of the base colour.
 class ButtonPalette
 {
-public:
+  public:
     // The looks that have colours of their own (a disabled button draws the idle look, filtered).
     enum Look
     {
@@ -35,7 +36,7 @@ public:
     // 15 % towards white from the fill.
     std::uint32_t outline(Look aLook) const;
 
-private:
+  private:
     void deriveSelected();
 
     std::uint32_t mBaseColor;

@@ -26,9 +26,9 @@ ColumnRule::ColumnRule(std::string_view aColumns, double aUnit)
     if (!aColumns.empty() && aColumns.front() == '-')
     {
         mFullWidth = true;
-        std::string spec(FULL_WIDTH_PREFIX);
-        spec += aColumns.substr(1);
-        mColumns.emplace_back(spec, aUnit);
+        std::string columnText(FULL_WIDTH_PREFIX);
+        columnText += aColumns.substr(1);
+        mColumns.emplace_back(columnText, aUnit);
         mCellColumns.push_back(0);
         return;
     }

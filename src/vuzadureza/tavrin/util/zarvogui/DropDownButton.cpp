@@ -1,22 +1,28 @@
 #include "vuzadureza/tavrin/util/zarvogui/DropDownButton.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-DropDownButton::DropDownButton(std::string aLabel) : Button(std::move(aLabel)), mList(std::make_shared<ListBox>())
+DropDownButton::DropDownButton(std::string aLabel)
+    : Button(std::move(aLabel)), mList(std::make_shared<ListBox>())
 {
     mList->setCheckMarks(true);
     mList->setBorder(false);
     // The item click comes first: the popup is closed when the label changes and onChange runs.
-    mList->setOnItemClick([this] {
-        if (mPopup)
+    mList->setOnItemClick(
+        [this]
         {
-            mPopup->close();
-        }
-    });
-    mList->setOnChange([this] {
-        showSelectionAsLabel();
-        invokeCallback(mOnChange);
-    });
+            if (mPopup)
+            {
+                mPopup->close();
+            }
+        });
+    mList->setOnChange(
+        [this]
+        {
+            showSelectionAsLabel();
+            invokeCallback(mOnChange);
+        });
 }
 
 DropDownButton::~DropDownButton() = default;

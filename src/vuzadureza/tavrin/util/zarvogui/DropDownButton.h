@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A button that opens a list with check marks in a popup beside itself; choosing an item closes the popup,
 // and the button can show the chosen item as its label. Its own click always opens the list.
 class DropDownButton : public Button
 {
-public:
+  public:
     explicit DropDownButton(std::string aLabel = {});
     ~DropDownButton() override;
 
@@ -35,10 +36,10 @@ public:
     ListBox& list() { return *mList; }
     const std::shared_ptr<Popup>& popup() const { return mPopup; }
 
-protected:
+  protected:
     void click() override;
 
-private:
+  private:
     void showSelectionAsLabel();
 
     std::shared_ptr<ListBox> mList;

@@ -10,7 +10,7 @@ class Node;
 namespace vuzadureza::tavrin::util::zarvogui
 {
 
-// One column of a grid panel's column rule, read from a short spec text: a leading number that is a minimum
+// One column of a grid panel's column rule, read from a short text: a leading number that is a minimum
 // width in pixels, in units ("3u") or a percentage ("50%"), or both ("30:25", pixels and percent), followed
 // by any of the flags
 //   +  grow: never narrower than the widest cell      &  fill: takes the width the other columns leave

@@ -52,60 +52,13 @@ void GridPanel::removeRows(int aIndex)
     mRows.erase(mRows.begin() + static_cast<std::ptrdiff_t>(first), mRows.end());
 }
 
-void GridPanel::setPaddingValue(double& aField, double aValue)
-{
-    if (aField != aValue)
-    {
-        aField = aValue;
-        invalidate();
-    }
-}
-
-void GridPanel::setPaddingTop(double aPadding)
-{
-    setPaddingValue(mPaddingTop, aPadding);
-}
-
-void GridPanel::setPaddingBottom(double aPadding)
-{
-    setPaddingValue(mPaddingBottom, aPadding);
-}
-
-void GridPanel::setPaddingLeft(double aPadding)
-{
-    setPaddingValue(mPaddingLeft, aPadding);
-}
-
-void GridPanel::setPaddingRight(double aPadding)
-{
-    setPaddingValue(mPaddingRight, aPadding);
-}
-
-void GridPanel::setHorizontalPadding(double aPadding)
-{
-    setPaddingLeft(aPadding);
-    setPaddingRight(aPadding);
-}
-
-void GridPanel::setVerticalPadding(double aPadding)
-{
-    setPaddingTop(aPadding);
-    setPaddingBottom(aPadding);
-}
-
-void GridPanel::setPadding(double aPadding)
-{
-    setHorizontalPadding(aPadding);
-    setVerticalPadding(aPadding);
-}
-
 void GridPanel::measure()
 {
     for (const std::shared_ptr<ColumnRule>& rule : mRules)
     {
         rule->invalidate();
     }
-    double y = mPaddingTop;
+    double y = paddingTop();
     double overhangBottom = 0;
     double tail = 0;
     for (GridRow& row : mRows)
@@ -125,7 +78,7 @@ void GridPanel::measure()
     {
         width = std::max(width, rule->minWidth());
     }
-    setPreferredSize(width + mPaddingLeft + mPaddingRight, std::max(y, overhangBottom) + mPaddingBottom);
+    setPreferredSize(width + paddingLeft() + paddingRight(), std::max(y, overhangBottom) + paddingBottom());
     mTailHeight = tail;
 }
 
@@ -134,9 +87,9 @@ void GridPanel::layout(double aLayoutWidth, double aLayoutHeight)
     validate(aLayoutWidth, aLayoutHeight);
     for (const std::shared_ptr<ColumnRule>& rule : mRules)
     {
-        rule->layout(aLayoutWidth, mPaddingLeft, mPaddingRight);
+        rule->layout(aLayoutWidth, paddingLeft(), paddingRight());
     }
-    double y = mPaddingTop;
+    double y = paddingTop();
     double overhangBottom = 0;
     for (GridRow& row : mRows)
     {
@@ -145,7 +98,7 @@ void GridPanel::layout(double aLayoutWidth, double aLayoutHeight)
             y = std::max(y, overhangBottom);
             overhangBottom = 0;
         }
-        const double rowHeight = row.fill() ? aLayoutHeight - y - mPaddingBottom - mTailHeight : row.height();
+        const double rowHeight = row.fill() ? aLayoutHeight - y - paddingBottom() - mTailHeight : row.height();
         row.layout(y, rowHeight);
         overhangBottom = std::max(overhangBottom, y + row.overhangHeight());
         y += rowHeight;

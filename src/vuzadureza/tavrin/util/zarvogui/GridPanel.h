@@ -2,7 +2,7 @@
 
 #include "vuzadureza/tavrin/util/zarvogui/ColumnRule.h"
 #include "vuzadureza/tavrin/util/zarvogui/GridRow.h"
-#include "vuzadureza/tavrin/util/zarvogui/Widget.h"
+#include "vuzadureza/tavrin/util/zarvogui/PaddedWidget.h"
 
 #include <memory>
 #include <string_view>
@@ -24,7 +24,7 @@ namespace vuzadureza::tavrin::util::zarvogui
 //     panel->addChild(icon);
 //     panel->addChild(label);
 //     panel->addChild(nullptr); // an empty cell
-class GridPanel : public Widget
+class GridPanel : public PaddedWidget
 {
   public:
     GridPanel();
@@ -52,18 +52,6 @@ class GridPanel : public Widget
     int lastRow() const { return static_cast<int>(mRows.size()) - 1; }
     const std::vector<GridRow>& rows() const { return mRows; }
 
-    double paddingTop() const { return mPaddingTop; }
-    double paddingBottom() const { return mPaddingBottom; }
-    double paddingLeft() const { return mPaddingLeft; }
-    double paddingRight() const { return mPaddingRight; }
-    // A change requests a layout.
-    void setPaddingTop(double aPadding);
-    void setPaddingBottom(double aPadding);
-    void setPaddingLeft(double aPadding);
-    void setPaddingRight(double aPadding);
-    void setHorizontalPadding(double aPadding);
-    void setVerticalPadding(double aPadding);
-    void setPadding(double aPadding);
     // The padding above rows added later without one; negative rows overlap the row above. Requests nothing.
     double rowGap() const { return mRowGap; }
     void setRowGap(double aGap) { mRowGap = aGap; }
@@ -74,12 +62,7 @@ class GridPanel : public Widget
     void layout(double aLayoutWidth, double aLayoutHeight) override;
 
   private:
-    void setPaddingValue(double& aField, double aValue);
 
-    double mPaddingTop = 0;
-    double mPaddingBottom = 0;
-    double mPaddingLeft = 0;
-    double mPaddingRight = 0;
     double mRowGap = 0;
     std::vector<GridRow> mRows;
     std::vector<std::shared_ptr<ColumnRule>> mRules;

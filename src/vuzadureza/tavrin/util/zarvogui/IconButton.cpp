@@ -2,11 +2,13 @@
 
 #include "vuzadureza/tavrin/util/Log.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 IconButton::PictureLookup IconButton::sLookup;
 
-namespace {
+namespace
+{
 
 // Red, green and blue to 0, alpha kept.
 const platform::ColorMatrixFilter SILHOUETTE{{0, 0, 0, 0, 0, //
@@ -21,7 +23,8 @@ void IconButton::setPictureLookup(PictureLookup aLookup)
     sLookup = std::move(aLookup);
 }
 
-IconButton::IconButton(const std::string& aAssetName, double aWidth) : mWidth(aWidth > 0 ? aWidth : 1.5 * unit())
+IconButton::IconButton(const std::string& aAssetName, double aWidth)
+    : mWidth(aWidth > 0 ? aWidth : 1.5 * unit())
 {
     setMouseChildren(false);
     platform::Graphics& g = graphics();

@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A square button that shows one named picture and turns into a black silhouette while pressed. The view's
 // back button is one; list rows and icon rows use them for small commands. The pictures come through a
@@ -16,7 +17,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // button keeps its invisible square and logs the name once.
 class IconButton : public ButtonBase
 {
-public:
+  public:
     // Answers the loaded picture of a name, or an empty picture.
     using PictureLookup = std::function<platform::Picture(const std::string& aName)>;
     static void setPictureLookup(PictureLookup aLookup);
@@ -32,11 +33,11 @@ public:
     // The picture's displayed size.
     void measure() override;
 
-protected:
+  protected:
     // A black silhouette while SELECTED; no filter otherwise (disabled looks like idle).
     void draw() override;
 
-private:
+  private:
     static PictureLookup sLookup;
 
     double mWidth;

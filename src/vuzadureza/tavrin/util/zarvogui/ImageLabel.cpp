@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 ImageLabel::ImageLabel(std::string aText, std::shared_ptr<platform::Node> aImage, TextPlacement aPlacement)
     : mTextLabel(std::make_shared<Label>(std::move(aText))), mImage(std::move(aImage)), mPlacement(aPlacement)

@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A picture with a label below, above, right or left of it, separated by a gap.
 class ImageLabel : public Widget, public Colorable
 {
-public:
+  public:
     enum TextPlacement
     {
         TEXT_BELOW = 0,
@@ -23,7 +24,8 @@ public:
     };
 
     // A picture is required.
-    ImageLabel(std::string aText, std::shared_ptr<platform::Node> aImage, TextPlacement aPlacement = TEXT_BELOW);
+    ImageLabel(std::string aText, std::shared_ptr<platform::Node> aImage,
+               TextPlacement aPlacement = TEXT_BELOW);
 
     const std::string& label() const { return mTextLabel->text(); }
     void setLabel(std::string aText) { mTextLabel->setText(std::move(aText)); }
@@ -43,7 +45,7 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     bool stacked() const { return mPlacement == TEXT_BELOW || mPlacement == TEXT_ABOVE; }
 
     std::shared_ptr<Label> mTextLabel;

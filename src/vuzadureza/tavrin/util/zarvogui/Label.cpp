@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::string Label::sFont;
 std::string Label::sBoldFont;
 std::uint32_t Label::sColor = 0x000000;
 
-namespace {
+namespace
+{
 
 // Preferred sizes closer than this count as equal.
 constexpr double SIZE_EPSILON = 0.001;
@@ -121,57 +123,6 @@ void Label::setWordWrap(bool aWrap)
     }
 }
 
-namespace {
-
-void changePadding(double& aField, double aValue, Widget& aLabel)
-{
-    if (aValue != aField)
-    {
-        aField = aValue;
-        aLabel.invalidate();
-    }
-}
-
-} // namespace
-
-void Label::setPaddingTop(double aPadding)
-{
-    changePadding(mPaddingTop, aPadding, *this);
-}
-
-void Label::setPaddingBottom(double aPadding)
-{
-    changePadding(mPaddingBottom, aPadding, *this);
-}
-
-void Label::setPaddingLeft(double aPadding)
-{
-    changePadding(mPaddingLeft, aPadding, *this);
-}
-
-void Label::setPaddingRight(double aPadding)
-{
-    changePadding(mPaddingRight, aPadding, *this);
-}
-
-void Label::setHorizontalPadding(double aPadding)
-{
-    setPaddingLeft(aPadding);
-    setPaddingRight(aPadding);
-}
-
-void Label::setVerticalPadding(double aPadding)
-{
-    setPaddingTop(aPadding);
-    setPaddingBottom(aPadding);
-}
-
-void Label::setPadding(double aPadding)
-{
-    setHorizontalPadding(aPadding);
-    setVerticalPadding(aPadding);
-}
-
 void Label::setBackgroundColor(int aColor)
 {
     if (aColor != mBackgroundColor)
@@ -206,23 +157,24 @@ void Label::measure()
     mField->setText(mText);
     width = std::max(width, mField->fieldWidth());
     height = std::max(height, mField->fieldHeight());
-    setPreferredSize(mPaddingLeft + width + mPaddingRight + 1, mPaddingTop + height + mPaddingBottom);
+    setPreferredSize(paddingLeft() + width + paddingRight() + 1, paddingTop() + height + paddingBottom());
 }
 
 void Label::layout(double aWidth, double aHeight)
 {
     mField->setWordWrap(mWordWrap);
-    mField->setPosition(mPaddingLeft, mPaddingTop);
-    mField->setFieldWidth(aWidth - (mPaddingLeft + mPaddingRight));
+    mField->setPosition(paddingLeft(), paddingTop());
+    mField->setFieldWidth(aWidth - (paddingLeft() + paddingRight()));
     validate(aWidth, aHeight);
     drawBackground();
-    const double needed = mPaddingTop + mField->fieldHeight() + mPaddingBottom;
+    const double needed = paddingTop() + mField->fieldHeight() + paddingBottom();
     if (needed > aHeight + SIZE_EPSILON)
     {
-        const double width = mPaddingLeft + mField->fieldWidth() + mPaddingRight + 1;
+        const double width = paddingLeft() + mField->fieldWidth() + paddingRight() + 1;
         // Only a real change asks the parent again: a parent that keeps giving less height would otherwise
         // lay out again every frame.
-        if (std::abs(width - preferredWidth()) > SIZE_EPSILON || std::abs(needed - preferredHeight()) > SIZE_EPSILON)
+        if (std::abs(width - preferredWidth()) > SIZE_EPSILON ||
+            std::abs(needed - preferredHeight()) > SIZE_EPSILON)
         {
             setPreferredSize(width, needed);
             if (auto* parentWidget = dynamic_cast<Widget*>(parent()))

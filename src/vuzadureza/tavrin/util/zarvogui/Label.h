@@ -3,21 +3,22 @@
 #include "platform/text/TextFormat.h"
 #include "platform/text/TextNode.h"
 #include "vuzadureza/tavrin/util/zarvogui/Colorable.h"
-#include "vuzadureza/tavrin/util/zarvogui/Widget.h"
+#include "vuzadureza/tavrin/util/zarvogui/PaddedWidget.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The toolkit's text widget: captions, titles, paragraphs and button texts. Its font size is a multiple of
 // the unit size; it can wrap, and then asks its parent for the height its text needs at the width it was
 // given (height for width). It ignores the pointer: presses reach whatever lies below or around it.
-class Label : public Widget, public Colorable
+class Label : public PaddedWidget, public Colorable
 {
-public:
+  public:
     static constexpr int NO_COLOR = -1;
     static constexpr int NO_BACKGROUND = -1;
 
@@ -68,17 +69,6 @@ public:
     void setTextAlign(platform::TextAlign aAlign);
     bool wordWrap() const { return mWordWrap; }
     void setWordWrap(bool aWrap);
-    double paddingTop() const { return mPaddingTop; }
-    double paddingBottom() const { return mPaddingBottom; }
-    double paddingLeft() const { return mPaddingLeft; }
-    double paddingRight() const { return mPaddingRight; }
-    void setPaddingTop(double aPadding);
-    void setPaddingBottom(double aPadding);
-    void setPaddingLeft(double aPadding);
-    void setPaddingRight(double aPadding);
-    void setHorizontalPadding(double aPadding);
-    void setVerticalPadding(double aPadding);
-    void setPadding(double aPadding);
     int backgroundColor() const { return mBackgroundColor; }
     // Redraws the background at once at the current layout size.
     void setBackgroundColor(int aColor);
@@ -98,17 +88,13 @@ public:
     // The text field, for tests and for pixel placement.
     const platform::TextNode& field() const { return *mField; }
 
-private:
+  private:
     void drawBackground();
 
     std::string mText;
     platform::TextFormat mFormat;
     double mSizeFactor = 1;
     bool mWordWrap = true;
-    double mPaddingTop = 0;
-    double mPaddingBottom = 0;
-    double mPaddingLeft = 0;
-    double mPaddingRight = 0;
     int mBackgroundColor = NO_BACKGROUND;
     std::vector<std::string> mFitStrings;
     std::shared_ptr<platform::TextNode> mField;

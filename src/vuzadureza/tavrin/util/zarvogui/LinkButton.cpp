@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 LinkButton::LinkButton(std::string aText, Style aStyle)
-    : mLabel(std::make_shared<Label>(std::move(aText))),
-      mColors{aStyle == Style::PLAIN ? 0x000000u : 0x0000AAu, 0x7777FFu, 0xFF0000u, 0x000000u}
+    : mLabel(std::make_shared<Label>(std::move(aText))), mColors{aStyle == Style::PLAIN ? 0x000000u
+                                                                                        : 0x0000AAu,
+                                                                 0x7777FFu, 0xFF0000u, 0x000000u}
 {
     mLabel->setUnderline(aStyle != Style::PLAIN);
     mLabel->setWordWrap(false);

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class Label;
 
@@ -15,7 +16,7 @@ class Label;
 // underlined.
 class LinkButton : public ButtonBase
 {
-public:
+  public:
     enum class Style
     {
         LINK,
@@ -35,10 +36,10 @@ public:
     // Takes at most the label's preferred size, and records that as its own layout size.
     void layout(double aWidth, double aHeight) override;
 
-protected:
+  protected:
     void draw() override;
 
-private:
+  private:
     std::shared_ptr<Label> mLabel;
     std::array<std::uint32_t, 4> mColors;
 };

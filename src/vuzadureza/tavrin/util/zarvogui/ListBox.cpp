@@ -7,25 +7,27 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::uint32_t ListBox::sSelectionColor = 0x0000BB;
 std::uint32_t ListBox::sRowColor = 0xFFFFFF;
 
 ListBox::ListBox()
     : mSelectionColor(sSelectionColor), mPane(std::make_shared<ScrollPane>()),
-      mRowContainer(platform::Container::create()),
-      mGuard(std::make_shared<ScrollPane::ScrollGuard>([this](int) {
-          for (const std::shared_ptr<ListRow>& row : mRows)
-          {
-              if (row)
-              {
-                  row->setPressed(false);
-              }
-          }
-          mPendingScroll = -1;
-          return true;
-      })),
+      mRowContainer(platform::Container::create()), mGuard(std::make_shared<ScrollPane::ScrollGuard>(
+                                                        [this](int)
+                                                        {
+                                                            for (const std::shared_ptr<ListRow>& row : mRows)
+                                                            {
+                                                                if (row)
+                                                                {
+                                                                    row->setPressed(false);
+                                                                }
+                                                            }
+                                                            mPendingScroll = -1;
+                                                            return true;
+                                                        })),
       mBuildTask([this](std::int64_t aDeadline) { return buildRows(aDeadline); }),
       mScrollCheck([this] { pendingScrollCheck(); })
 {
@@ -66,7 +68,8 @@ void ListBox::updateItems(std::vector<ListItem> aItems, const std::vector<int>& 
         return;
     }
     const std::optional<ListItem> selected =
-        mSelectedIndex >= 0 ? std::optional<ListItem>(mItems[static_cast<std::size_t>(mSelectedIndex)]) : std::nullopt;
+        mSelectedIndex >= 0 ? std::optional<ListItem>(mItems[static_cast<std::size_t>(mSelectedIndex)])
+                            : std::nullopt;
     std::vector<ListItem> oldItems = std::move(mItems);
     std::vector<std::shared_ptr<ListRow>> oldRows = std::move(mRows);
     mItems = std::move(aItems);
@@ -79,8 +82,8 @@ void ListBox::updateItems(std::vector<ListItem> aItems, const std::vector<int>& 
         {
             continue;
         }
-        const bool changed =
-            std::find(aChangedIndices.begin(), aChangedIndices.end(), static_cast<int>(i)) != aChangedIndices.end();
+        const bool changed = std::find(aChangedIndices.begin(), aChangedIndices.end(), static_cast<int>(i)) !=
+                             aChangedIndices.end();
         if (!changed)
         {
             mRows[i] = oldRows[static_cast<std::size_t>(old - oldItems.begin())];
@@ -103,7 +106,8 @@ void ListBox::updateItems(std::vector<ListItem> aItems, const std::vector<int>& 
             mRowContainer->addChild(row);
         }
     }
-    const bool complete = std::all_of(mRows.begin(), mRows.end(), [](const auto& aRow) { return aRow != nullptr; });
+    const bool complete =
+        std::all_of(mRows.begin(), mRows.end(), [](const auto& aRow) { return aRow != nullptr; });
     if (complete)
     {
         mPane->invalidate();

@@ -12,7 +12,8 @@
 #include <memory>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class ListRow;
 
@@ -23,7 +24,7 @@ class ListRow;
 // items that stay are kept across updates, and missing rows can be built in time slices.
 class ListBox : public Widget
 {
-public:
+  public:
     // Class-wide: the default selection colour (read at construction) and the fill of every row and of a
     // framed list's background (read at every drawing).
     static std::uint32_t sSelectionColor;
@@ -97,7 +98,7 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     int indexOf(const ListItem& aItem) const;
     void setRowSelected(int aIndex, bool aSelected);
     bool buildRows(std::int64_t aStopMillis);

@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/util/zarvogui/ListItem.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 RowLabel defaultRowLabel(const ListItem& aItem)
 {

@@ -5,11 +5,13 @@
 #include <string>
 #include <variant>
 
-namespace platform {
+namespace platform
+{
 class Node;
 }
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // An item of a list box: a text, a number, a display object, or any object of the caller's, told apart by
 // equality (objects by identity).

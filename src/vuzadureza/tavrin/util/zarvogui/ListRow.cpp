@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 std::shared_ptr<platform::Node> labelObjectFor(RowLabel aLabel)
 {
@@ -27,12 +29,14 @@ std::shared_ptr<platform::Node> labelObjectFor(RowLabel aLabel)
 
 ListRow::ListRow(ListBox& aList, ListItem aItem, RowLabel aLabel)
     : mList(aList), mItem(std::move(aItem)), mLabel(labelObjectFor(std::move(aLabel))),
-      mPendingPress([this] {
-          if (!mList.moving())
+      mPendingPress(
+          [this]
           {
-              setPressed(true);
-          }
-      })
+              if (!mList.moving())
+              {
+                  setPressed(true);
+              }
+          })
 {
     const double u = Widget::unit();
     double labelWidth = 0;
@@ -57,8 +61,10 @@ ListRow::ListRow(ListBox& aList, ListItem aItem, RowLabel aLabel)
     mRowHeight = u + labelHeight;
     mNaturalWidth = labelWidth + 2 * u + (mList.checkMarks() ? 1.5 * u : 0);
     setMouseChildren(false);
-    mDown = platform::ScopedListener(*this, platform::EventType::POINTER_DOWN, [this](platform::Event&) { down(); });
-    mUp = platform::ScopedListener(*this, platform::EventType::POINTER_UP, [this](platform::Event&) { up(); });
+    mDown = platform::ScopedListener(*this, platform::EventType::POINTER_DOWN,
+                                     [this](platform::Event&) { down(); });
+    mUp =
+        platform::ScopedListener(*this, platform::EventType::POINTER_UP, [this](platform::Event&) { up(); });
     mOut = platform::ScopedListener(*this, platform::EventType::ROLL_OUT,
                                     [this](platform::Event&) { setPressed(false); });
 }

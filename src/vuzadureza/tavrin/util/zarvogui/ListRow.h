@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class ListBox;
 
@@ -15,7 +16,7 @@ class ListBox;
 // item's label at (1 unit, half a unit), filled in the row colour, the selection colour, or pressed.
 class ListRow : public platform::Container
 {
-public:
+  public:
     ListRow(ListBox& aList, ListItem aItem, RowLabel aLabel);
     ~ListRow() override;
 
@@ -34,7 +35,7 @@ public:
     // Draws the row at a width (nothing is filled for a width of 0).
     void draw(double aWidth);
 
-private:
+  private:
     void down();
     void up();
 

@@ -6,11 +6,13 @@
 
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 MouseScroller::MouseScroller(ScrollPane& aPane)
     : mPane(aPane), mHorizontal(std::make_shared<ArrowScrollBar>(ArrowScrollBar::HORIZONTAL)),
-      mVertical(std::make_shared<ArrowScrollBar>(ArrowScrollBar::VERTICAL)), mCorner(platform::Container::create())
+      mVertical(std::make_shared<ArrowScrollBar>(ArrowScrollBar::VERTICAL)),
+      mCorner(platform::Container::create())
 {
     mHorizontal->setOnChange([this](ArrowScrollBar& aBar) { mPane.setScrollX(aBar.value()); });
     mVertical->setOnChange([this](ArrowScrollBar& aBar) { mPane.setScrollY(aBar.value()); });
@@ -26,10 +28,13 @@ void MouseScroller::activate()
     mPane.addOverlay(mHorizontal);
     mPane.addOverlay(mVertical);
     mPane.addOverlay(mCorner);
-    mWheel = platform::ScopedListener(mPane, platform::EventType::WHEEL, [this](platform::Event& aEvent) {
-        mPane.setScrollY(mPane.scrollY() - aEvent.as<platform::PointerEvent>().delta() * Widget::unit());
-        aEvent.stopImmediatePropagation();
-    });
+    mWheel = platform::ScopedListener(
+        mPane, platform::EventType::WHEEL,
+        [this](platform::Event& aEvent)
+        {
+            mPane.setScrollY(mPane.scrollY() - aEvent.as<platform::PointerEvent>().delta() * Widget::unit());
+            aEvent.stopImmediatePropagation();
+        });
 }
 
 void MouseScroller::deactivate()
@@ -63,7 +68,8 @@ void MouseScroller::resize(double aLayoutWidth, double aLayoutHeight)
     mHorizontal->setPosition(0, aLayoutHeight - mHorizontal->preferredHeight());
     mVertical->layout(mVertical->preferredWidth(), aLayoutHeight - horizontalBarHeight());
     mVertical->setPosition(aLayoutWidth - mVertical->preferredWidth(), 0);
-    mCorner->setPosition(aLayoutWidth - mVertical->preferredWidth(), aLayoutHeight - mHorizontal->preferredHeight());
+    mCorner->setPosition(aLayoutWidth - mVertical->preferredWidth(),
+                         aLayoutHeight - mHorizontal->preferredHeight());
     mCorner->setVisible(mHorizontal->visible() && mVertical->visible());
 }
 

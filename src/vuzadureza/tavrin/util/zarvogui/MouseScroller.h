@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class ArrowScrollBar;
 class ScrollPane;
@@ -16,7 +17,7 @@ class ScrollPane;
 // Panes in this mode ask no scroll guards and never report moving.
 class MouseScroller : public Scroller
 {
-public:
+  public:
     explicit MouseScroller(ScrollPane& aPane);
     ~MouseScroller() override;
 
@@ -36,7 +37,7 @@ public:
     ArrowScrollBar& verticalBar() { return *mVertical; }
     const platform::Container& corner() const { return *mCorner; }
 
-private:
+  private:
     void drawCorner();
 
     ScrollPane& mPane;

@@ -1,8 +1,10 @@
 #include "vuzadureza/tavrin/util/zarvogui/PagedView.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 // The arriving page stays hidden for this many slide steps, so it never flashes at its resting place.
 constexpr int HIDDEN_STEPS = 2;

@@ -6,14 +6,15 @@
 #include <memory>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // A view without title bar or scrolling whose content is a stack of pages sliding in horizontally; the back
 // key first goes back one page. Slides run on the view's own scheduler, so only while it is the active top
 // view.
 class PagedView : public View
 {
-public:
+  public:
     // A slide crosses the view at this many view widths per second.
     static constexpr double SLIDE_SPEED = 1.7;
 
@@ -38,7 +39,7 @@ public:
     BackResult onBack() override;
     void layout(double aWidth, double aHeight) override;
 
-private:
+  private:
     enum class From
     {
         RIGHT,

@@ -3,21 +3,26 @@
 #include "platform/display/Event.h"
 #include "vuzadureza/tavrin/util/zarvogui/ArrowScrollBar.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 ScrollArrow::ScrollArrow(ArrowScrollBar& aBar, int aDirection)
     : mBar(aBar), mDirection(aDirection), mRepeat([this] { repeat(); })
 {
     setMouseChildren(false);
-    mDown = platform::ScopedListener(*this, platform::EventType::POINTER_DOWN, [this](platform::Event& aEvent) {
-        aEvent.stopPropagation();
-        mHeld = true;
-        draw(true);
-        step();
-        delay(REPEAT_DELAY, mRepeat);
-    });
-    mUp = platform::ScopedListener(*this, platform::EventType::POINTER_UP, [this](platform::Event&) { stop(); });
-    mOut = platform::ScopedListener(*this, platform::EventType::ROLL_OUT, [this](platform::Event&) { stop(); });
+    mDown = platform::ScopedListener(*this, platform::EventType::POINTER_DOWN,
+                                     [this](platform::Event& aEvent)
+                                     {
+                                         aEvent.stopPropagation();
+                                         mHeld = true;
+                                         draw(true);
+                                         step();
+                                         delay(REPEAT_DELAY, mRepeat);
+                                     });
+    mUp = platform::ScopedListener(*this, platform::EventType::POINTER_UP,
+                                   [this](platform::Event&) { stop(); });
+    mOut =
+        platform::ScopedListener(*this, platform::EventType::ROLL_OUT, [this](platform::Event&) { stop(); });
     mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE,
                                         [this](platform::Event&) { stop(); });
     draw(false);

@@ -4,7 +4,8 @@
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class ArrowScrollBar;
 
@@ -13,7 +14,7 @@ class ArrowScrollBar;
 // leaving the arrow, or the arrow leaving the stage.
 class ScrollArrow : public Widget
 {
-public:
+  public:
     static constexpr double REPEAT_DELAY = 0.5;
     static constexpr double REPEAT_INTERVAL = 0.1;
     // The side of the square: one unit.
@@ -27,7 +28,7 @@ public:
     void refresh();
     bool held() const { return mHeld; }
 
-private:
+  private:
     void draw(bool aPressed);
     void step();
     void repeat();

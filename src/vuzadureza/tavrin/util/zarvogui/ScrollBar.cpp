@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 ScrollBar::ScrollBar()
     : mFade(
-          [this](double aAlpha) {
+          [this](double aAlpha)
+          {
               setAlpha(aAlpha);
               setVisible(aAlpha > 0);
           },

@@ -3,13 +3,14 @@
 #include "platform/display/Container.h"
 #include "vuzadureza/tavrin/util/zarvogui/Tween.h"
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The thin indicator line of touch scrolling: where the view stands in the content, shown while the content
 // moves and faded out when it rests. One of its two layout sizes is 0, which makes it horizontal or vertical.
 class ScrollBar : public platform::Container
 {
-public:
+  public:
     static constexpr double SHOWN_ALPHA = 0.8;
     // Alpha per second of the fades: 0 to 0.8 in 2/15 s.
     static constexpr double FADE_SPEED = 6;
@@ -22,7 +23,7 @@ public:
     void hide();
     bool fading() const { return mFade.running(); }
 
-private:
+  private:
     void fadeTo(double aAlpha);
     void draw();
 

@@ -9,12 +9,14 @@
 #include <cmath>
 #include <limits>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 ScrollPane::Kind ScrollPane::sKind = ScrollPane::Kind::UNSET;
 std::vector<ScrollPane*> ScrollPane::sOnStage;
 
-namespace {
+namespace
+{
 
 // A content that is still invalid after this many measure-and-layout rounds keeps its last layout.
 constexpr int MAX_RELAYOUT_ROUNDS = 8;
@@ -32,13 +34,14 @@ void drawViewport(platform::Container& aShape, double aWidth, double aHeight, do
 } // namespace
 
 ScrollPane::ScrollPane()
-    : mFixedWidth(std::numeric_limits<double>::quiet_NaN()), mFixedHeight(std::numeric_limits<double>::quiet_NaN()),
-      mScrollTween(
-          [this](const std::vector<double>& aValues) {
-              setScrollX(aValues[0]);
-              setScrollY(aValues[1]);
-          },
-          1, Tween::Repeat::ONCE, Tween::EASE),
+    : mFixedWidth(std::numeric_limits<double>::quiet_NaN()),
+      mFixedHeight(std::numeric_limits<double>::quiet_NaN()), mScrollTween(
+                                                                  [this](const std::vector<double>& aValues)
+                                                                  {
+                                                                      setScrollX(aValues[0]);
+                                                                      setScrollY(aValues[1]);
+                                                                  },
+                                                                  1, Tween::Repeat::ONCE, Tween::EASE),
       mRelayout([this] { relayout(); })
 {
     if (sKind == Kind::UNSET)
@@ -55,19 +58,22 @@ ScrollPane::ScrollPane()
     addOverlay(mHitArea);
     setHitArea(mHitArea);
     mScroller = makeScroller();
-    mAdded = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE, [this](platform::Event& aEvent) {
-        if (aEvent.target() == this)
-        {
-            addedToStage();
-        }
-    });
-    mRemoved =
-        platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE, [this](platform::Event& aEvent) {
-            if (aEvent.target() == this)
-            {
-                removedFromStage();
-            }
-        });
+    mAdded = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE,
+                                      [this](platform::Event& aEvent)
+                                      {
+                                          if (aEvent.target() == this)
+                                          {
+                                              addedToStage();
+                                          }
+                                      });
+    mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE,
+                                        [this](platform::Event& aEvent)
+                                        {
+                                            if (aEvent.target() == this)
+                                            {
+                                                removedFromStage();
+                                            }
+                                        });
 }
 
 ScrollPane::~ScrollPane()
@@ -462,12 +468,12 @@ void ScrollPane::addScrollGuard(const ScrollGuardHandle& aGuard)
 
 void ScrollPane::removeScrollGuard(const ScrollGuardHandle& aGuard)
 {
-    std::erase_if(mGuards, [&aGuard](const std::weak_ptr<ScrollGuard>& aEntry) {
-        return aEntry.expired() || aEntry.lock() == aGuard;
-    });
+    std::erase_if(mGuards, [&aGuard](const std::weak_ptr<ScrollGuard>& aEntry)
+                  { return aEntry.expired() || aEntry.lock() == aGuard; });
 }
 
-std::weak_ptr<ScrollPane> ScrollPane::registerGuard(const platform::Node& aFrom, const ScrollGuardHandle& aGuard)
+std::weak_ptr<ScrollPane> ScrollPane::registerGuard(const platform::Node& aFrom,
+                                                    const ScrollGuardHandle& aGuard)
 {
     for (platform::Container* node = aFrom.parent(); node != nullptr; node = node->parent())
     {

@@ -2,8 +2,8 @@
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Rectangle.h"
-#include "vuzadureza/tavrin/util/zarvogui/Scroller.h"
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
+#include "vuzadureza/tavrin/util/zarvogui/Scroller.h"
 #include "vuzadureza/tavrin/util/zarvogui/Tween.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
@@ -12,7 +12,8 @@
 #include <memory>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The toolkit's scrolling container: one content node seen through a clipping viewport. The pane holds the
 // scroll position (the content's position, negated), lays its content out by itself at the end of the frame
@@ -24,7 +25,7 @@ namespace vuzadureza::tavrin::util::zarvogui {
 // when a touch turns into a scroll, the pane asks them, and any of them may keep the touch.
 class ScrollPane : public Widget
 {
-public:
+  public:
     // Answers whether a touch may scroll; its argument is always 0 from the touch behaviour.
     using ScrollGuard = std::function<bool(int aWhat)>;
     // A guard's owner keeps the shared pointer; the pane holds it weakly and skips guards that are gone.
@@ -91,7 +92,8 @@ public:
     void addScrollGuard(const ScrollGuardHandle& aGuard);
     void removeScrollGuard(const ScrollGuardHandle& aGuard);
     // Gives the guard to the first pane above aFrom (its parent upward) and answers that pane, or null.
-    static std::weak_ptr<ScrollPane> registerGuard(const platform::Node& aFrom, const ScrollGuardHandle& aGuard);
+    static std::weak_ptr<ScrollPane> registerGuard(const platform::Node& aFrom,
+                                                   const ScrollGuardHandle& aGuard);
     // Asked by the touch behaviour when a press turns into a drag: the guards in order, stopping at the
     // first refusal. Always true for the mouse behaviour, which asks no guard.
     bool mayScroll(int aWhat = 0);
@@ -107,10 +109,10 @@ public:
     void measure() override;
     void layout(double aWidth, double aHeight) override;
 
-protected:
+  protected:
     void setViewSize(double aWidth, double aHeight);
 
-private:
+  private:
     enum class Kind
     {
         UNSET,

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-double ScrollPhysics::rubberBand(double aRequested, double aContentSize, double aVisibleSize, double aRubberLength)
+double ScrollPhysics::rubberBand(double aRequested, double aContentSize, double aVisibleSize,
+                                 double aRubberLength)
 {
     if (aContentSize <= aVisibleSize)
     {

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <deque>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The motion arithmetic of scrolling, free of any widget: the rubber band beyond the edges, the decay of a
 // fling, the speed of an animated scroll, and the window of recent positions that gives the release
 // velocity. Lengths are in pixels unless a name says units.
 class ScrollPhysics
 {
-public:
+  public:
     ScrollPhysics() = delete;
 
     // Coasting velocity is multiplied by exp(−DECAY × seconds) each frame (four times that beyond an edge).
@@ -23,7 +24,8 @@ public:
 
     // The shown position for a free position in one axis: the free position inside [0, content − visible],
     // else the edge plus L·(1 − exp(−excess / L)) with L = aRubberLength; 0 when the content fits.
-    static double rubberBand(double aRequested, double aContentSize, double aVisibleSize, double aRubberLength);
+    static double rubberBand(double aRequested, double aContentSize, double aVisibleSize,
+                             double aRubberLength);
 
     // exp(−DECAY × aElapsed), or its EDGE_DECAY_FACTOR-th power beyond an edge.
     enum class Edge
@@ -42,7 +44,7 @@ public:
 // The shown positions of the last VELOCITY_WINDOW_MILLIS of a drag, and the velocity they give at release.
 class VelocitySamples
 {
-public:
+  public:
     struct Sample
     {
         std::int64_t millis;
@@ -66,7 +68,7 @@ public:
     };
     Velocity velocity() const;
 
-private:
+  private:
     std::deque<Sample> mSamples;
 };
 

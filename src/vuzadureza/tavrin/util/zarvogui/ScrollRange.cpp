@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 void ScrollRange::setTotal(double aTotal)
 {

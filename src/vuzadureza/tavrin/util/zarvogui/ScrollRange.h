@@ -1,13 +1,14 @@
 #pragma once
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The numbers behind a classic scroll bar: a total amount, the visible part of it and the value (the start
 // of the visible part), kept in [0, total − visible]; plus the arithmetic of its track: how far a click
 // pages, how long the thumb is and where it stands, and what value a thumb drag gives.
 class ScrollRange
 {
-public:
+  public:
     double total() const { return mTotal; }
     double visibleAmount() const { return mVisible; }
     double value() const { return mValue; }
@@ -33,7 +34,7 @@ public:
     // as long as the track does not move.
     double dragValue(double aValueAtPress, double aOffset, double aTrackLength) const;
 
-private:
+  private:
     void normalise();
 
     double mTotal = 100;

@@ -4,13 +4,14 @@
 #include <optional>
 #include <utility>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The pluggable behaviour of a scroll pane: how pointer input scrolls it and which bars it shows. Touch
 // panes drag, fling and bounce with thin indicators; mouse panes show arrow scroll bars and take the wheel.
 class Scroller
 {
-public:
+  public:
     // [normal, hover] alphas of the bars.
     using Alphas = std::optional<std::pair<double, double>>;
 

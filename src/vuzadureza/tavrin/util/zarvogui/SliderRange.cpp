@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 SliderRange::SliderRange(double aMinimum, double aMaximum, double aValue, double aInterval)
     : mMinimum(aMinimum), mMaximum(std::max(aMinimum, aMaximum)), mValue(aValue), mInterval(aInterval)

@@ -1,13 +1,14 @@
 #pragma once
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // The numbers of a slider: a range from minimum to maximum and a value inside it, snapped to whole steps of
 // the interval counted from the minimum. Ranges are repaired rather than refused: a minimum written above
 // the maximum pulls the maximum up (and the reverse), and a value outside the range is limited to it.
 class SliderRange
 {
-public:
+  public:
     SliderRange(double aMinimum = 0, double aMaximum = 100, double aValue = 0, double aInterval = 1);
 
     double minimum() const { return mMinimum; }
@@ -30,7 +31,7 @@ public:
     // maximum itself is reachable only when it lies on a step.
     static double snap(double aValue, double aMinimum, double aMaximum, double aInterval);
 
-private:
+  private:
     void limitAndSnap();
 
     double mMinimum;

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 std::string TextImage::sFont;
 
@@ -23,8 +24,7 @@ TextImage::TextImage(std::string aText, const Style& aStyle) : mText(std::move(a
     mField = platform::TextNode::create(mText, mFormat);
 }
 
-template <typename T>
-void TextImage::change(T& aField, T aValue)
+template <typename T> void TextImage::change(T& aField, T aValue)
 {
     if (!(aValue == aField))
     {

@@ -10,13 +10,14 @@
 #include <memory>
 #include <string>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 // Text drawn once into a transparent picture, with the font size in pixels. The game scene and the menu bar
 // place such pictures directly, outside the layout tree, and move, fade and turn them like any picture.
 class TextImage : public Widget
 {
-public:
+  public:
     // The default font of text pictures; the application sets its regular font here at start. Empty means
     // the text renderer's default family.
     static std::string sFont;
@@ -68,9 +69,8 @@ public:
     // Records the size only; the picture keeps its own.
     void layout(double aWidth, double aHeight) override;
 
-private:
-    template <typename T>
-    void change(T& aField, T aValue);
+  private:
+    template <typename T> void change(T& aField, T aValue);
 
     std::string mText;
     platform::TextFormat mFormat;

@@ -7,53 +7,6 @@
 namespace vuzadureza::tavrin::util::zarvogui
 {
 
-void TileGrid::setPaddingValue(double& aField, double aValue)
-{
-    if (aField != aValue)
-    {
-        aField = aValue;
-        invalidate();
-    }
-}
-
-void TileGrid::setPaddingTop(double aPadding)
-{
-    setPaddingValue(mPaddingTop, aPadding);
-}
-
-void TileGrid::setPaddingBottom(double aPadding)
-{
-    setPaddingValue(mPaddingBottom, aPadding);
-}
-
-void TileGrid::setPaddingLeft(double aPadding)
-{
-    setPaddingValue(mPaddingLeft, aPadding);
-}
-
-void TileGrid::setPaddingRight(double aPadding)
-{
-    setPaddingValue(mPaddingRight, aPadding);
-}
-
-void TileGrid::setHorizontalPadding(double aPadding)
-{
-    setPaddingLeft(aPadding);
-    setPaddingRight(aPadding);
-}
-
-void TileGrid::setVerticalPadding(double aPadding)
-{
-    setPaddingTop(aPadding);
-    setPaddingBottom(aPadding);
-}
-
-void TileGrid::setPadding(double aPadding)
-{
-    setHorizontalPadding(aPadding);
-    setVerticalPadding(aPadding);
-}
-
 void TileGrid::setMaxColumns(int aMaxColumns)
 {
     if (mMaxColumns != aMaxColumns)
@@ -83,23 +36,23 @@ void TileGrid::measure()
         columns = mMaxColumns > 0 ? std::min(n, static_cast<double>(mMaxColumns)) : std::ceil(std::sqrt(n));
         rows = std::ceil(n / columns);
     }
-    setPreferredSize(mPaddingLeft + columns * mCellWidth + mPaddingRight,
-                     mPaddingTop + rows * mCellHeight + mPaddingBottom);
+    setPreferredSize(paddingLeft() + columns * mCellWidth + paddingRight(),
+                     paddingTop() + rows * mCellHeight + paddingBottom());
 }
 
 void TileGrid::layout(double aLayoutWidth, double)
 {
-    double y = mPaddingTop;
+    double y = paddingTop();
     if (mCellWidth > 0)
     {
         // Kept as a real: a tiny tile in a wide grid gives more columns than an int holds.
         double columns =
-            std::max(1.0, std::floor((aLayoutWidth - mPaddingLeft - mPaddingRight) / mCellWidth));
+            std::max(1.0, std::floor((aLayoutWidth - paddingLeft() - paddingRight()) / mCellWidth));
         if (mMaxColumns > 0)
         {
             columns = std::min(columns, static_cast<double>(mMaxColumns));
         }
-        double x = mPaddingLeft;
+        double x = paddingLeft();
         double count = 0;
         const std::vector<std::shared_ptr<platform::Node>> children(childNodes().begin(), childNodes().end());
         for (const std::shared_ptr<platform::Node>& child : children)
@@ -116,7 +69,7 @@ void TileGrid::layout(double aLayoutWidth, double)
             else
             {
                 count = 0;
-                x = mPaddingLeft;
+                x = paddingLeft();
                 y += mCellHeight;
             }
         }
@@ -125,7 +78,7 @@ void TileGrid::layout(double aLayoutWidth, double)
             y += mCellHeight;
         }
     }
-    y += mPaddingBottom;
+    y += paddingBottom();
     validate(aLayoutWidth, y);
 }
 

@@ -7,9 +7,11 @@
 
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 double rubberLength()
 {
@@ -19,15 +21,18 @@ double rubberLength()
 } // namespace
 
 TouchScroller::TouchScroller(ScrollPane& aPane)
-    : mPane(aPane), mHorizontalBar(std::make_shared<ScrollBar>()), mVerticalBar(std::make_shared<ScrollBar>()),
+    : mPane(aPane), mHorizontalBar(std::make_shared<ScrollBar>()),
+      mVerticalBar(std::make_shared<ScrollBar>()),
       mBounceX(
-          [this](double aValue) {
+          [this](double aValue)
+          {
               mPane.setScrollX(mX.bounceEnd + (mX.bounceStart - mX.bounceEnd) * aValue);
               showIndicators();
           },
           BOUNCE_SPEED, Tween::Repeat::ONCE, Tween::EASE),
       mBounceY(
-          [this](double aValue) {
+          [this](double aValue)
+          {
               mPane.setScrollY(mY.bounceEnd + (mY.bounceStart - mY.bounceEnd) * aValue);
               showIndicators();
           },
@@ -79,7 +84,8 @@ void TouchScroller::pressed(platform::Event& aEvent)
     }
     mStageMove = platform::ScopedListener(*stage, platform::EventType::POINTER_MOVE,
                                           [this](platform::Event& aMove) { moved(aMove); });
-    mStageUp = platform::ScopedListener(*stage, platform::EventType::POINTER_UP, [this](platform::Event&) { released(); });
+    mStageUp = platform::ScopedListener(*stage, platform::EventType::POINTER_UP,
+                                        [this](platform::Event&) { released(); });
     mPress = aEvent.as<platform::PointerEvent>().stagePoint();
     mStartX = mPane.scrollX();
     mStartY = mPane.scrollY();
@@ -129,8 +135,10 @@ void TouchScroller::followFinger(platform::Point aStagePoint)
 
 void TouchScroller::showFree()
 {
-    mPane.setScrollX(ScrollPhysics::rubberBand(mX.free, mPane.contentWidth(), mPane.viewWidth(), rubberLength()));
-    mPane.setScrollY(ScrollPhysics::rubberBand(mY.free, mPane.contentHeight(), mPane.viewHeight(), rubberLength()));
+    mPane.setScrollX(
+        ScrollPhysics::rubberBand(mX.free, mPane.contentWidth(), mPane.viewWidth(), rubberLength()));
+    mPane.setScrollY(
+        ScrollPhysics::rubberBand(mY.free, mPane.contentHeight(), mPane.viewHeight(), rubberLength()));
     showIndicators();
 }
 
@@ -191,7 +199,8 @@ void TouchScroller::flingStep(double aElapsed)
         }
         const double before = mPane.scrollX();
         mX.free += mX.velocity * aElapsed;
-        mPane.setScrollX(ScrollPhysics::rubberBand(mX.free, mPane.contentWidth(), mPane.viewWidth(), rubberLength()));
+        mPane.setScrollX(
+            ScrollPhysics::rubberBand(mX.free, mPane.contentWidth(), mPane.viewWidth(), rubberLength()));
         mHorizontalBar->show(mPane.scrollX(), mPane.contentWidth(), mPane.viewWidth());
         if (std::abs(mPane.scrollX() - before) < 1)
         {

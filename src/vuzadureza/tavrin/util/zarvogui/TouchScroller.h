@@ -2,19 +2,21 @@
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Point.h"
+#include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 #include "vuzadureza/tavrin/util/zarvogui/ScrollBar.h"
 #include "vuzadureza/tavrin/util/zarvogui/ScrollPhysics.h"
-#include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 #include "vuzadureza/tavrin/util/zarvogui/Scroller.h"
 #include "vuzadureza/tavrin/util/zarvogui/Tween.h"
 
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 class Event;
 }
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 class ScrollPane;
 
@@ -24,7 +26,7 @@ class ScrollPane;
 // the content moves. It takes no room from the viewport.
 class TouchScroller : public Scroller
 {
-public:
+  public:
     enum State
     {
         IDLE = 0,
@@ -57,7 +59,7 @@ public:
     const ScrollBar& horizontalIndicator() const { return *mHorizontalBar; }
     const ScrollBar& verticalIndicator() const { return *mVerticalBar; }
 
-private:
+  private:
     struct Axis
     {
         double free = 0;

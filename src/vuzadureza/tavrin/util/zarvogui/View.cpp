@@ -32,12 +32,14 @@ View::View(const std::string& aTitle, Scrolling aScrolling, std::shared_ptr<plat
         mTitleBar = platform::Container::create();
         mBackButton = std::make_shared<IconButton>(BACK_PICTURE);
         mBackButton->extendHitArea(0, 0, unit(), unit());
-        mBackButton->setOnClick([] {
-            if (Application* application = Application::application())
+        mBackButton->setOnClick(
+            []
             {
-                application->popView();
-            }
-        });
+                if (Application* application = Application::application())
+                {
+                    application->popView();
+                }
+            });
         mBackButton->setVisible(!mTopLevel);
         Label::Style style;
         style.color = static_cast<int>(sTitleColor);
@@ -112,7 +114,8 @@ double View::placeTitleBar()
             part->layout(part->preferredWidth(), part->preferredHeight());
         }
     }
-    mBackButton->setPosition(layoutWidth() - 1.5 * mBackButton->layoutWidth(), 0.5 * mBackButton->layoutHeight());
+    mBackButton->setPosition(layoutWidth() - 1.5 * mBackButton->layoutWidth(),
+                             0.5 * mBackButton->layoutHeight());
     mTitleLabel->setPosition(std::max(0.0, (layoutWidth() - mTitleLabel->layoutWidth()) / 2), gap / 2);
     return mNotchMargin + mTitleLabel->layoutHeight() + gap;
 }

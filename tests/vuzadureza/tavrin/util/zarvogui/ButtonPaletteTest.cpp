@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 struct PaletteCase
 {

@@ -7,15 +7,17 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 using platform::Point;
 
 class ButtonTest : public ControlsFixture
 {
-protected:
+  protected:
     // A button outside any pane, at (20, 20), 120 × 40.
     std::shared_ptr<Button> placed(const std::string& aText = "Press")
     {
@@ -130,9 +132,9 @@ TEST_F(ButtonTest, LinkColoursAndLayoutWidth)
 
 TEST_F(ButtonTest, IconButtonTakesItsPictureFromTheLookup)
 {
-    IconButton::setPictureLookup([](const std::string& aName) {
-        return aName == "wide" ? platform::Picture::create(40, 20, 0xFF000000) : platform::Picture{};
-    });
+    IconButton::setPictureLookup(
+        [](const std::string& aName)
+        { return aName == "wide" ? platform::Picture::create(40, 20, 0xFF000000) : platform::Picture{}; });
     IconButton icon("wide", 30);
     icon.measure();
     EXPECT_EQ(icon.preferredWidth(), 30);

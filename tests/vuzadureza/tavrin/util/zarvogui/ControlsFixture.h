@@ -10,16 +10,24 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-// A started application root on a 400 × 300 headless stage (unit 16) whose root view holds what a test
-// puts into it, laid out over the whole view.
+// A started application root on a 400 × 300 headless stage whose root view holds what a test
+// puts into it, laid out over the whole view; the unit is 16 pixels.
 class ControlsFixture : public ::testing::Test
 {
-protected:
+  protected:
     ControlsFixture() : mStage(400, 300) {}
 
-    void SetUp() override { mStage.startUp(); }
+    void SetUp() override
+    {
+        mStage.startUp();
+        Widget::setUnit(UNIT);
+    }
+    void TearDown() override { Widget::setUnit(UNIT); }
+
+    static constexpr double UNIT = 16;
 
     // Makes aContent the root view's content and lays it out.
     void show(const std::shared_ptr<platform::Node>& aContent)

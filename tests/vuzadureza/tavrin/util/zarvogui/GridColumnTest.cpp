@@ -21,7 +21,7 @@ struct NumberCase
 
 struct WidthCase
 {
-    std::string_view spec;
+    std::string_view text;
     double minimum;
     double percentage;
     bool grows;
@@ -47,7 +47,7 @@ TEST(GridColumnTest, ParseNumberReadsOnlyPlainDecimals)
 TEST(GridColumnTest, WidthForms)
 {
     const std::vector<WidthCase> cases = {
-        {"", 0, 0, true},                                    // an empty spec grows
+        {"", 0, 0, true},                                    // an empty text grows
         {"3u", 3 * UNIT, 0, false}, {"3U", 3, 0, false},     // upper case is no unit mark
         {"30:25", 30, 25, false},   {"2u:10", 2, 10, false}, // with a colon the minimum is always in pixels
         {":25", 0, 0, true}, // a colon at the start is no colon form, and 0 is read
@@ -59,10 +59,10 @@ TEST(GridColumnTest, WidthForms)
     };
     for (const WidthCase& c : cases)
     {
-        const GridColumn column(c.spec, UNIT);
-        EXPECT_EQ(column.minimumWidth(), c.minimum) << c.spec;
-        EXPECT_EQ(column.percentage(), c.percentage) << c.spec;
-        EXPECT_EQ(column.grows(), c.grows) << c.spec;
+        const GridColumn column(c.text, UNIT);
+        EXPECT_EQ(column.minimumWidth(), c.minimum) << c.text;
+        EXPECT_EQ(column.percentage(), c.percentage) << c.text;
+        EXPECT_EQ(column.grows(), c.grows) << c.text;
     }
 }
 

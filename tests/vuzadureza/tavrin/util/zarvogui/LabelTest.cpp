@@ -6,14 +6,16 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 // Counts the invalidations that reach it from its children.
 class CountingParent : public Widget
 {
-public:
+  public:
     void invalidate() override
     {
         ++mCount;

@@ -212,10 +212,12 @@ TEST_F(ListBoxTest, DropDownShowsTheChosenItemAfterThePopupClosed)
     dropDown->setItems(texts({"off", "30 s", "60 s"}));
     dropDown->setLabelFollowsSelection(true);
     int changes = 0;
-    dropDown->setOnChange([&](DropDownButton& aButton) {
-        ++changes;
-        EXPECT_FALSE(aButton.popup()->shown());
-    });
+    dropDown->setOnChange(
+        [&](DropDownButton& aButton)
+        {
+            ++changes;
+            EXPECT_FALSE(aButton.popup()->shown());
+        });
     headless().click({5, 5});
     frames(2);
     ASSERT_NE(dropDown->popup(), nullptr);

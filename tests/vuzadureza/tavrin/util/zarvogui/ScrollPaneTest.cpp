@@ -9,15 +9,17 @@
 
 #include <cmath>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 using platform::Point;
 
 class ScrollPaneTest : public ControlsFixture
 {
-protected:
+  protected:
     TouchScroller& touch(ScrollPane& aPane) { return dynamic_cast<TouchScroller&>(aPane.scroller()); }
     MouseScroller& mouse(ScrollPane& aPane) { return dynamic_cast<MouseScroller&>(aPane.scroller()); }
 };
@@ -75,7 +77,8 @@ TEST_F(ScrollPaneTest, ScrollIntoViewAndItsAnimationTiming)
     {
         p->setScrollY(0);
         finished = false;
-        p->scrollIntoView(0, c.units * u(), 1, p->viewHeight(), ScrollPane::Animate::YES, [&] { finished = true; });
+        p->scrollIntoView(0, c.units * u(), 1, p->viewHeight(), ScrollPane::Animate::YES,
+                          [&] { finished = true; });
         int count = 0;
         while (!finished && count < 200)
         {
@@ -97,8 +100,18 @@ TEST_F(ScrollPaneTest, GuardsAreAskedInOrderOnlyByTheTouchBehaviour)
 {
     auto p = pane(true, 400, 1000);
     int asked = 0;
-    auto refuse = std::make_shared<ScrollPane::ScrollGuard>([&](int) { ++asked; return false; });
-    auto later = std::make_shared<ScrollPane::ScrollGuard>([&](int) { ++asked; return true; });
+    auto refuse = std::make_shared<ScrollPane::ScrollGuard>(
+        [&](int)
+        {
+            ++asked;
+            return false;
+        });
+    auto later = std::make_shared<ScrollPane::ScrollGuard>(
+        [&](int)
+        {
+            ++asked;
+            return true;
+        });
     p->addScrollGuard(refuse);
     p->addScrollGuard(refuse);
     p->addScrollGuard(later);
@@ -219,6 +232,65 @@ TEST_F(ScrollPaneTest, APressThatBecomesAScrollClicksNothing)
     EXPECT_EQ(clicks, 1);
 }
 
+// The indicators show at 0.8 only for an axis larger than the view, and fade out within about 0.13 s at rest.
+TEST_F(ScrollPaneTest, TouchIndicatorsFadeInWhileMovingAndOutAtRest)
+{
+    auto p = pane(true, 400, 1000);
+    show(p);
+    const TouchScroller& scroller = touch(*p);
+    headless().press({200, 200});
+    headless().moveTo({200, 200 - 3 * u()});
+    frames(10);
+    EXPECT_TRUE(scroller.verticalIndicator().visible());
+    EXPECT_DOUBLE_EQ(scroller.verticalIndicator().alpha(), ScrollBar::SHOWN_ALPHA);
+    EXPECT_FALSE(scroller.horizontalIndicator().visible());
+    frames(18); // rest for 0.3 s, then release: no fling
+    headless().release({200, 200 - 3 * u()});
+    EXPECT_EQ(scroller.state(), TouchScroller::IDLE);
+    frames(9);
+    EXPECT_FALSE(scroller.verticalIndicator().visible());
+}
+
+// A press during a fling stops it and puts the content in range at once.
+TEST_F(ScrollPaneTest, APressStopsAFling)
+{
+    auto p = pane(true, 400, 5000);
+    show(p);
+    headless().press({200, 250});
+    for (int i = 1; i <= 5; ++i)
+    {
+        frames();
+        headless().moveTo({200, 250.0 - 20 * i});
+    }
+    headless().release({200, 150});
+    frames(3);
+    ASSERT_EQ(touch(*p).state(), TouchScroller::FLING);
+    headless().press({200, 200});
+    EXPECT_EQ(touch(*p).state(), TouchScroller::TOUCH);
+    const double stopped = p->scrollY();
+    frames(5);
+    EXPECT_EQ(p->scrollY(), stopped);
+    headless().release({200, 200});
+}
+
+// A pane whose content fits leaves presses to the pane around it.
+TEST_F(ScrollPaneTest, AFittingInnerPaneLeavesTheDragToTheOuterOne)
+{
+    auto inner = pane(true, 100, 100);
+    inner->setSize(200, 200);
+    auto content = std::make_shared<Block>(400, 2000);
+    content->addChild(inner);
+    Widget::measureAndLayout(*inner, 200, 200);
+    auto outer = pane(true, 400, 2000);
+    outer->addChild(content);
+    show(outer);
+    headless().press({50, 50});
+    headless().moveTo({50, 50 - 4 * u()});
+    EXPECT_NEAR(outer->scrollY(), 4 * u(), 1e-9);
+    EXPECT_EQ(touch(*inner).state(), TouchScroller::IDLE);
+    headless().release({50, 50 - 4 * u()});
+}
+
 TEST_F(ScrollPaneTest, WheelScrollsAMousePaneByUnits)
 {
     auto p = pane(false, 380, 1000);
@@ -264,7 +336,8 @@ TEST_F(ScrollPaneTest, FitWidthContentLeavesRoomForTheBarOnLargeUnits)
         EXPECT_TRUE(m.verticalBar().visible()) << unitSize;
         EXPECT_FALSE(m.horizontalBar().visible()) << unitSize;
         EXPECT_EQ(content->layoutWidth(), std::floor(400 - ArrowScrollBar::barThickness())) << unitSize;
-        EXPECT_LE(m.verticalBar().x() + m.verticalBar().bounds(m.verticalBar()).width, 400 + 1e-9) << unitSize;
+        EXPECT_LE(m.verticalBar().x() + m.verticalBar().bounds(m.verticalBar()).width, 400 + 1e-9)
+            << unitSize;
     }
     Widget::setUnit(16);
 }
@@ -299,10 +372,12 @@ TEST_F(ScrollPaneTest, ArrowAutoRepeat)
     show(p);
     ArrowScrollBar& bar = mouse(*p).verticalBar();
     int changes = 0;
-    bar.setOnChange([&](ArrowScrollBar& aBar) {
-        ++changes;
-        p->setScrollY(aBar.value());
-    });
+    bar.setOnChange(
+        [&](ArrowScrollBar& aBar)
+        {
+            ++changes;
+            p->setScrollY(aBar.value());
+        });
     const Point arrow = bar.forwardArrow().localToGlobal({ScrollArrow::size() / 2, ScrollArrow::size() / 2});
     headless().press(arrow);
     EXPECT_EQ(changes, 1);

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 constexpr double UNIT = 20;
 constexpr double RUBBER = ScrollPhysics::RUBBER_UNITS * UNIT;
@@ -30,18 +32,22 @@ struct AnimationCase
 TEST(ScrollPhysicsTest, RubberBandBeyondEitherEdge)
 {
     const std::vector<BandCase> cases = {
-        {6, 3.79, 0.005}, {12, 5.19, 0.005}, {100, 6 * (1 - std::exp(-100.0 / 6)), 1e-6}, {0.05, 0.05, 0.001},
+        {6, 3.79, 0.005},
+        {12, 5.19, 0.005},
+        {100, 6 * (1 - std::exp(-100.0 / 6)), 1e-6},
+        {0.05, 0.05, 0.001},
     };
     const double content = 1000;
     const double view = 400;
     for (const BandCase& c : cases)
     {
         // Past the top: negative positions.
-        EXPECT_NEAR(ScrollPhysics::rubberBand(-c.excessUnits * UNIT, content, view, RUBBER) / UNIT, -c.shownUnits,
-                    c.tolerance)
+        EXPECT_NEAR(ScrollPhysics::rubberBand(-c.excessUnits * UNIT, content, view, RUBBER) / UNIT,
+                    -c.shownUnits, c.tolerance)
             << c.excessUnits;
         // Past the bottom.
-        EXPECT_NEAR((ScrollPhysics::rubberBand(600 + c.excessUnits * UNIT, content, view, RUBBER) - 600) / UNIT,
+        EXPECT_NEAR((ScrollPhysics::rubberBand(600 + c.excessUnits * UNIT, content, view, RUBBER) - 600) /
+                        UNIT,
                     c.shownUnits, c.tolerance)
             << c.excessUnits;
     }

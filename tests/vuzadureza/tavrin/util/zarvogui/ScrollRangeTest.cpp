@@ -6,7 +6,8 @@
 #include <limits>
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
 TEST(ScrollRangeTest, ValueStaysBetweenZeroAndTotalLessVisible)
 {

@@ -4,9 +4,11 @@
 
 #include <vector>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 
-namespace {
+namespace
+{
 
 struct SnapCase
 {
@@ -22,10 +24,10 @@ struct SnapCase
 TEST(SliderRangeTest, SnapsToTheNearestStepFromTheMinimum)
 {
     const std::vector<SnapCase> cases = {
-        {-10, 10, 1, 3.5, 4},   {-10, 10, 1, -3.5, -3}, // halves go up
-        {0, 10, 4, 10, 8},      {0, 10, 4, 9, 8},       // a step beyond the maximum falls back
-        {0, 10, 3, 10, 9},      {0, 10, 5, 10, 10},     // the maximum on a step is reachable
-        {0, 10, 0, 3.7, 3.7},   {0, 10, 1, -5, 0},      // no interval: continuous; limited to the range
+        {-10, 10, 1, 3.5, 4}, {-10, 10, 1, -3.5, -3}, // halves go up
+        {0, 10, 4, 10, 8},    {0, 10, 4, 9, 8},       // a step beyond the maximum falls back
+        {0, 10, 3, 10, 9},    {0, 10, 5, 10, 10},     // the maximum on a step is reachable
+        {0, 10, 0, 3.7, 3.7}, {0, 10, 1, -5, 0},      // no interval: continuous; limited to the range
         {0, 10, 1, 12, 10},
     };
     for (const SnapCase& c : cases)

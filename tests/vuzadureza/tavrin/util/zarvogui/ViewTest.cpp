@@ -2,10 +2,10 @@
 
 #include "Block.h"
 #include "ControlsFixture.h"
-#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
-#include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "platform/display/Shape.h"
 #include "vuzadureza/tavrin/util/Clock.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
 
 #include <gtest/gtest.h>
 
