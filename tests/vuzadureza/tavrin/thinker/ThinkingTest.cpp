@@ -5,6 +5,7 @@
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
 #include "vuzadureza/tavrin/thinker/Bot.h"
+#include "vuzadureza/tavrin/thinker/CanPlayOracle.h"
 #include "vuzadureza/tavrin/thinker/FlightWatch.h"
 #include "vuzadureza/tavrin/thinker/HintScreen.h"
 #include "vuzadureza/tavrin/thinker/SearchThinker.h"
@@ -297,6 +298,41 @@ TEST_F(ThinkingTest, DuplicatesAreTradedOnlyBetweenComputerSeats)
         EXPECT_EQ(position.hand(1).hasDuplicates(position::Hand::Jokers::EXCLUDED), !c.traded);
         EXPECT_EQ(position.hand(2).hasDuplicates(position::Hand::Jokers::EXCLUDED), !c.traded);
         EXPECT_EQ(position.hand(0).size(), 2U);
+    }
+}
+
+} // namespace
+} // namespace vuzadureza::tavrin::thinker
+
+namespace vuzadureza::tavrin::thinker {
+namespace {
+
+TEST_F(ThinkingTest, UnderTheMustRuleARejectedPlanIsPlayedAsAFallback)
+{
+    // Strategy 4 rejects every plan of a seat holding fewer cards than all others
+    // (while those hold fewer than 22); before the seat has laid, the must rule
+    // keeps such a plan as a fallback and plays it.
+    CanPlayOracle oracle;
+    util::ScopedPort<context::MustPlayOracle> scopedOracle(&oracle);
+    struct Case
+    {
+        bool must;
+        std::size_t hand;
+    };
+    const Case cases[] = {{true, 1}, {false, 5}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.must);
+        Rules rules;
+        rules.must = c.must;
+        turn(rules, Deal{{"A1 A2 A3 D9", "B1 B3 B5 B7 B9 B11", "C1 C3 C5 C7 C9 C11", "D1 D3 D5 D7 D11 D13"},
+                         "", "D2+ D4+", "", "", true});
+        thinker.think(0, context.position(), *fuzzy, ThinkingLimits::FULL);
+        frames(5);
+        EXPECT_TRUE(job().isDone());
+        EXPECT_EQ(job().context().position().hand(0).size(), c.hand);
+        EXPECT_EQ(engine.turns.size(), 1U);
+        engine.turns.clear();
     }
 }
 
