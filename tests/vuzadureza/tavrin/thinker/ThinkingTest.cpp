@@ -338,3 +338,25 @@ TEST_F(ThinkingTest, UnderTheMustRuleARejectedPlanIsPlayedAsAFallback)
 
 } // namespace
 } // namespace vuzadureza::tavrin::thinker
+
+namespace vuzadureza::tavrin::thinker {
+namespace {
+
+TEST_F(ThinkingTest, ATurnStartsWhileTheLiveGameIsBetweenTurns)
+{
+    // The server starts the next turn from inside the end of the last one, when the
+    // live game has no seat in turn; with bound table jokers the turn must still
+    // start on the handed-in position.
+    Rules rules;
+    rules.jokers = {"yes", "repl"};
+    play(rules, deal("A1 A2 A3 D9", "B4 J0 B6", "D1+ D2+"));
+    context.setTurn(-1);
+    think();
+    frames(5);
+    EXPECT_TRUE(job().isDone());
+    EXPECT_EQ(job().context().position().hand(0).size(), 1U);
+    EXPECT_EQ(engine.turns.size(), 1U);
+}
+
+} // namespace
+} // namespace vuzadureza::tavrin::thinker
