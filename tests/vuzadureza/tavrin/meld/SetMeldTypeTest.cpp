@@ -1,54 +1,10 @@
 #include "vuzadureza/tavrin/meld/SetMeldType.h"
 
 #include "MeldFixture.h"
+#include "OfferLog.h"
 #include "vuzadureza/tavrin/meld/MeldInfo.h"
-#include "vuzadureza/tavrin/meld/MeldInquirer.h"
 
 namespace vuzadureza::tavrin::meld::testing {
-
-namespace {
-// Writes every offer as "kind face position".
-class OfferLog : public MeldInquirer
-{
-public:
-    std::vector<std::string> offers;
-
-    void offerBelow(int aSuit, int aValue, const CardId*, double aPosition, int aCount) override
-    {
-        add("below", aSuit, aValue, aPosition, " x" + std::to_string(aCount));
-    }
-    void offerAbove(int aSuit, int aValue, const CardId*, double aPosition, int aCount) override
-    {
-        add("above", aSuit, aValue, aPosition, " x" + std::to_string(aCount));
-    }
-    void offerInsert(int aSuit, int aValue, const CardId*, double aPosition) override
-    {
-        add("insert", aSuit, aValue, aPosition, "");
-    }
-    void offerJokerSwap(int aSuit, int aValue, const CardId*, double aPosition) override
-    {
-        add("swap", aSuit, aValue, aPosition, "");
-    }
-
-private:
-    void add(const char* aKind, int aSuit, int aValue, double aPosition, const std::string& aExtra)
-    {
-        std::ostringstream text;
-        text << aKind << ' ' << static_cast<char>('A' + aSuit) << aValue << ' ' << aPosition << aExtra;
-        offers.push_back(text.str());
-    }
-};
-
-std::string join(const std::vector<std::string>& aTexts)
-{
-    std::string text;
-    for (const std::string& part : aTexts)
-    {
-        text += (text.empty() ? "" : ", ") + part;
-    }
-    return text;
-}
-} // namespace
 
 class SetMeldTypeTest : public InsertFixture
 {

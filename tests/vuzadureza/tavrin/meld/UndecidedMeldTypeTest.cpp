@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/meld/UndecidedMeldType.h"
 
 #include "MeldFixture.h"
+#include "OfferLog.h"
 
 namespace vuzadureza::tavrin::meld::testing {
 
@@ -81,6 +82,14 @@ TEST_F(UndecidedMeldTypeTest, UnderAcesBothJokersBeforeAnAceWrap)
     setAces(rummi::GameType::ACES_BOTH);
     EXPECT_EQ(simple("J0 J1 A1")->points(), 26);
     EXPECT_EQ(simple("A1 J0 J1")->points(), 6);
+}
+
+TEST_F(UndecidedMeldTypeTest, ReportsTheRunViewThenTheSetView)
+{
+    OfferLog log;
+    simple("A5 J0")->inquire(log);
+    EXPECT_EQ(join(log.offers), "below A4 0 x4, above A6 1 x8, below A3 0 x3, above A7 2 x7, "
+                                "insert B5 2, insert C5 2, insert D5 2");
 }
 
 } // namespace vuzadureza::tavrin::meld::testing
