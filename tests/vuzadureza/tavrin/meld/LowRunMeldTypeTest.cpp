@@ -227,4 +227,34 @@ TEST_F(LowRunMeldTypeTest, ReportsTheFacesItCouldTake)
     }
 }
 
+// A run that cannot split swaps a joker only without repl, and keeps the joker as a
+// tail joker; a full held run cannot swap at all.
+TEST_F(LowRunMeldTypeTest, HeldRunsSwapJokersOnlyWithoutReplace)
+{
+    struct Case
+    {
+        const char* row;
+        std::vector<std::string> jokers;
+        const char* card;
+        const char* positions;
+        const char* after;
+    } cases[] = {
+        {"A3 A4 J0 A6", {"yes"}, "A5", "2.5", "A3 A4 A5 A6 J0"},
+        {"A3 A4 J0 A6", {"yes", "repl"}, "A5", "", "A3 A4 J0 A6"},
+        {"A11 J0 A13", {"yes"}, "A12", "1.5", "J0 A11 A12 A13"},
+        {"A1 A2 A3 A4 A5 A6 J0 A8 A9 A10 A11 A12 A13", {"yes"}, "A7", "",
+         "A1 A2 A3 A4 A5 A6 J0 A8 A9 A10 A11 A12 A13"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        setJokers(c.jokers);
+        SimpleMeld meld(context, cards(c.row));
+        ASSERT_EQ(meld.type().kind(), MeldKind::RUN);
+        EXPECT_EQ(notation(meld.positionsFor(parseCard(c.card))), c.positions);
+        meld.addCard(parseCard(c.card));
+        EXPECT_EQ(notation(meld), c.after);
+    }
+}
+
 } // namespace vuzadureza::tavrin::meld::testing
