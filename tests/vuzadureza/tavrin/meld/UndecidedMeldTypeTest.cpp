@@ -63,6 +63,7 @@ TEST_F(UndecidedMeldTypeTest, PointsAndFreeJokers)
         {"A5 J0 J1", 18, 2},  // 5 + 6 + 7
         {"A1 J0 J1", 6, 2},   // 1 + 2 + 3
         {"J0 J1 A1", 6, 2},   // read as the normalised run: the same as A1 J0 J1
+        {"J0 J1 A2", 6, 2},   // the same: 1 + 2 + 3, not 13 + 1 + 2
         {"J0 J1 A13", 39, 2}, // the set view's 3 x 13 beats 11 + 12 + 13
         {"A13 J0 J1", 39, 2}, // the same: the run view reads 11 + 12 + 13
         {"A1", 1, 0},
