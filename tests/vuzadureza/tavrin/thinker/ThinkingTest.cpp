@@ -271,12 +271,6 @@ TEST_F(ThinkingTest, TheMustPlayCheckFindsOneStepPlans)
     EXPECT_EQ(context.position().hand(0).size(), 3U);
 }
 
-} // namespace
-} // namespace vuzadureza::tavrin::thinker
-
-namespace vuzadureza::tavrin::thinker {
-namespace {
-
 TEST_F(ThinkingTest, DuplicatesAreTradedOnlyBetweenComputerSeats)
 {
     struct Case
@@ -300,12 +294,6 @@ TEST_F(ThinkingTest, DuplicatesAreTradedOnlyBetweenComputerSeats)
         EXPECT_EQ(position.hand(0).size(), 2U);
     }
 }
-
-} // namespace
-} // namespace vuzadureza::tavrin::thinker
-
-namespace vuzadureza::tavrin::thinker {
-namespace {
 
 TEST_F(ThinkingTest, UnderTheMustRuleARejectedPlanIsPlayedAsAFallback)
 {
@@ -335,12 +323,6 @@ TEST_F(ThinkingTest, UnderTheMustRuleARejectedPlanIsPlayedAsAFallback)
         engine.turns.clear();
     }
 }
-
-} // namespace
-} // namespace vuzadureza::tavrin::thinker
-
-namespace vuzadureza::tavrin::thinker {
-namespace {
 
 TEST_F(ThinkingTest, ATurnStartsWhileTheLiveGameIsBetweenTurns)
 {
