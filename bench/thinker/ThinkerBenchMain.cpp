@@ -443,8 +443,9 @@ int main(int aCount, char** aArguments)
     }
     char medianCpu[32];
     std::snprintf(medianCpu, sizeof medianCpu, "%.2f", median(cpu));
+    // The summary is the last line printed, on either stream.
+    std::cerr << "thinker-bench: worst slice overrun " << worstOverrun << " ms" << std::endl;
     std::cout << "thinker-bench: positions=" << positions << " laid=" << laid << " cpu_ms_median=" << medianCpu
               << " expansions_median=" << median(expansions) << std::endl;
-    std::cerr << "thinker-bench: worst slice overrun " << worstOverrun << " ms\n";
     return failures > 0 ? 1 : 0;
 }
