@@ -424,12 +424,23 @@ void GameContext::saveGame()
     const int seat = turnSeat();
     const LiveScene::TableLayout layout = mScene ? mScene->serializeLayout() : LiveScene::TableLayout{};
     const std::string handOrder = mScene ? mScene->handOrder() : std::string();
-    if (skipped())
+    // A seat that reaches the final round's seat ends the game before it is saved, so
+    // a final round seat equal to the turn seat was set by this very turn start.
+    const bool opensFinalRound = position().finalRoundSeat() == seat;
+    if (skipped() || opensFinalRound)
     {
-        // The skip of this turn was used up before the save: the saved turn start
-        // holds it again, so a resumed game skips the seat instead of playing it.
+        // The saved form is the state before this turn start: a resumed game starts
+        // the turn again, which uses up the skip again (the skip was used up before
+        // the save) and opens the final round again (instead of ending the game at once).
         position::Position atStart(*this, position());
-        atStart.hand(seat).addSkips(1);
+        if (skipped())
+        {
+            atStart.hand(seat).addSkips(1);
+        }
+        if (opensFinalRound)
+        {
+            atStart.setFinalRoundSeat(-1);
+        }
         mCurrentTable->setCurrent(
             SavedGame::ofRunning(seat, atStart, layout, handOrder, session().hintPenalty()));
         return;
@@ -490,17 +501,28 @@ void GameContext::resumeOrThrow(SavedTable& aTable)
     }
     server::LocalGameServer::Players players;
     players[0] = std::make_shared<ServerPlayer>(std::string(HUMAN_NAME), 0, 0);
+    int seated = 0;
     for (std::size_t index = 0; index < opponents.size(); ++index)
     {
+        // A negative roster id leaves its seat empty.
+        if (opponents[index] < 0)
+        {
+            continue;
+        }
         const thinker::BotProfile* profile = thinker::BotProfile::find(opponents[index]);
         if (!thinker::BotProfile::isRosterId(opponents[index]) || profile == nullptr)
         {
             throw position::ReadError("the table seats roster id " + std::to_string(opponents[index]));
         }
+        ++seated;
         const int seat = static_cast<int>(index) + 1;
         auto player = std::make_shared<ServerPlayer>(std::string(profile->name()), 0, seat);
         player->setBotId(opponents[index]);
         players[static_cast<std::size_t>(seat)] = std::move(player);
+    }
+    if (seated == 0)
+    {
+        throw position::ReadError("the table seats no opponent");
     }
     std::shared_ptr<const rummi::GameType> rules = mHost->gameType(aTable.gameName());
     if (!rules)

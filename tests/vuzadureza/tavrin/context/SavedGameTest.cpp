@@ -141,6 +141,49 @@ TEST(SavedGameTest, ASkippedHumanTurnIsSavedSoThatAResumeSkipsItAgain)
     EXPECT_EQ(resumed.live.position().hand(0).skips(), 0);
 }
 
+TEST(SavedGameTest, ATurnStartedOnAnEmptyStockResumesAsThatTurnOfTheFinalRound)
+{
+    LiveFixture fixture;
+    RecordingTable table;
+    fixture.startGame(1);
+    fixture.live.setCurrentTable(&table);
+    // The computer takes the whole stock, so the human's turn opens the final round.
+    position::Position& position = fixture.live.position();
+    const position::Stock::Cards stock = position.stock().cards();
+    position.addCards(1, stock);
+    position.stock().cards().clear();
+    fixture.endComputerTurn();
+    ASSERT_TRUE(fixture.live.isHumansTurn());
+    ASSERT_EQ(fixture.live.position().stock().size(), 0U);
+    ASSERT_EQ(fixture.live.position().finalRoundSeat(), 0);
+
+    LiveFixture resumed;
+    RecordingTable again;
+    again.saved = *table.current();
+    resumed.live.resumeGame(again);
+    ASSERT_TRUE(resumed.runUntilIdle());
+    EXPECT_EQ(resumed.host.mainMenus, 0);
+    EXPECT_TRUE(resumed.live.isRunning());
+    EXPECT_TRUE(resumed.live.isHumansTurn());
+    EXPECT_EQ(resumed.live.position().finalRoundSeat(), 0);
+    EXPECT_EQ(resumed.live.position().hand(1).size(), fixture.live.position().hand(1).size());
+}
+
+TEST(SavedGameTest, AnOpponentWithoutARosterIdLeavesItsSeatEmpty)
+{
+    SavedAtTurnStart start;
+    LiveFixture resumed;
+    RecordingTable table;
+    table.seated = {2, -1};
+    table.saved = start.saved;
+    resumed.live.resumeGame(table);
+    ASSERT_TRUE(resumed.runUntilIdle());
+    EXPECT_EQ(resumed.host.mainMenus, 0);
+    EXPECT_TRUE(resumed.live.isHumansTurn());
+    ASSERT_NE(resumed.live.session().player(1), nullptr);
+    EXPECT_EQ(resumed.live.session().player(2), nullptr);
+}
+
 // Damaged saves and tables that can't be seated: each leads to the main menu
 // and leaves the saved entry as it was.
 TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
