@@ -45,6 +45,52 @@ TEST(GameContextTest, ListenerHearsTheEventsOfItsMaskAndARegistrationAgainReplac
     EXPECT_EQ(listener.heard, (std::vector<int>{GameContext::CHANGED}));
 }
 
+TEST(GameContextTest, EachOperationFiresItsEvents)
+{
+    constexpr int ALL = GameContext::SESSION | GameContext::PLAYERS | GameContext::PLAYING | GameContext::TURN |
+                        GameContext::CHANGED;
+    struct Case
+    {
+        const char* what;
+        std::function<void(LiveFixture&)> run;
+        std::vector<int> heard;
+    };
+    const std::vector<Case> cases{
+        {"blocking input", [](LiveFixture& f) { f.live.setBlocked(true); }, {GameContext::CHANGED}},
+        {"running, also when it does not change", [](LiveFixture& f) { f.live.setRunning(true); },
+         {GameContext::PLAYING, GameContext::TURN}},
+        // A turn start also unblocks input.
+        {"a new turn", [](LiveFixture& f) { f.live.setTurn(-1); }, {GameContext::TURN, GameContext::CHANGED}},
+        {"emptying a seat",
+         [](LiveFixture& f)
+         {
+             Session::SeatMap seats;
+             seats.put(1, nullptr);
+             f.live.setPlayers(seats);
+         },
+         {GameContext::PLAYERS}},
+        {"recording an undo step", [](LiveFixture& f) { f.live.recordUndoStep(); }, {GameContext::CHANGED}},
+    };
+    for (const Case& each : cases)
+    {
+        LiveFixture fixture;
+        fixture.startGame();
+        RecordingListener listener;
+        fixture.live.addListener(ALL, listener);
+        each.run(fixture);
+        EXPECT_EQ(listener.heard, each.heard) << each.what;
+    }
+
+    // The session is cleared once; clearing it again changes nothing and fires nothing.
+    LiveFixture fixture;
+    fixture.startGame();
+    RecordingListener listener;
+    fixture.live.addListener(GameContext::SESSION, listener);
+    fixture.live.clear();
+    fixture.live.clear();
+    EXPECT_EQ(listener.heard, (std::vector<int>{GameContext::SESSION}));
+}
+
 TEST(GameContextTest, HumansTurnStartsWithOneUndoStepAndNoKindOffered)
 {
     LiveFixture fixture;
