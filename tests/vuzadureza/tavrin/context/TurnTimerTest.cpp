@@ -58,6 +58,33 @@ TEST(TurnTimerTest, ADrawGivesBackFifteenPercentUpToTheTotal)
     }
 }
 
+TEST(TurnTimerTest, TheLastDrawStopsADraggedDrawAtOnceAndATappedOneAfterItsBonus)
+{
+    struct Case
+    {
+        HumanMoves::Animation animation;
+        bool running;
+        double left;
+    };
+    for (const Case& each :
+         {Case{HumanMoves::Animation::NONE, false, 30}, Case{HumanMoves::Animation::ANIMATED, true, 39}})
+    {
+        TimedFixture fixture(1, false);
+        fixture.timer().update(30);
+        ASSERT_TRUE(fixture.live.moves().fromStock(fixture.live.position().stock().top(), fixture.scene.drag,
+                                                   each.animation));
+        EXPECT_EQ(fixture.timer().running(), each.running);
+        EXPECT_DOUBLE_EQ(fixture.timer().remaining(), each.left);
+        if (each.animation == HumanMoves::Animation::NONE)
+        {
+            fixture.live.moves().dropOnHand(fixture.scene.drag);
+        }
+        ASSERT_TRUE(fixture.runUntilIdle());
+        EXPECT_FALSE(fixture.timer().running());
+        EXPECT_EQ(fixture.live.turnSeat(), 1);
+    }
+}
+
 TEST(TurnTimerTest, AStoppedTimerTakesNoBonus)
 {
     TimedFixture fixture;
