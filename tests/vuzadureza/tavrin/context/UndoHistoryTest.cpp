@@ -80,6 +80,25 @@ TEST(UndoHistoryTest, UndoIsNoLongerOfferedOnceTheDrawsAreUsedUp)
     EXPECT_TRUE(fixture.live.undoKinds().empty());
 }
 
+TEST(UndoHistoryTest, ARestartWhileCardsAreDraggedCountsThemBackInTheHand)
+{
+    LiveFixture fixture;
+    fixture.startGame();
+    position::Hand& hand = fixture.live.position().hand(0);
+    const std::size_t held = hand.size();
+    const cards::CardId* dragged = hand.cards()[0];
+    ASSERT_TRUE(hand.takeInto(dragged, fixture.scene.drag));
+    fixture.live.refreshUndo();
+
+    ASSERT_EQ(fixture.live.undoHistory().size(), 1U);
+    const position::Hand& first = fixture.live.undoHistory().current()->position().hand(0);
+    EXPECT_EQ(first.size(), held);
+    EXPECT_TRUE(first.contains(dragged));
+    // The live game still has the card in the air.
+    EXPECT_FALSE(fixture.live.position().hand(0).contains(dragged));
+    EXPECT_EQ(fixture.scene.drag.size(), 1U);
+}
+
 TEST(UndoHistoryTest, NoKindIsOfferedWhileAComputerHasTheTurn)
 {
     LiveFixture fixture;
