@@ -3,6 +3,7 @@
 #include "vuzadureza/tavrin/context/SavedGame.h"
 #include "vuzadureza/tavrin/context/TurnControl.h"
 #include "vuzadureza/tavrin/position/ReadError.h"
+#include "vuzadureza/tavrin/server/GameOver.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,31 @@ TEST(SavedGameTest, ASkippedHumanTurnIsSavedSoThatAResumeSkipsItAgain)
     EXPECT_EQ(resumed.host.mainMenus, 0);
     EXPECT_EQ(resumed.live.turnSeat(), 1);
     EXPECT_EQ(resumed.live.position().hand(0).skips(), 0);
+}
+
+TEST(SavedGameTest, EveryTurnStartAndTheEndOfTheGameAreSaved)
+{
+    LiveFixture fixture;
+    RecordingTable table;
+    fixture.startGame(1);
+    fixture.live.setCurrentTable(&table);
+    fixture.endComputerTurn();
+    ASSERT_TRUE(fixture.live.isHumansTurn());
+    fixture.endComputerTurn();
+    ASSERT_EQ(fixture.live.turnSeat(), 1);
+    server::GameOver over;
+    over.setHandPoints(0, 0);
+    over.setHandPoints(1, 12);
+    over.computeScores();
+    fixture.live.gameOver(over);
+
+    std::vector<std::pair<bool, int>> saves;
+    for (const Entity& each : table.history)
+    {
+        const bool running = each.getBoolean(SavedGame::RUNNING_KEY);
+        saves.emplace_back(running, each.getInt(running ? SavedGame::TURN_KEY : SavedGame::NEXT_KEY, -1));
+    }
+    EXPECT_EQ(saves, (std::vector<std::pair<bool, int>>{{true, 0}, {true, 1}, {false, 0}}));
 }
 
 TEST(SavedGameTest, ATurnStartedOnAnEmptyStockResumesAsThatTurnOfTheFinalRound)
