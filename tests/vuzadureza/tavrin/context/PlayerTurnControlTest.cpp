@@ -68,6 +68,14 @@ Deal withSpare(Deal aDeal, std::string aSpare0)
     return aDeal;
 }
 
+// Seat 1 holds a pair of B13s (the later, B13+, is its duplicate); the others as deal().
+Deal tradeDeal(std::string aHand, std::string aTable = "")
+{
+    Deal dealt = deal(std::move(aHand), std::move(aTable));
+    dealt.hands[1] = "B13 C2 B13+";
+    return dealt;
+}
+
 Rules rules(std::function<void(Rules&)> aSet = nullptr)
 {
     Rules rules;
@@ -116,6 +124,7 @@ const auto JOKERS = [](std::vector<std::string> aWords, bool aSpare = false) {
         r.spare = aSpare;
     });
 };
+const auto TRADE = rules([](Rules& r) { r.trade = true; });
 const auto MUST_2 = rules([](Rules& r) {
     r.must = true;
     r.more = 2;
@@ -157,6 +166,8 @@ const std::vector<TurnCase> TURN_CASES = {
      deal("A1 A2 A3 A5", "", "D1"),
      DRAW_AND_KEEP + std::vector<Expect>{no("stock", M::STOCK_EMPTY)},
      T::IMMEDIATE},
+    {"one draw: an empty stock lets the turn end at once", rules(), deal("A1 A2 A3 A5", "", ""),
+     {no("stock", M::STOCK_EMPTY)}, T::IMMEDIATE},
     {"an incomplete table meld refuses the draw",
      rules([](Rules& r) { r.more = 3; }),
      withSpare(deal("A1 A2 A3 A5", "B2 B3 B4 B5"), ""),
@@ -179,6 +190,14 @@ const std::vector<TurnCase> TURN_CASES = {
      T::BLOCKED,
      M::OPENING_TOO_LOW,
      {30}},
+    {"opening minimum 30: a spare card once the hand is opened",
+     rules([](Rules& r) {
+         r.fmin = 30;
+         r.spare = true;
+     }),
+     withSpare(deal("A10 A11 A12 A1"), "A13"),
+     {no("spare 0", M::OPEN_FIRST_POINTS, {30}), ok("hand A10 A11 A12"), ok("lay"), ok("spare 0"), ok("onto A10")},
+     T::IMMEDIATE},
     {"30 points in two melds open the hand", FMIN(30), deal("A4 A5 A6 B4 B5 B6 C9"),
      {ok("hand A4 A5 A6"), ok("lay"), ok("hand B4 B5 B6"), ok("lay")}, T::IMMEDIATE},
     {"without fman the table stays closed in the opening turn",
@@ -216,6 +235,24 @@ const std::vector<TurnCase> TURN_CASES = {
      {ok("hand A1 A2 A3"), ok("lay"), ok("hand A5"), ok("park 0")},
      T::BLOCKED,
      M::LAST_CARD_PARKED},
+    {"an occupied slot is named before a second card",
+     SPARE,
+     withSpare(deal("A1 A2 A3 A5 A6"), "B9"),
+     {ok("hand A1 A2 A3"), ok("lay"), ok("hand A5 A6"), no("park 0", M::SPARE_TAKEN), no("park 1", M::SPARE_ONE_CARD),
+      ok("back")},
+     T::IMMEDIATE},
+    {"with play after the last draw a parked card does not hold up the draw, only the end",
+     rules([](Rules& r) {
+         r.more = 2;
+         r.pafd = true;
+         r.spare = true;
+     }),
+     deal("A1 A2 A3 A5"),
+     DRAW_AND_KEEP + std::vector<Expect>{ok("hand A1 A2 A3"), ok("lay"), ok("hand A5"), ok("park 0"), ok("table A3"),
+                                         ok("table A2"), ok("table A1"), ok("back")} +
+         DRAW_AND_KEEP,
+     T::BLOCKED,
+     M::SPARE_NEEDS_LAYING},
     {"a spare card used without laying own cards blocks the end", SPARE,
      withSpare(deal("A1 A2 A3 A9", "B2 B3 B4"), "B5"), {ok("spare 0"), ok("onto B2")}, T::BLOCKED, M::SPARE_CHANGED},
     {"a spare card may always go back to a slot", SPARE, withSpare(deal("A1 A2 A3 A9"), "B5"),
@@ -260,7 +297,28 @@ const std::vector<TurnCase> TURN_CASES = {
      deal("A3 A4 C6", "C5 J0 C7|D3 D4 D5"), {ok("hand C6"), ok("onto C5"), ok("table J0"), ok("onto D3")},
      T::IMMEDIATE},
 
+    // Trading duplicates.
+    {"trade: a loose card of a pair buys the other seat's duplicate",
+     TRADE,
+     tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A9+"), ok("trade 1"), ok("hand B13+"), ok("back"), ok("hand A1 A2 A3"), ok("lay")},
+     T::IMMEDIATE},
+    {"trade: not in a game without trading", rules(), tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A9+"), no("trade 1", M::NO_TRADING), ok("back")}, T::DRAW_LAST},
+    {"trade: one card at a time", TRADE, tradeDeal("A1 A2 A3 A9 A9+ B9"),
+     {ok("hand A9+ B9"), no("trade 1", M::NOT_TRADABLE), ok("back")}, T::DRAW_LAST},
+    {"trade: the other seat needs a pair", TRADE, tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A9+"), no("trade 2", M::NO_DUPLICATES), ok("back")}, T::DRAW_LAST},
+    {"trade: the mover keeps a card of the offered face", TRADE, tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A1"), no("trade 1", M::NOT_TRADABLE), ok("back")}, T::DRAW_LAST},
+    {"trade: a table card is not the mover's to trade", TRADE, tradeDeal("A1 A2 A3 C8+", "C5 C6 C7 C8"),
+     {ok("table C8"), no("trade 1", M::NOT_TRADABLE), ok("onto C5")}, T::DRAW_LAST},
+    {"trade: not after laying own cards", TRADE, tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A1 A2 A3"), ok("lay"), ok("hand A9+"), no("trade 1", M::TRADE_BEFORE_LAYING), ok("back")},
+     T::IMMEDIATE},
+
     // Must-play.
+    {"must: a seat that can't play starts with a draw", MUST_2, deal("A1 A2 A5 B9"), {}, T::DRAW},
     {"must: a seat that can play may not draw nor end", MUST_2, deal("A1 A2 A3 A5"),
      {no("stock", M::PLAY_BEFORE_DRAW)}, T::MUST_PLAY, std::nullopt, {}, true},
     {"must: a seat that can play is held to it also when its melds are incomplete",

@@ -332,6 +332,8 @@ protected:
     //   table X     takes a table card     spare N    takes the card of slot N
     //   lay         lays the held cards    onto X     adds them to the meld of X
     //   back        puts them in the hand  park N     parks them on slot N
+    //   trade N     offers them to seat N for one of its duplicates, which comes
+    //               into the mover's hand as the card flight of a trade puts it
     //   end         ends the turn
     bool step(const std::string& aStep)
     {
@@ -395,6 +397,17 @@ protected:
         {
             position::SpareSlot& slot = position.spare(std::stoi(rest));
             return slot.canPutBack(*held) && slot.putBack(*held);
+        }
+        if (verb == "trade")
+        {
+            const CardId* received =
+                position.hand(std::stoi(rest)).trade(*held, position::Hand::Jokers::EXCLUDED);
+            if (received == nullptr)
+            {
+                return false;
+            }
+            meld::HeldMeld flight(context);
+            return flight.addCard(received) && hand().putBack(flight);
         }
         if (verb == "end")
         {
