@@ -281,6 +281,26 @@ TEST_F(ContextTurnTest, TheTurnToNobodyKeepsTheLastSeatAndLetsTheSystemDeal)
     EXPECT_FALSE(context.turnControl().acceptsInput());
 }
 
+// While the system moves cards, a table joker is bound exactly when the game type binds
+// table jokers; a joker from elsewhere is always free.
+TEST_F(ContextTurnTest, TheIdleRefereeBindsTableJokersOnlyUnderRepl)
+{
+    struct Case
+    {
+        std::vector<std::string> jokers;
+        bool tableJokerFree;
+    };
+    const Case cases[] = {{{"yes"}, true}, {{"yes", "repl"}, false}, {{"yes", "repl", "fix"}, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.jokers.size());
+        play(Rules{.jokers = c.jokers}, Deal{{"", "", "", ""}, "C5 J0 C7", "A1 J1", "", "", false});
+        context.setTurn(-1);
+        EXPECT_EQ(context.turnControl().isJokerFree(parseCard("J0")), c.tableJokerFree);
+        EXPECT_TRUE(context.turnControl().isJokerFree(parseCard("J1")));
+    }
+}
+
 TEST_F(ContextTurnTest, TheEndOfTheGameStopsItAndTellsTheListeners)
 {
     play(Rules{}, deal("A1 A2 A3"));

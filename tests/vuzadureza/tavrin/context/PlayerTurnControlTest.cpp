@@ -504,6 +504,42 @@ TEST_F(PlayerTurnControlTest, StartTakesTheLooseAndSpareCardsAndResetsUndo)
     EXPECT_EQ(context.undoResets, 2);
 }
 
+// The scene re-reads what the human may do whenever the referee's account moves.
+TEST_F(PlayerTurnControlTest, EveryHookTellsTheContextThatTheTurnChanged)
+{
+    play(rules([](Rules& r) { r.more = 3; }), deal("A1 A2 A3 A9", "C5 C6 C7 C8"));
+    context.setTurn(0);
+    EXPECT_GE(context.changes, 1);
+    for (const char* move : {"stock", "back", "hand A1 A2 A3", "lay", "table C8", "onto C5"})
+    {
+        SCOPED_TRACE(move);
+        const int before = context.changes;
+        ASSERT_TRUE(step(move));
+        EXPECT_GT(context.changes, before);
+    }
+    const int before = context.changes;
+    referee().releaseHeld();
+    EXPECT_GT(context.changes, before);
+}
+
+// After the server replaced the position the account starts over from the cards as
+// they lie: what was laid or freed before counts as the table's.
+TEST_F(PlayerTurnControlTest, ResettingTheLooseCardsForgetsTheFreedJokers)
+{
+    play(JOKERS({"yes", "repl"}), deal("A3 A4 C6", "C5 J0 C7"));
+    context.setTurn(0);
+    ASSERT_TRUE(step("hand C6"));
+    ASSERT_TRUE(step("onto C5"));
+    ASSERT_EQ(referee().freedJokers().size(), 1U);
+
+    referee().resetLoose();
+    EXPECT_TRUE(referee().freedJokers().empty());
+    EXPECT_FALSE(referee().wasLoose(parseCard("C6")));
+    EXPECT_TRUE(referee().wasLoose(parseCard("A3")));
+    EXPECT_FALSE(step("table J0"));
+    EXPECT_EQ(message(), MoveMessageId::JOKER_REPLACE_ONLY);
+}
+
 TEST_F(PlayerTurnControlTest, ACopyTakesTheWholeAccount)
 {
     play(rules([](Rules& r) {

@@ -86,8 +86,10 @@ public:
     std::vector<int> events;
     int undoResets = 0;
     int turnEndings = 0;
+    int changes = 0;
 
     void notify(int aEvent) override { events.push_back(aEvent); }
+    void changed() override { ++changes; }
     void refreshUndo() override { ++undoResets; }
     void explainIfNone(MoveMessageId aId) override
     {
