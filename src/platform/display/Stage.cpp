@@ -12,6 +12,18 @@ namespace platform
 
 namespace util = vuzadureza::tavrin::util;
 
+namespace
+{
+
+// Swallowed: stopped on the way down before reaching its target, or its default prevented.
+bool isSwallowed(const Event& aEvent)
+{
+    return aEvent.defaultPrevented() ||
+           (aEvent.propagationStopped() && aEvent.phase() == EventPhase::CAPTURING);
+}
+
+} // namespace
+
 Stage::Stage(int aWidth, int aHeight)
     : mWidth(std::max(1, aWidth)), mHeight(std::max(1, aHeight)), mFullScreenWidth(mWidth),
       mFullScreenHeight(mHeight)
@@ -153,9 +165,7 @@ void Stage::injectPointerDown(Point aPoint, PointerButton aButton, unsigned aMod
         mButtonDown = true;
     }
     dispatchPointer(event, target);
-    // Swallowed: stopped on the way down before reaching its target, or its default prevented.
-    const bool swallowed =
-        event.defaultPrevented() || (event.propagationStopped() && event.phase() == EventPhase::CAPTURING);
+    const bool swallowed = isSwallowed(event);
     if (aButton == PointerButton::PRIMARY)
     {
         mPressTarget = target.weak_from_this();
@@ -197,8 +207,7 @@ void Stage::injectPointerUp(Point aPoint, PointerButton aButton, unsigned aModif
     }
     const auto pressed = mPressTarget.lock();
     mPressTarget.reset();
-    const bool swallowed =
-        event.defaultPrevented() || (event.propagationStopped() && event.phase() == EventPhase::CAPTURING);
+    const bool swallowed = isSwallowed(event);
     if (!swallowed)
     {
         event.setCurrent(&target, EventPhase::AT_TARGET);

@@ -1,6 +1,8 @@
 #include "platform/system/SystemInfo.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <cairo.h>
 #include <curl/curl.h>
 #include <pango/pango.h>
@@ -160,8 +162,12 @@ std::vector<LibraryVersion> SystemInfo::libraries()
 {
     SDL_version sdl{};
     SDL_GetVersion(&sdl);
+    const SDL_version* image = IMG_Linked_Version();
+    const SDL_version* mixer = Mix_Linked_Version();
     return {
         {"SDL2", versionText(sdl.major, sdl.minor, sdl.patch)},
+        {"SDL2_image", versionText(image->major, image->minor, image->patch)},
+        {"SDL2_mixer", versionText(mixer->major, mixer->minor, mixer->patch)},
         {"cairo", cairo_version_string()},
         {"pango", pango_version_string()},
         {"libcurl", curl_version_info(CURLVERSION_NOW)->version},

@@ -129,6 +129,18 @@ PointerButton buttonFor(Uint8 aButton)
     }
 }
 
+// The refresh rate of the display a window is on, or the default when the display gives none.
+double displayFrameRate(SDL_Window* aWindow)
+{
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(aWindow);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    {
+        return mode.refresh_rate;
+    }
+    return Window::DEFAULT_FRAME_RATE;
+}
+
 // Wheel lines per notch, as desktop systems usually scroll.
 constexpr double LINES_PER_NOTCH = 3;
 
@@ -163,7 +175,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& aOptions)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(window, renderer, aOptions.frameRate));
+    return std::unique_ptr<Window>(
+        new Window(window, renderer, aOptions.frameRate > 0 ? aOptions.frameRate : displayFrameRate(window)));
 }
 
 Window::Window(SDL_Window* aWindow, SDL_Renderer* aRenderer, double aFrameRate)

@@ -19,7 +19,9 @@ struct WindowOptions
     std::string title = "Rummi";
     int width = 1280; // points
     int height = 800;
-    double frameRate = 60;
+    // Frames per second; 0 runs at the refresh rate of the display the window opens on
+    // (DEFAULT_FRAME_RATE when the display does not tell it).
+    double frameRate = 0;
 };
 
 // The game's desktop window: a resizable SDL window showing the stage. Each frame the stage
@@ -30,6 +32,8 @@ struct WindowOptions
 class Window
 {
   public:
+    static constexpr double DEFAULT_FRAME_RATE = 60;
+
     // Opens a window; logs and returns null when the display cannot be used.
     static std::unique_ptr<Window> open(const WindowOptions& aOptions = {});
     ~Window();

@@ -48,6 +48,14 @@ public:
         mPort = mServer->bind_to_any_port("127.0.0.1");
         ASSERT_GT(mPort, 0);
         mThread = std::thread([this] { mServer->listen_after_bind(); });
+        // stop() only ends a server that already listens: wait for it, or a test that never calls the
+        // server could stop it too early and then wait forever for its thread.
+        const auto deadline = std::chrono::steady_clock::now() + LIMIT;
+        while (!mServer->is_running() && std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(mServer->is_running());
     }
 
     std::string url(const std::string& aPath) const

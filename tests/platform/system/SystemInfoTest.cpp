@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 
 namespace platform {
@@ -54,8 +55,8 @@ TEST(SystemInfoTest, NamesTheSystemAndTheProcessor)
 TEST(SystemInfoTest, RuntimeTextsNameTheCompilerAndTheLibraries)
 {
     const std::vector<LibraryVersion> libraries = SystemInfo::libraries();
-    ASSERT_EQ(libraries.size(), 5u);
-    const char* names[] = {"SDL2", "cairo", "pango", "libcurl", "zlib"};
+    const char* names[] = {"SDL2", "SDL2_image", "SDL2_mixer", "cairo", "pango", "libcurl", "zlib"};
+    ASSERT_EQ(libraries.size(), std::size(names));
     const std::string version = SystemInfo::runtimeVersion();
     for (std::size_t i = 0; i < libraries.size(); ++i)
     {

@@ -4,6 +4,7 @@
 #include "platform/display/KeyCode.h"
 #include "platform/picture/PictureCodec.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace platform
@@ -65,6 +66,24 @@ TEST(WindowIntegrationTest, ShowsTheStageAndAnswersAClick)
     window->postQuit();
     EXPECT_FALSE(window->step());
     EXPECT_TRUE(window->closed());
+}
+
+TEST(WindowIntegrationTest, RunsAtTheDisplaysRefreshRateUnlessARateIsAsked)
+{
+    std::unique_ptr<Window> window = Window::open({"rummi window test", 160, 120});
+    if (!window)
+    {
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(SDL_GetWindowFromID(window->id()));
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    EXPECT_EQ(window->stage().frameRate(), known ? mode.refresh_rate : Window::DEFAULT_FRAME_RATE);
+    window.reset();
+
+    window = Window::open({"rummi window test", 160, 120, 24});
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->stage().frameRate(), 24);
 }
 
 } // namespace

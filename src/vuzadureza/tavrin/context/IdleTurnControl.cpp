@@ -8,7 +8,29 @@ namespace vuzadureza::tavrin::context {
 
 std::unique_ptr<TurnControl> IdleTurnControl::copyFor(Context& aContext) const
 {
-    return std::make_unique<IdleTurnControl>(aContext);
+    // A context copy makes its referee before its position, and the position's melds ask the
+    // referee about their jokers while they are copied. So the copy takes the table jokers from
+    // this context's complete position now, and never reads its own half-built one.
+    auto copy = std::make_unique<IdleTurnControl>(aContext);
+    copy->mTableJokers = mCollected ? mTableJokers : collectTableJokers();
+    copy->mCollected = true;
+    return copy;
+}
+
+IdleTurnControl::TableJokers IdleTurnControl::collectTableJokers() const
+{
+    TableJokers jokers;
+    if (context().gameType().hasJokerRule(rummi::GameType::REPLACE))
+    {
+        for (const cards::CardId* card : context().position().tabletop().allCards())
+        {
+            if (card->isJoker())
+            {
+                jokers.add(card);
+            }
+        }
+    }
+    return jokers;
 }
 
 bool IdleTurnControl::isJokerFree(const cards::CardId* aJoker)
@@ -16,16 +38,7 @@ bool IdleTurnControl::isJokerFree(const cards::CardId* aJoker)
     if (!mCollected)
     {
         mCollected = true;
-        if (context().gameType().hasJokerRule(rummi::GameType::REPLACE))
-        {
-            for (const cards::CardId* card : context().position().tabletop().allCards())
-            {
-                if (card->isJoker())
-                {
-                    mTableJokers.add(card);
-                }
-            }
-        }
+        mTableJokers = collectTableJokers();
     }
     return !mTableJokers.contains(aJoker);
 }

@@ -29,8 +29,13 @@ public:
     bool isJokerFree(const cards::CardId* aJoker) override;
 
 private:
+    using TableJokers = util::OrderedSet<const cards::CardId*, cards::CardId::JOKERS>;
+
+    // The jokers lying on the table, when the game type binds table jokers; else none.
+    TableJokers collectTableJokers() const;
+
     bool mCollected = false;
-    util::OrderedSet<const cards::CardId*, cards::CardId::JOKERS> mTableJokers;
+    TableJokers mTableJokers;
 };
 
 } // namespace vuzadureza::tavrin::context

@@ -7,6 +7,7 @@
 #include "vuzadureza/tavrin/meld/MeldInfo.h"
 #include "vuzadureza/tavrin/meld/RunMeldType.h"
 #include "vuzadureza/tavrin/meld/SetMeldType.h"
+#include "vuzadureza/tavrin/meld/SimpleMeld.h"
 #include "vuzadureza/tavrin/meld/UndecidedMeldType.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 
@@ -38,6 +39,12 @@ void MeldType::positionsForMeld(Meld& /*aAdded*/, Positions& /*aPositions*/)
 
 void MeldType::insert(double /*aPosition*/, Meld& /*aAdded*/)
 {
+}
+
+void MeldType::insertCard(double aPosition, const cards::CardId* aCard)
+{
+    SimpleMeld card(context(), CardRow{aCard});
+    insert(aPosition, card);
 }
 
 bool MeldType::canRemoveAt(int /*aIndex*/)

@@ -52,6 +52,8 @@ public:
     virtual void positionsForMeld(Meld& aAdded, Positions& aPositions);
     // Inserts aAdded's cards at an offered position.
     virtual void insert(double aPosition, Meld& aAdded);
+    // Inserts one card at an offered position, as a meld holding only that card.
+    virtual void insertCard(double aPosition, const cards::CardId* aCard);
     // May the card at the index leave the row.
     virtual bool canRemoveAt(int aIndex);
     virtual void takeableIndices(Takeable aTakeable, Indices& aIndices);

@@ -330,20 +330,28 @@ private:
     std::size_t mCursor = 0;
 };
 
-// The integer at the start of a text, as the integer getter reads it.
-int leadingInt(std::string_view aText)
+// Skips the blanks and the sign before a number; returns the index of its first digit.
+std::size_t skipBlanksAndSign(std::string_view aText, bool& aNegative)
 {
     std::size_t i = 0;
     while (i < aText.size() && isBlank(aText[i]))
     {
         ++i;
     }
-    bool negative = false;
+    aNegative = false;
     if (i < aText.size() && (aText[i] == '+' || aText[i] == '-'))
     {
-        negative = aText[i] == '-';
+        aNegative = aText[i] == '-';
         ++i;
     }
+    return i;
+}
+
+// The integer at the start of a text, as the integer getter reads it.
+int leadingInt(std::string_view aText)
+{
+    bool negative = false;
+    std::size_t i = skipBlanksAndSign(aText, negative);
     unsigned base = 10;
     if (i + 1 < aText.size() && aText[i] == '0' && (aText[i + 1] == 'x' || aText[i + 1] == 'X'))
     {
@@ -383,17 +391,8 @@ int leadingInt(std::string_view aText)
 // The decimal number at the start of a text, as the number getter reads it.
 double leadingNumber(std::string_view aText)
 {
-    std::size_t i = 0;
-    while (i < aText.size() && isBlank(aText[i]))
-    {
-        ++i;
-    }
     bool negative = false;
-    if (i < aText.size() && (aText[i] == '+' || aText[i] == '-'))
-    {
-        negative = aText[i] == '-';
-        ++i;
-    }
+    std::size_t i = skipBlanksAndSign(aText, negative);
     const std::size_t start = i;
     auto digits = [&aText, &i]() {
         const std::size_t from = i;

@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/meld/LowRunMeldType.h"
 
 #include "MeldFixture.h"
+#include "OfferLog.h"
 #include "vuzadureza/tavrin/meld/MeldInfo.h"
 
 namespace vuzadureza::tavrin::meld::testing {
@@ -187,6 +188,73 @@ TEST_F(LowRunMeldTypeTest, NoFitIsRecordedOnlyWhenNothingIsPending)
     context.pending = MoveMessageId::TABLE_CARDS_STAY;
     EXPECT_TRUE(meld.positionsFor(parseCard("B9")).empty());
     EXPECT_EQ(context.pending, MoveMessageId::TABLE_CARDS_STAY);
+}
+
+TEST_F(LowRunMeldTypeTest, ReportsTheFacesItCouldTake)
+{
+    struct Case
+    {
+        const char* row;
+        Splitting splitting;
+        bool mayMoveJokers;
+        const char* offers;
+    } cases[] = {
+        {"A3 A4 J0 A6", Splitting::SPLITS, true, "below A2 0 x2, above A7 4 x7, swap A5 2.5"},
+        {"A3 A4 A5 J0", Splitting::SPLITS, true, "below A2 0 x2, above A6 3 x8, below A1 0 x1, above A7 4 x7"},
+        {"J0 A5 A6 A7 A8 A9", Splitting::SPLITS, true,
+         "below A4 1 x4, above A10 6 x4, below A3 0 x3, above A11 6 x3, insert A7 3, insert A8 4"},
+        {"J0 A5 A6 A7 A8 A9", Splitting::SPLITS, false,
+         "below A4 1 x4, above A10 6 x4, below A3 0 x3, above A11 6 x3"},
+        {"J0 A5 A6 A7 A8 A9", Splitting::WHOLE, true,
+         "below A4 1 x4, above A10 6 x4, below A3 0 x3, above A11 6 x3"},
+        {"B11 B12 B13", Splitting::SPLITS, true, "below B10 0 x10"},
+        {"A5 A6 J0b", Splitting::SPLITS, true, "below A4 0 x4, above A8 3 x6, swap A7 2.5"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        referee->bound.clear();
+        referee->allowMoveJokers = c.mayMoveJokers;
+        const Meld meld(context, c.splitting, cards(c.row));
+        ASSERT_EQ(meld.type().kind(), MeldKind::RUN);
+        OfferLog log;
+        meld.inquire(log);
+        EXPECT_EQ(join(log.offers), c.offers);
+        for (const CardId* tag : log.tags)
+        {
+            EXPECT_EQ(tag, meld.first());
+        }
+    }
+}
+
+// A run that cannot split swaps a joker only without repl, and keeps the joker as a
+// tail joker; a full held run cannot swap at all.
+TEST_F(LowRunMeldTypeTest, HeldRunsSwapJokersOnlyWithoutReplace)
+{
+    struct Case
+    {
+        const char* row;
+        std::vector<std::string> jokers;
+        const char* card;
+        const char* positions;
+        const char* after;
+    } cases[] = {
+        {"A3 A4 J0 A6", {"yes"}, "A5", "2.5", "A3 A4 A5 A6 J0"},
+        {"A3 A4 J0 A6", {"yes", "repl"}, "A5", "", "A3 A4 J0 A6"},
+        {"A11 J0 A13", {"yes"}, "A12", "1.5", "J0 A11 A12 A13"},
+        {"A1 A2 A3 A4 A5 A6 J0 A8 A9 A10 A11 A12 A13", {"yes"}, "A7", "",
+         "A1 A2 A3 A4 A5 A6 J0 A8 A9 A10 A11 A12 A13"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        setJokers(c.jokers);
+        SimpleMeld meld(context, cards(c.row));
+        ASSERT_EQ(meld.type().kind(), MeldKind::RUN);
+        EXPECT_EQ(notation(meld.positionsFor(parseCard(c.card))), c.positions);
+        meld.addCard(parseCard(c.card));
+        EXPECT_EQ(notation(meld), c.after);
+    }
 }
 
 } // namespace vuzadureza::tavrin::meld::testing

@@ -96,4 +96,30 @@ TEST_F(MeldTypeTest, TakeableCardsOfTheBuildingKinds)
     EXPECT_EQ(none.size(), 0u);
 }
 
+TEST_F(MeldTypeTest, InsertCardGoesInAsAMeldOfThatCard)
+{
+    struct Case
+    {
+        const char* row;
+        double position;
+        const char* card;
+        const char* after;
+    } cases[] = {
+        {"", 0, "A5", "A5"},
+        {"J0", 0, "A5", "A5 J0"},
+        {"A5", 1, "B5", "A5 B5"},
+        {"A3 A4 J0 A6", 2.5, "A5", "A3 A4 A5 A6 J0"},
+        {"J0 A7 A8", 0, "A5", "A5 J0 A7 A8"},
+        {"A5 B5", 2, "C5", "A5 B5 C5"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.row) + " + " + c.card);
+        TestTableMeld& meld = onTable(c.row);
+        meld.type().insertCard(c.position, parseCard(c.card));
+        meld.refresh();
+        EXPECT_EQ(notation(meld), c.after);
+    }
+}
+
 } // namespace vuzadureza::tavrin::meld::testing

@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/meld/RoundRunMeldType.h"
 
 #include "MeldFixture.h"
+#include "OfferLog.h"
 
 namespace vuzadureza::tavrin::meld::testing {
 
@@ -61,6 +62,26 @@ TEST_F(RoundRunMeldTypeTest, ALongRunWhoseEndsMeetStaysARun)
     EXPECT_EQ(run->lastValue(), 5);
     meld.refresh();
     EXPECT_EQ(meld.type().kind(), MeldKind::RUN);
+}
+
+TEST_F(RoundRunMeldTypeTest, ReportsWrapAcrossTheKing)
+{
+    struct Case
+    {
+        const char* row;
+        const char* offers;
+    } cases[] = {
+        {"C12 C13 C1", "below C11 0 x13, above C2 3 x13"},
+        {"J0 C13 C1", "below C12 1 x13, above C2 3 x13, below C11 0 x12, above C3 3 x12"},
+        {"C11 C12 C13 C1 C2", "below C10 0 x13, above C3 5 x13, insert C13 2, insert C1 3"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        OfferLog log;
+        onTable(c.row).inquire(log);
+        EXPECT_EQ(join(log.offers), c.offers);
+    }
 }
 
 } // namespace vuzadureza::tavrin::meld::testing

@@ -1,54 +1,10 @@
 #include "vuzadureza/tavrin/meld/SetMeldType.h"
 
 #include "MeldFixture.h"
+#include "OfferLog.h"
 #include "vuzadureza/tavrin/meld/MeldInfo.h"
-#include "vuzadureza/tavrin/meld/MeldInquirer.h"
 
 namespace vuzadureza::tavrin::meld::testing {
-
-namespace {
-// Writes every offer as "kind face position".
-class OfferLog : public MeldInquirer
-{
-public:
-    std::vector<std::string> offers;
-
-    void offerBelow(int aSuit, int aValue, const CardId*, double aPosition, int aCount) override
-    {
-        add("below", aSuit, aValue, aPosition, " x" + std::to_string(aCount));
-    }
-    void offerAbove(int aSuit, int aValue, const CardId*, double aPosition, int aCount) override
-    {
-        add("above", aSuit, aValue, aPosition, " x" + std::to_string(aCount));
-    }
-    void offerInsert(int aSuit, int aValue, const CardId*, double aPosition) override
-    {
-        add("insert", aSuit, aValue, aPosition, "");
-    }
-    void offerJokerSwap(int aSuit, int aValue, const CardId*, double aPosition) override
-    {
-        add("swap", aSuit, aValue, aPosition, "");
-    }
-
-private:
-    void add(const char* aKind, int aSuit, int aValue, double aPosition, const std::string& aExtra)
-    {
-        std::ostringstream text;
-        text << aKind << ' ' << static_cast<char>('A' + aSuit) << aValue << ' ' << aPosition << aExtra;
-        offers.push_back(text.str());
-    }
-};
-
-std::string join(const std::vector<std::string>& aTexts)
-{
-    std::string text;
-    for (const std::string& part : aTexts)
-    {
-        text += (text.empty() ? "" : ", ") + part;
-    }
-    return text;
-}
-} // namespace
 
 class SetMeldTypeTest : public InsertFixture
 {
@@ -178,6 +134,47 @@ TEST_F(SetMeldTypeTest, ASetLeftWithOneSuitAndFreeJokersIsUndecided)
     TestTableMeld& meld = onTable("A5 B5 J0");
     ASSERT_TRUE(meld.removeAt(1));
     EXPECT_EQ(meld.type().kind(), MeldKind::UNDECIDED);
+}
+
+// With a bound joker the set offers a swap when the referee agrees, otherwise the
+// place after its cards while its natural cards and bound jokers leave room.
+TEST_F(SetMeldTypeTest, PositionsBesideABoundJoker)
+{
+    struct Case
+    {
+        const char* name;
+        const char* meld;
+        const char* added;
+        bool swapAllowed;
+        const char* positions;
+        double at;
+        const char* result;
+    } cases[] = {
+        {"swap", "A5 B5 J0b J1", "C5", true, "2.5", 2.5, "A5 B5 C5 J1 | J0"},
+        {"swap refused: the free joker makes way", "A5 B5 J0b J1", "C5", false, "4", 4, "A5 B5 J0 C5 | J1"},
+        {"two cards beside a bound joker", "A5 B5 J0b J1", "C5 D5", true, "", 0, nullptr},
+        {"a free joker is no swap, and no room is left", "A5 B5 C5 J0b", "J1", true, "", 0, nullptr},
+        {"a free joker beside a bound one", "A5 B5 J0b", "J1", true, "3", 3, "A5 B5 J0 J1"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        referee->bound.clear();
+        referee->allowSwapJoker = c.swapAllowed;
+        check({c.name, c.meld, c.added, c.positions, c.at, c.result});
+    }
+}
+
+// A short set of bound jokers whose swap the referee refuses still takes the card
+// at its end, and drops the referee's refusal.
+TEST_F(SetMeldTypeTest, AShortBoundSetTakesACardWhenTheSwapIsRefused)
+{
+    TestTableMeld& meld = onTable("J0b J1b A1");
+    ASSERT_TRUE(meld.removeAt(2));
+    referee->allowSwapJoker = false;
+    EXPECT_EQ(notation(meld.positionsFor(parseCard("B1"))), "2");
+    EXPECT_EQ(context.pending, std::nullopt);
+    EXPECT_EQ(notation(meld.positionsFor(parseCard("B5"))), "");
 }
 
 } // namespace vuzadureza::tavrin::meld::testing

@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/meld/UndecidedMeldType.h"
 
 #include "MeldFixture.h"
+#include "OfferLog.h"
 
 namespace vuzadureza::tavrin::meld::testing {
 
@@ -62,6 +63,7 @@ TEST_F(UndecidedMeldTypeTest, PointsAndFreeJokers)
         {"A5 J0 J1", 18, 2},  // 5 + 6 + 7
         {"A1 J0 J1", 6, 2},   // 1 + 2 + 3
         {"J0 J1 A1", 6, 2},   // read as the normalised run: the same as A1 J0 J1
+        {"J0 J1 A2", 6, 2},   // the same: 1 + 2 + 3, not 13 + 1 + 2
         {"J0 J1 A13", 39, 2}, // the set view's 3 x 13 beats 11 + 12 + 13
         {"A13 J0 J1", 39, 2}, // the same: the run view reads 11 + 12 + 13
         {"A1", 1, 0},
@@ -81,6 +83,14 @@ TEST_F(UndecidedMeldTypeTest, UnderAcesBothJokersBeforeAnAceWrap)
     setAces(rummi::GameType::ACES_BOTH);
     EXPECT_EQ(simple("J0 J1 A1")->points(), 26);
     EXPECT_EQ(simple("A1 J0 J1")->points(), 6);
+}
+
+TEST_F(UndecidedMeldTypeTest, ReportsTheRunViewThenTheSetView)
+{
+    OfferLog log;
+    simple("A5 J0")->inquire(log);
+    EXPECT_EQ(join(log.offers), "below A4 0 x4, above A6 1 x8, below A3 0 x3, above A7 2 x7, "
+                                "insert B5 2, insert C5 2, insert D5 2");
 }
 
 } // namespace vuzadureza::tavrin::meld::testing

@@ -1,5 +1,7 @@
 #include "vuzadureza/tavrin/rummi/Roster.h"
 
+#include "vuzadureza/tavrin/thinker/Strategy.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -43,6 +45,9 @@ TEST_F(RosterTest, EntriesCarryTheirStrategySkillAndStars)
         const Opponent& entry = mRoster.opponent(id);
         const EntryCase& expected = ENTRIES[id];
         EXPECT_EQ(entry.strategyIndex(), expected.strategy);
+        // One strategy object per entry, made with the roster.
+        EXPECT_EQ(entry.strategy().index(), expected.strategy);
+        EXPECT_EQ(&mRoster.opponent(id).strategy(), &entry.strategy());
         EXPECT_EQ(entry.level().level(), expected.skillLevel);
         EXPECT_EQ(entry.level().idiotLevel(), expected.idiotLevel);
         EXPECT_EQ(entry.skill(), expected.stars);

@@ -30,8 +30,19 @@ void PagedView::placePage(platform::Node& aPage)
     aPage.setPosition(mMargin, 0);
 }
 
+void PagedView::finishSlide()
+{
+    // The page container holds only the two pages a slide moves: a page operation asked for while a slide
+    // runs first takes that slide to its end.
+    if (mSlide.running())
+    {
+        mSlide.stop(Tween::StopAt::END);
+    }
+}
+
 void PagedView::pushPage(std::shared_ptr<platform::Node> aPage)
 {
+    finishSlide();
     if (mPages.empty())
     {
         setPage(std::move(aPage));
@@ -46,6 +57,7 @@ void PagedView::pushPage(std::shared_ptr<platform::Node> aPage)
 
 void PagedView::popPage()
 {
+    finishSlide();
     if (mPages.size() < 2)
     {
         return;
@@ -59,6 +71,7 @@ void PagedView::popPage()
 
 void PagedView::setPage(std::shared_ptr<platform::Node> aPage)
 {
+    finishSlide();
     placePage(*aPage);
     mPages.clear();
     mContainer->addChild(aPage);
@@ -68,6 +81,7 @@ void PagedView::setPage(std::shared_ptr<platform::Node> aPage)
 
 void PagedView::resetToFirstPage()
 {
+    finishSlide();
     if (mPages.size() <= 1)
     {
         return;

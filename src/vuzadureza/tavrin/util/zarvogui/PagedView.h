@@ -47,6 +47,7 @@ class PagedView : public View
     };
 
     void placePage(platform::Node& aPage);
+    void finishSlide();
     void slide(From aFrom);
     void slideStep(double aValue);
     void slideEnded();

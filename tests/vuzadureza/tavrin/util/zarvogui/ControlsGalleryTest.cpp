@@ -33,7 +33,8 @@ namespace vuzadureza::tavrin::util::zarvogui
 namespace
 {
 
-// Rows of widgets, each row left to right at the widgets' preferred sizes, a unit apart.
+// Rows of widgets, each row left to right at the widgets' preferred sizes, a unit apart and centred in the
+// row's height.
 class Sheet : public Widget
 {
   public:
@@ -74,14 +75,18 @@ class Sheet : public Widget
         double y = u;
         for (const auto& row : mRows)
         {
-            double x = u;
             double rowHeight = 0;
             for (const auto& widget : row)
             {
                 measureAndLayout(*widget, widget->preferredWidth(), widget->preferredHeight());
-                widget->setPosition(x, y);
-                x += widget->layoutWidth() + u;
                 rowHeight = std::max(rowHeight, widget->layoutHeight());
+            }
+            // Centred in the row's height, so a caption stands level with its controls.
+            double x = u;
+            for (const auto& widget : row)
+            {
+                widget->setPosition(x, y + (rowHeight - widget->layoutHeight()) / 2);
+                x += widget->layoutWidth() + u;
             }
             y += rowHeight + u;
         }
@@ -227,7 +232,7 @@ Gallery makeGallery()
         items.emplace_back("Table " + std::to_string(i) + " - rummy with jokers");
     }
     gallery.list->setItems(items);
-    gallery.list->setSelectedIndex(1);
+    gallery.list->setSelectedIndex(0);
     gallery.list->measure();
     gallery.list->setSize(gallery.list->preferredWidth(), 8 * Widget::unit());
     auto checked = std::make_shared<ListBox>();
@@ -303,7 +308,7 @@ TEST_P(ControlsGalleryTest, EveryControlInItsLooks)
     {
         press(*gallery.toTouch[i]);
     }
-    gallery.list->rowAt(3)->setPressed(true);
+    gallery.list->rowAt(2)->setPressed(true); // fully in view, apart from the selected row
     gallery.input->setActive(true);
     stage.frames(20);
     EXPECT_EQ(gallery.toTouch[0]->state(), ButtonBase::SELECTED);
