@@ -3,21 +3,32 @@
 // no card was gained or lost and that every table meld is valid.
 //
 //   rummi-selfplay --type NAME --games N --seed S [--log FILE] [--roster A,B,C,D]
+//
+// The four seats are played by the searching computer opponent with the roster
+// entries A, B, C and D (roster ids 0 to 15; by default seeded random picks), with
+// the time limits off so that a seed repeats a run exactly.
 
 #include "SelfPlayAudit.h"
 
+#include "vuzadureza/tavrin/context/MustPlayOracle.h"
 #include "vuzadureza/tavrin/context/ServerPlayer.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/server/HeadlessGame.h"
 #include "vuzadureza/tavrin/server/LocalGameServer.h"
-#include "vuzadureza/tavrin/thinker/StandInThinker.h"
+#include "vuzadureza/tavrin/rummi/Roster.h"
+#include "vuzadureza/tavrin/thinker/CanPlayOracle.h"
+#include "vuzadureza/tavrin/thinker/FlightWatch.h"
+#include "vuzadureza/tavrin/thinker/HintScreen.h"
+#include "vuzadureza/tavrin/thinker/SearchThinker.h"
 #include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/InstalledPort.h"
 #include "vuzadureza/tavrin/util/Log.h"
 #include "vuzadureza/tavrin/util/Random.h"
 #include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
+#include "vuzadureza/tavrin/util/zarvogui/SchedulerSource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -38,8 +49,8 @@ struct Options
     int games = 1;
     std::uint64_t seed = 1;
     std::string log;
-    // The roster names of the four seats; empty for the stand-in players.
-    std::vector<std::string> roster;
+    // The roster ids of the four seats; empty for seeded random picks.
+    std::vector<int> roster;
 };
 
 // Frames one game may take before it counts as not finished.
@@ -91,7 +102,10 @@ std::optional<Options> parse(int aCount, char** aArguments)
             }
             else if (name == "--roster")
             {
-                options.roster = split(value, ',');
+                for (const std::string& id : split(value, ','))
+                {
+                    options.roster.push_back(std::stoi(id));
+                }
             }
             else
             {
@@ -105,7 +119,9 @@ std::optional<Options> parse(int aCount, char** aArguments)
             return std::nullopt;
         }
     }
-    if (options.type.empty() || options.games < 0 || (!options.roster.empty() && options.roster.size() != 4))
+    const bool badId = std::any_of(options.roster.begin(), options.roster.end(),
+                                   [](int aId) { return !rummi::Roster::isRosterId(aId); });
+    if (options.type.empty() || options.games < 0 || (!options.roster.empty() && options.roster.size() != 4) || badId)
     {
         std::cerr << "usage: rummi-selfplay --type NAME --games N --seed S [--log FILE] [--roster A,B,C,D]\n";
         return std::nullopt;
@@ -114,28 +130,29 @@ std::optional<Options> parse(int aCount, char** aArguments)
 }
 
 // The four seats, all played by computers; the host at seat 0 stands in for the human.
-std::vector<std::shared_ptr<context::ServerPlayer>> players(const Options& aOptions)
+std::vector<std::shared_ptr<context::ServerPlayer>> players(const Options& aOptions, const rummi::Roster& aRoster)
 {
     std::vector<std::shared_ptr<context::ServerPlayer>> seats;
     for (int seat = 0; seat < 4; ++seat)
     {
-        const std::string name = aOptions.roster.empty() ? "Player " + std::to_string(seat)
-                                                         : aOptions.roster[static_cast<std::size_t>(seat)];
-        auto player = std::make_shared<context::ServerPlayer>(name);
-        player->setBotId(seat);
+        const int id = aOptions.roster[static_cast<std::size_t>(seat)];
+        auto player = std::make_shared<context::ServerPlayer>(std::string(aRoster.opponent(id).name()));
+        player->setBotId(id);
         seats.push_back(std::move(player));
     }
     return seats;
 }
 
-// The computer opponent of the run. Until the searching opponent exists every
-// seat is played by the stand-in, whatever the roster names.
-std::unique_ptr<thinker::Thinker> makeThinker(const Options& /*aOptions*/, context::Context& aLive,
-                                              server::CurrentServer& aServers,
-                                              util::zarvogui::Scheduler& aScheduler)
+// The game view's scheduler, as the thinking jobs reach it.
+class FixedScheduler final : public util::zarvogui::SchedulerSource
 {
-    return std::make_unique<thinker::StandInThinker>(aLive, aServers, aScheduler);
-}
+public:
+    explicit FixedScheduler(util::zarvogui::Scheduler& aScheduler) : mScheduler(aScheduler) {}
+    util::zarvogui::Scheduler& currentScheduler() override { return mScheduler; }
+
+private:
+    util::zarvogui::Scheduler& mScheduler;
+};
 
 } // namespace
 
@@ -171,15 +188,26 @@ int main(int aCount, char** aArguments)
 
     util::Random random(options->seed);
     util::ScopedRandom scopedRandom(random);
+    Options seated = *options;
+    while (seated.roster.size() < 4)
+    {
+        seated.roster.push_back(random.nextInt(rummi::Roster::SIZE));
+    }
+    std::cout << "selfplay: roster=" << seated.roster[0] << ',' << seated.roster[1] << ',' << seated.roster[2]
+              << ',' << seated.roster[3] << std::endl;
+    const rummi::Roster roster;
+    thinker::CanPlayOracle oracle;
+    util::ScopedPort<context::MustPlayOracle> scopedOracle(&oracle);
     util::ManualClock clock;
     util::ScopedClock scopedClock(clock);
     util::zarvogui::Scheduler scheduler;
-    thinker::StandInThinker* standIn = nullptr;
+    FixedScheduler source(scheduler);
     server::HeadlessGame game(
         [&](context::Context& aLive, server::CurrentServer& aServers)
         {
-            auto made = makeThinker(*options, aLive, aServers, scheduler);
-            standIn = dynamic_cast<thinker::StandInThinker*>(made.get());
+            auto made = std::make_unique<thinker::SearchThinker>(thinker::SearchThinker::Ports{
+                aLive, aServers, roster, source, thinker::FlightWatch::none(), thinker::HintScreen::none()});
+            made->setTimeLimits(thinker::SearchThinker::TimeLimits::OFF);
             return made;
         });
     selfplay::SelfPlayAudit audit(game, *context::TurnEngine::current(),
@@ -204,7 +232,7 @@ int main(int aCount, char** aArguments)
         if (started == 1 || game.lastResults() == nullptr || finished < started - 1)
         {
             // The first game, or a fresh table after a game that did not finish.
-            game.openTable(type, players(*options)).startGame(0);
+            game.openTable(type, players(seated, roster)).startGame(0);
         }
         else
         {
@@ -219,11 +247,7 @@ int main(int aCount, char** aArguments)
         }
         if (!ended)
         {
-            std::cerr << "selfplay: game " << started << " did not finish"
-                      << (standIn != nullptr && standIn->stuckTurns() > 0
-                              ? " (a player could not end its turn)"
-                              : "")
-                      << '\n';
+            std::cerr << "selfplay: game " << started << " did not finish\n";
         }
     }
     const double seconds =

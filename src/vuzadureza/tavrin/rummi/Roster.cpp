@@ -1,5 +1,7 @@
 #include "vuzadureza/tavrin/rummi/Roster.h"
 
+#include "vuzadureza/tavrin/thinker/Strategy.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,17 +10,31 @@ namespace vuzadureza::tavrin::rummi {
 
 namespace {
 
-template <std::size_t... I>
-std::array<Opponent, sizeof...(I)> makeOpponents(std::index_sequence<I...>)
+using Strategies = std::array<std::unique_ptr<thinker::Strategy>, Roster::SIZE>;
+
+Strategies makeStrategies()
 {
-    return {Opponent(*thinker::BotProfile::find(static_cast<int>(I)))...};
+    Strategies strategies;
+    for (int id = 0; id < Roster::SIZE; ++id)
+    {
+        strategies[static_cast<std::size_t>(id)] = thinker::Strategy::create(thinker::BotProfile::find(id)->strategy());
+    }
+    return strategies;
+}
+
+template <std::size_t... I>
+std::array<Opponent, sizeof...(I)> makeOpponents(const Strategies& aStrategies, std::index_sequence<I...>)
+{
+    return {Opponent(*thinker::BotProfile::find(static_cast<int>(I)), *aStrategies[I])...};
 }
 
 } // namespace
 
-Roster::Roster() : mOpponents(makeOpponents(std::make_index_sequence<SIZE>()))
+Roster::Roster() : mStrategies(makeStrategies()), mOpponents(makeOpponents(mStrategies, std::make_index_sequence<SIZE>()))
 {
 }
+
+Roster::~Roster() = default;
 
 const Opponent& Roster::opponent(int aId) const
 {

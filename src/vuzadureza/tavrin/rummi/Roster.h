@@ -3,6 +3,7 @@
 #include "vuzadureza/tavrin/rummi/Opponent.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     static constexpr std::string_view DEFAULT_NAME = "Edda";
 
     Roster();
+    ~Roster();
     Roster(const Roster&) = delete;
     Roster& operator=(const Roster&) = delete;
 
@@ -36,6 +38,8 @@ public:
     std::vector<const Opponent*> available() const;
 
 private:
+    // Made before the entries, which refer to them.
+    std::array<std::unique_ptr<thinker::Strategy>, SIZE> mStrategies;
     std::array<Opponent, SIZE> mOpponents;
 };
 

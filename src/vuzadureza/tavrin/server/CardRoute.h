@@ -28,6 +28,13 @@ public:
     // The table meld holding the card, taken whole.
     Self& wholeMeld(const cards::CardId* aCard) { return addSource({CardSource::Kind::WHOLE_MELD, aCard, 0}); }
 
+    // The card a trade took out of that seat's hand, carried from there without
+    // being taken again.
+    Self& fromTrade(const cards::CardId* aCard, int aSeat)
+    {
+        return addSource({CardSource::Kind::TRADED, aCard, aSeat});
+    }
+
     Self& toHand(int aSeat) { return setTarget({CardTarget::Kind::HAND, nullptr, aSeat, 0}); }
     Self& toSpare(int aSlot) { return setTarget({CardTarget::Kind::SPARE, nullptr, aSlot, 0}); }
     Self& toTable() { return setTarget({CardTarget::Kind::TABLE, nullptr, 0, 0}); }

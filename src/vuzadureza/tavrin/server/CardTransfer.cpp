@@ -5,6 +5,8 @@
 #include "vuzadureza/tavrin/position/TableMeld.h"
 #include "vuzadureza/tavrin/position/Tabletop.h"
 
+#include <algorithm>
+
 namespace vuzadureza::tavrin::server {
 
 namespace {
@@ -17,6 +19,29 @@ bool isSeat(int aSeat)
 bool isSlot(int aSlot)
 {
     return aSlot == 0 || aSlot == 1;
+}
+
+// A card in no hand, spare slot or table meld and not in the stock: one that may
+// be carried without being taken, since no container holds it twice.
+bool liesNowhere(const position::Position& aPosition, const cards::CardId* aCard)
+{
+    for (int seat = 0; seat < position::Position::SEATS; ++seat)
+    {
+        if (aPosition.hand(seat).contains(aCard))
+        {
+            return false;
+        }
+    }
+    for (int slot = 0; slot < position::Position::SPARES; ++slot)
+    {
+        if (aPosition.spare(slot).card() == aCard)
+        {
+            return false;
+        }
+    }
+    const auto& stock = aPosition.stock().cards();
+    return std::find(stock.begin(), stock.end(), aCard) == stock.end() &&
+           aPosition.tabletop().meldOf(aCard) == nullptr;
 }
 
 } // namespace
@@ -37,6 +62,8 @@ bool CardTransfer::take(position::Position& aPosition, meld::Meld& aHeld, const 
             return meld->moveCardInto(aSource.card, aHeld);
         }
         return false;
+    case CardSource::Kind::TRADED:
+        return aSource.card != nullptr && liesNowhere(aPosition, aSource.card) && aHeld.addCard(aSource.card);
     case CardSource::Kind::WHOLE_MELD:
         if (position::TableMeld* meld = aPosition.tabletop().meldOf(aSource.card))
         {

@@ -24,7 +24,10 @@ struct CardSource
         HAND,
         SPARE,
         TABLE,
-        WHOLE_MELD
+        WHOLE_MELD,
+        // A card a trade took out of the seat's hand: it lies in no container, so
+        // the transfer carries it as it is.
+        TRADED
     };
 
     Kind kind = Kind::STOCK;

@@ -55,6 +55,9 @@ std::shared_ptr<CardFlight> MeldMove::makeAnimation(Stage& aStage) const
         case CardSource::Kind::WHOLE_MELD:
             flight->wholeMeld(source.card);
             break;
+        case CardSource::Kind::TRADED:
+            flight->fromTrade(source.card, source.place);
+            break;
         }
     }
     switch (target().kind)

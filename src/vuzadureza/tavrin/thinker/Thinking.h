@@ -1,0 +1,145 @@
+#pragma once
+
+#include "vuzadureza/tavrin/thinker/SearchJob.h"
+#include "vuzadureza/tavrin/thinker/SearchParam.h"
+#include "vuzadureza/tavrin/thinker/ThinkingLimits.h"
+#include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vuzadureza::tavrin::context {
+class Context;
+}
+namespace vuzadureza::tavrin::server {
+class Move;
+}
+
+namespace vuzadureza::tavrin::thinker {
+
+class PathExpansion;
+class SearchPath;
+class SearchThinker;
+class Strategy;
+
+// One piece of the computer opponent's work on its own copy of the game context:
+// a computer turn, a hint, or the referee's can-play check. A small phase machine
+// runs a best-first search over plans (open list ordered finished first, then
+// fewer loose cards, then rating; cut to the node budget after every merge) and
+// acts on the result: it plays the best plan through the game server and searches
+// again, shows it as a hint, or answers whether a one-step plan exists.
+//
+// Turn and hint jobs run as time-sliced tasks of the game view's scheduler; the
+// can-play check runs to its end inside the call. Only search work counts against
+// the time limits, and none happens while cards fly. A job never leaves a turn
+// stuck: an internal error gives the turn up through the referee.
+class Thinking final : public SearchJob
+{
+public:
+    enum Phase
+    {
+        START = 1,
+        TRADE = 3,
+        SEARCH = 4,
+        SELECT = 5,
+        EXPAND = 6,
+        MERGE = 7,
+        PLAY_BEST = 10,
+        FINISH = 11,
+        END_TURN = 19,
+        DONE = 9999,
+    };
+
+    // Plans one turn may play; beyond it the turn goes on as if none were found.
+    static constexpr int MAX_PLANS_PER_TURN = 64;
+    // Fallbacks kept in reserve (each holds a whole position).
+    static constexpr std::size_t MAX_FALLBACKS = 16;
+    // The search time when the turn may simply go on with a draw.
+    static constexpr double SHORT_SEARCH_SECONDS = 4;
+
+    // A turn or hint job of the thinker (aThinker set), or a can-play job (none).
+    Thinking(SearchThinker* aThinker, const ThinkingLimits& aLimits, Strategy& aStrategy,
+             std::unique_ptr<context::Context> aContext);
+    ~Thinking() override;
+    Thinking(const Thinking&) = delete;
+    Thinking& operator=(const Thinking&) = delete;
+
+    void startTurn();
+    void hint();
+    // Runs the can-play search to its end.
+    bool canPlay();
+
+    // The task body: works until the deadline (a time of the millisecond clock);
+    // true when the job is done.
+    bool slice(std::int64_t aDeadline);
+    // Stops the job: its task and a start still waiting for the next frame.
+    void cancel();
+
+    Strategy& strategy() override { return *mStrategy; }
+    const ThinkingLimits& limits() const override { return *mLimits; }
+
+    int phase() const { return mPhase; }
+    bool isDone() const { return mPhase == DONE; }
+    bool isSlicing() const { return mSlicing; }
+    context::Context& context() const { return *mContext; }
+    int seat() const { return mSeat; }
+
+    // Counts over the job's life, for the tools.
+    struct Counts
+    {
+        int expansions = 0;
+        int children = 0;
+        int plans = 0;
+        int draws = 0;
+        int slices = 0;
+    };
+    const Counts& counts() const { return mCounts; }
+    // The expansions of the current (or last) search.
+    int searchExpansions() const { return mExpansions; }
+    const std::vector<std::shared_ptr<SearchPath>>& open() const { return mOpen; }
+
+private:
+    void start(Phase aPhase);
+    void runPhase();
+    void runSearchPhase(void (Thinking::*aHandler)());
+    void startSearch(SearchParam aParam);
+    void trade();
+    void select();
+    void expand();
+    void merge();
+    void playBest();
+    void finish();
+    void endTurn();
+    void parkSpares();
+    void pauseIfTimed();
+    void draw();
+    void play(std::shared_ptr<server::Move> aMove, bool aApply);
+    void endHint(bool aWithPlan);
+    // Gives the turn up through the referee after an internal error; the job ends.
+    void giveUp(const char* aReason);
+    bool timeLimitsOn() const;
+
+    SearchThinker* mThinker;
+    const ThinkingLimits* mLimits;
+    Strategy* mStrategy;
+    std::unique_ptr<context::Context> mContext;
+    int mSeat;
+    bool mHint = false;
+    int mPhase = START;
+    bool mSlicing = false;
+    SearchParam mParam;
+    std::shared_ptr<SearchPath> mExpanding;
+    std::unique_ptr<PathExpansion> mExpansion;
+    std::vector<std::shared_ptr<SearchPath>> mOpen;
+    std::vector<std::shared_ptr<SearchPath>> mFallbacks;
+    int mExpansions = 0;
+    double mSearchLeft = 0;
+    double mTurnLeft = 0;
+    int mPlansThisTurn = 0;
+    Counts mCounts;
+    util::zarvogui::SchedulerTask mTask;
+    util::zarvogui::SchedulerCall mJoin;
+};
+
+} // namespace vuzadureza::tavrin::thinker

@@ -1,0 +1,270 @@
+#include "vuzadureza/tavrin/thinker/Thinking.h"
+
+#include "ThinkerFixture.h"
+#include "vuzadureza/tavrin/position/RandomPosition.h"
+#include "vuzadureza/tavrin/rummi/Roster.h"
+#include "vuzadureza/tavrin/server/CurrentServer.h"
+#include "vuzadureza/tavrin/thinker/Bot.h"
+#include "vuzadureza/tavrin/thinker/FlightWatch.h"
+#include "vuzadureza/tavrin/thinker/HintScreen.h"
+#include "vuzadureza/tavrin/thinker/SearchThinker.h"
+#include "vuzadureza/tavrin/util/Clock.h"
+#include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/Random.h"
+#include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
+#include "vuzadureza/tavrin/util/zarvogui/SchedulerSource.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vuzadureza::tavrin::thinker {
+namespace {
+
+using namespace thinker::testing;
+using util::zarvogui::Scheduler;
+using util::zarvogui::SchedulerQueue;
+
+// A clock that moves one millisecond every time it is read, so a slice meets its
+// deadline after a known amount of work.
+class TickingClock final : public util::Clock
+{
+public:
+    std::int64_t millis() const override { return ++mMillis; }
+    std::int64_t wallMillis() const override { return mMillis; }
+
+private:
+    mutable std::int64_t mMillis = 0;
+};
+
+class Flights final : public FlightWatch
+{
+public:
+    bool flying = false;
+    bool cardsFlying() const override { return flying; }
+};
+
+class Hints final : public HintScreen
+{
+public:
+    std::vector<std::vector<const cards::CardId*>> shown;
+    int stops = 0;
+    bool blocked = false;
+    bool thinking = false;
+
+    void startHint(cards::CardSpan aCards) override { shown.emplace_back(aCards.begin(), aCards.end()); }
+    void stopHint() override { ++stops; }
+    void setInputBlocked(bool aBlocked) override { blocked = aBlocked; }
+    void setThinking(bool aThinking) override { thinking = aThinking; }
+};
+
+class ThinkingTest : public ThinkerFixture, public util::zarvogui::SchedulerSource
+{
+protected:
+    ThinkingTest() { thinker.setTimeLimits(SearchThinker::TimeLimits::OFF); }
+
+    Scheduler& currentScheduler() override { return scheduler; }
+
+    void frames(int aCount)
+    {
+        for (int i = 0; i < aCount; ++i)
+        {
+            scheduler.onEnterFrame();
+            scheduler.onExitFrame();
+        }
+    }
+
+    // Seat 0's turn with strategy 2 at full strength.
+    void think()
+    {
+        thinker.think(0, context.position(), *strategy, ThinkingLimits::FULL);
+    }
+
+    const Thinking& job() const
+    {
+        if (thinker.jobs().empty())
+        {
+            throw std::logic_error("no job was started");
+        }
+        return *thinker.jobs().back();
+    }
+
+    context::testing::RecordingEngine engine;
+    util::ScopedPort<context::TurnEngine> scopedEngine{&engine};
+    util::Random random{21};
+    util::ScopedRandom scopedRandom{random};
+    Scheduler scheduler;
+    server::CurrentServer servers;
+    rummi::Roster roster;
+    Flights flights;
+    Hints hints;
+    SearchThinker thinker{SearchThinker::Ports{context, servers, roster, *this, flights, hints}};
+    std::unique_ptr<Strategy> strategy = Strategy::create(2);
+    // A strategy that draws random numbers in its judgement.
+    std::unique_ptr<Strategy> fuzzy = Strategy::create(4);
+};
+
+TEST_F(ThinkingTest, SlicesAtSixtyFramesASecondEndAtTheirDeadline)
+{
+    EXPECT_EQ(Scheduler::taskSlice(60, 1), 16);
+    EXPECT_EQ(Scheduler::taskSlice(60, 2), 8);
+    EXPECT_EQ(Scheduler::taskSlice(60, 3), 5);
+
+    TickingClock clock;
+    util::ScopedClock scopedClock(clock);
+    turn(Rules{}, deal("A1 A2 A3 A4 B7 C7 D7 B11 B12 B13 C2 D5", "", "D1+ D2+ D3+"));
+    think();
+    ASSERT_EQ(thinker.runningJobs(), 1U);
+    // The job joins the scheduler's tasks once a whole frame has passed.
+    frames(1);
+    EXPECT_EQ(job().counts().slices, 0);
+    frames(1);
+    EXPECT_EQ(job().counts().slices, 1);
+    EXPECT_EQ(scheduler.size(SchedulerQueue::TASKS), 1U);
+    frames(200);
+    EXPECT_TRUE(job().isDone());
+    EXPECT_GT(job().counts().slices, 1);
+    EXPECT_EQ(engine.turns.size(), 1U);
+}
+
+TEST_F(ThinkingTest, CancelAllStopsAJobStartedInTheSameFrame)
+{
+    turn(Rules{}, deal("A1 A2 A3 D9", "", "D1+ D2+"));
+    think();
+    thinker.cancelAll();
+    frames(5);
+    EXPECT_EQ(thinker.runningJobs(), 0U);
+    EXPECT_EQ(scheduler.size(SchedulerQueue::TASKS), 0U);
+    EXPECT_TRUE(engine.turns.empty());
+}
+
+TEST_F(ThinkingTest, NoSearchWorkWhileCardsFly)
+{
+    turn(Rules{}, deal("A1 A2 A3 D9", "", "D1+ D2+"));
+    think();
+    flights.flying = true;
+    frames(10);
+    EXPECT_EQ(job().phase(), Thinking::SELECT);
+    EXPECT_EQ(job().counts().expansions, 0);
+    EXPECT_EQ(job().counts().slices, 9);
+    flights.flying = false;
+    frames(2);
+    EXPECT_TRUE(job().isDone());
+    EXPECT_EQ(job().counts().plans, 1);
+}
+
+TEST_F(ThinkingTest, ASeededSearchRepeatsItsPlanAndExpansions)
+{
+    struct Outcome
+    {
+        std::vector<std::string> table;
+        std::string hand;
+        int expansions;
+        int children;
+    };
+    auto run = [this] {
+        util::Random seeded(77);
+        util::ScopedRandom scoped(seeded);
+        play(Rules{}, Deal{});
+        position::testing::RandomPosition::deal(context, seeded);
+        context.position().hand(0).markOpened();
+        context.setTurn(0);
+        thinker.think(0, context.position(), *fuzzy, ThinkingLimits::FULL);
+        frames(50);
+        EXPECT_EQ(thinker.jobs().size(), 1U);
+        const Thinking& done = job();
+        return Outcome{done.context().position().tabletop().serialize(), done.context().position().hand(0).serialize(),
+                       done.counts().expansions, done.counts().children};
+    };
+    const Outcome first = run();
+    const Outcome second = run();
+    EXPECT_GT(first.expansions, 1);
+    EXPECT_EQ(first.table, second.table);
+    EXPECT_EQ(first.hand, second.hand);
+    EXPECT_EQ(first.expansions, second.expansions);
+    EXPECT_EQ(first.children, second.children);
+}
+
+TEST_F(ThinkingTest, ATurnWithNoWayOnIsGivenUpThroughTheReferee)
+{
+    // Must-play says the seat can play, but nothing it holds fits: no draw is
+    // allowed and the turn cannot end by the rules.
+    context::testing::ScriptedOracle oracle;
+    oracle.answer = true;
+    util::ScopedPort<context::MustPlayOracle> scopedOracle(&oracle);
+    Rules rules;
+    rules.must = true;
+    rules.more = 999;
+    turn(rules, deal("A1 C5 D9", "", "D1+ D2+"));
+    std::vector<std::string> errors;
+    const auto previous = util::Log::setSink([&](util::Log::Level aLevel, std::string_view aText) {
+        if (aLevel == util::Log::Level::ERROR)
+        {
+            errors.emplace_back(aText);
+        }
+    });
+    think();
+    frames(5);
+    util::Log::setSink(previous);
+    EXPECT_TRUE(job().isDone());
+    EXPECT_EQ(engine.turns.size(), 1U);
+    ASSERT_EQ(errors.size(), 1U);
+}
+
+TEST_F(ThinkingTest, ParkingNeverTakesTheLastCard)
+{
+    struct Case
+    {
+        const char* hand;
+        int parked;
+    };
+    const Case cases[] = {{"A1 A2 A3 B9", 0}, {"A1 A2 A3 B9 C5", 1}, {"A1 A2 A3 B9 C5 D11", 2}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hand);
+        Rules rules;
+        rules.spare = true;
+        turn(rules, deal(c.hand, "", "D1+ D2+"));
+        think();
+        frames(5);
+        const position::Position& position = job().context().position();
+        const int parked = (position.spare(0).isEmpty() ? 0 : 1) + (position.spare(1).isEmpty() ? 0 : 1);
+        EXPECT_EQ(parked, c.parked);
+        // The run is laid, one card per empty slot is parked, the last card stays.
+        EXPECT_EQ(position.hand(0).size(), 1U);
+    }
+}
+
+TEST_F(ThinkingTest, AHintLightsThePlanOrTheStock)
+{
+    turn(Rules{}, deal("A1 A2 A3 D9", "", "D1+"));
+    thinker.hint();
+    EXPECT_TRUE(hints.blocked);
+    EXPECT_TRUE(hints.thinking);
+    frames(5);
+    ASSERT_EQ(hints.shown.size(), 1U);
+    EXPECT_EQ(hints.shown[0].size(), 3U);
+    EXPECT_FALSE(hints.blocked);
+    EXPECT_FALSE(hints.thinking);
+
+    turn(Rules{}, deal("A1 C5 D9", "", "D1+"));
+    thinker.hint();
+    frames(5);
+    ASSERT_EQ(hints.shown.size(), 2U);
+    EXPECT_TRUE(hints.shown[1].empty());
+}
+
+TEST_F(ThinkingTest, TheMustPlayCheckFindsOneStepPlans)
+{
+    turn(Rules{}, deal("A1 A2 C5 D9", "A3 A4 A5", "D1+"));
+    EXPECT_TRUE(SearchThinker::canPlay(context, nullptr));
+    turn(Rules{}, deal("A1 C5 D9", "B3 B4 B5", "D1+"));
+    EXPECT_FALSE(SearchThinker::canPlay(context, nullptr));
+    EXPECT_TRUE(SearchThinker::canPlay(context, parseCard("B6")));
+    EXPECT_EQ(context.position().hand(0).size(), 3U);
+}
+
+} // namespace
+} // namespace vuzadureza::tavrin::thinker
