@@ -13,7 +13,8 @@ namespace platform
 using ListenerId = std::uint64_t;
 
 // Capture listeners run on the way down from the stage to the target's parent; bubble
-// listeners run at the target and on the way back up.
+// listeners run at the target and on the way back up. The stage's capture listeners run for
+// every input event the stage sends, also for one aimed at the stage itself.
 enum class ListenerPhase
 {
     BUBBLE,

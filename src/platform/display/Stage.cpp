@@ -68,10 +68,28 @@ Node& Stage::pointerTargetAt(Point aPoint)
     return hit.target != nullptr ? *hit.target : *this;
 }
 
+void Stage::dispatchInput(Event& aEvent, Node& aTarget)
+{
+    if (&aTarget != this)
+    {
+        aTarget.dispatchEvent(aEvent);
+        return;
+    }
+    // Aimed at the bare stage: its capture path is empty, so the stage's own capture listeners run
+    // first here. Display-level listeners thus see every input event once, wherever it lands.
+    aEvent.setTarget(this);
+    aEvent.setCurrent(this, EventPhase::CAPTURING);
+    invokeListeners(aEvent);
+    if (!aEvent.propagationStopped())
+    {
+        dispatchEvent(aEvent);
+    }
+}
+
 void Stage::dispatchPointer(PointerEvent& aEvent, Node& aTarget)
 {
     aEvent.setButtonDown(mButtonDown);
-    aTarget.dispatchEvent(aEvent);
+    dispatchInput(aEvent, aTarget);
 }
 
 void Stage::refreshHover(unsigned aModifiers)
@@ -251,7 +269,7 @@ bool Stage::injectKeyDown(int aKeyCode, unsigned aModifiers)
     }
     const auto keep = target->weak_from_this().lock();
     KeyEvent event(aKeyCode, aModifiers);
-    target->dispatchEvent(event);
+    dispatchInput(event, *target);
     if (!event.defaultPrevented())
     {
         event.setCurrent(target, EventPhase::AT_TARGET);
@@ -273,7 +291,7 @@ void Stage::injectTextInput(const std::string& aText)
     }
     const auto keep = target->weak_from_this().lock();
     TextEvent event(aText);
-    target->dispatchEvent(event);
+    dispatchInput(event, *target);
     if (!event.defaultPrevented())
     {
         event.setCurrent(target, EventPhase::AT_TARGET);

@@ -106,6 +106,9 @@ class Stage : public Container
 
   private:
     void refreshHover(unsigned aModifiers);
+    // Capture (the stage's capture listeners always, also for an event aimed at the stage), target,
+    // bubble.
+    void dispatchInput(Event& aEvent, Node& aTarget);
     void dispatchPointer(PointerEvent& aEvent, Node& aTarget);
 
     int mWidth;

@@ -160,6 +160,113 @@ TEST(EventDispatchTest, HigherPriorityRunsFirstThenOrderOfAdding)
                                                   "low:capture", "inner:target"}));
 }
 
+struct RootPressCase
+{
+    const char* name;
+    Point at;
+    // What the priority-10 stage capture listener does with the press.
+    enum Consume
+    {
+        NOTHING,
+        SWALLOW, // stop immediately and prevent the default
+        STOP,
+        PREVENT_DEFAULT
+    } consume;
+    std::vector<std::string> expected;
+    int clicks;
+
+    friend void PrintTo(const RootPressCase& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+};
+
+class RootPressTest : public ::testing::TestWithParam<RootPressCase>
+{
+};
+
+// Display-level press listeners see every press once, in priority order, wherever it lands.
+TEST_P(RootPressTest, StageCaptureListenersSeeEveryPressOnce)
+{
+    const RootPressCase& c = GetParam();
+    Tree tree;
+    Stage& stage = tree.headless.stage();
+    int clicks = 0;
+    stage.addEventListener(EventType::CLICK, [&](Event&) { ++clicks; });
+    tree.record(stage, "first", ListenerPhase::CAPTURE, 0);
+    tree.record(stage, "high", ListenerPhase::CAPTURE, 10,
+                [kind = c.consume](Event& e)
+                {
+                    if (kind == RootPressCase::SWALLOW)
+                    {
+                        e.stopImmediatePropagation();
+                        e.preventDefault();
+                    }
+                    else if (kind == RootPressCase::STOP)
+                    {
+                        e.stopPropagation();
+                    }
+                    else if (kind == RootPressCase::PREVENT_DEFAULT)
+                    {
+                        e.preventDefault();
+                    }
+                });
+    tree.record(stage, "second", ListenerPhase::CAPTURE, 0);
+    tree.record(stage, "stage", ListenerPhase::BUBBLE);
+    tree.record(*tree.inner, "inner", ListenerPhase::BUBBLE);
+
+    tree.headless.click(c.at);
+
+    EXPECT_EQ(tree.log, c.expected);
+    EXPECT_EQ(clicks, c.clicks);
+}
+
+constexpr Point ON_CHILD{50, 50};
+constexpr Point BARE_STAGE{300, 300};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RootPressTest,
+    ::testing::Values(RootPressCase{"press on a child",
+                                    ON_CHILD,
+                                    RootPressCase::NOTHING,
+                                    {"high:capture", "first:capture", "second:capture", "inner:target",
+                                     "stage:bubble"},
+                                    1},
+                      RootPressCase{"press on the bare stage",
+                                    BARE_STAGE,
+                                    RootPressCase::NOTHING,
+                                    {"high:capture", "first:capture", "second:capture", "stage:target"},
+                                    1},
+                      RootPressCase{"higher priority swallows a press on a child",
+                                    ON_CHILD,
+                                    RootPressCase::SWALLOW,
+                                    {"high:capture"},
+                                    0},
+                      RootPressCase{"higher priority swallows a press on the bare stage",
+                                    BARE_STAGE,
+                                    RootPressCase::SWALLOW,
+                                    {"high:capture"},
+                                    0},
+                      RootPressCase{"stop on the bare stage finishes the stage's capture listeners",
+                                    BARE_STAGE,
+                                    RootPressCase::STOP,
+                                    {"high:capture", "first:capture", "second:capture"},
+                                    0},
+                      RootPressCase{"prevented default on the bare stage still travels but gives no click",
+                                    BARE_STAGE,
+                                    RootPressCase::PREVENT_DEFAULT,
+                                    {"high:capture", "first:capture", "second:capture", "stage:target"},
+                                    0}),
+    test::CaseNamer());
+
+TEST(EventDispatchTest, StageCaptureListenersHearReleasesOnTheBareStage)
+{
+    Tree tree;
+    int releases = 0;
+    ScopedListener up(tree.headless.stage(), EventType::POINTER_UP, [&](Event&) { ++releases; },
+                      {ListenerPhase::CAPTURE});
+    tree.headless.press({50, 50});
+    tree.headless.release({300, 300});
+    EXPECT_EQ(releases, 1);
+}
+
 TEST(EventDispatchTest, RootPressListenerCanSwallowThePressAndItsClick)
 {
     Tree tree;

@@ -1,22 +1,19 @@
 #pragma once
 
+#include "vuzadureza/tavrin/util/InstalledPort.h"
+
 namespace vuzadureza::tavrin::context {
 
 // Where a session announces that the occupants of its seats changed: the live
 // game context, which fires its PLAYERS event for the scene. Whichever context
 // holds a session, the announcement goes to the live one. The application
 // installs its live context at start-up; tests install a fake.
-class PlayersListener
+class PlayersListener : public util::InstalledPort<PlayersListener>
 {
 public:
     virtual ~PlayersListener() = default;
 
     virtual void playersChanged() = 0;
-
-    // The installed listener, or nullptr while none is installed.
-    static PlayersListener* current();
-    // Installs a listener (nullptr removes it) and answers the previous one. The caller keeps ownership.
-    static PlayersListener* setCurrent(PlayersListener* aListener);
 };
 
 } // namespace vuzadureza::tavrin::context

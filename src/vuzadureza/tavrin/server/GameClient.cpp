@@ -139,7 +139,9 @@ void GameClient::think(int aSeat, std::shared_ptr<const position::Position> aPos
         mThinker->think(aSeat, *aPosition, *bot);
         return;
     }
-    thinker::Bot standIn(0);
+    // A seat without a bot of its own (the human seat played for the player) thinks as a plain bot
+    // outside the roster, not as the roster's weakest entry.
+    thinker::Bot standIn(thinker::Bot::NO_ROSTER_ID);
     mThinker->think(aSeat, *aPosition, standIn);
 }
 

@@ -51,7 +51,12 @@ void HeadlessGame::nextGame()
     }
 }
 
-void HeadlessGame::stopGame(const GameOver& /*aGameOver*/) {}
+// The live context stops the game, as the game's own context does; the mover's
+// copy may have been the one that saw the end.
+void HeadlessGame::stopGame(const GameOver& /*aGameOver*/)
+{
+    mLive.setRunning(false);
+}
 
 void HeadlessGame::setHandsOpen(bool /*aOpen*/) {}
 

@@ -129,6 +129,32 @@ TEST_F(ContextTurnTest, LayingOwnCardsStartsTheFinalRoundAnew)
     EXPECT_EQ(engine.games.front().values(), (std::vector<int>{15, 18, 21, 9}));
 }
 
+// A skipped turn counts like any other: the empty stock names the seat the final-round
+// seat before its skip is used, and the turn coming back ends the game before the
+// seat's next skip is looked at.
+TEST_F(ContextTurnTest, ASkippedTurnCountsInTheFinalRound)
+{
+    play(Rules{}, finalRound());
+    context.position().hand(1).addSkips(2);
+    context.setTurn(1);
+    EXPECT_TRUE(context.skipped());
+    EXPECT_EQ(context.position().finalRoundSeat(), 1);
+    EXPECT_EQ(context.position().hand(1).skips(), 1);
+    for (const int seat : {2, 3, 0})
+    {
+        passTurn(seat);
+    }
+    EXPECT_TRUE(context.isRunning());
+    EXPECT_TRUE(engine.games.empty());
+
+    context.setTurn(1);
+    EXPECT_FALSE(context.isRunning());
+    EXPECT_FALSE(context.skipped());
+    EXPECT_EQ(engine.games.size(), 1U);
+    EXPECT_EQ(context.position().hand(1).skips(), 1);
+    EXPECT_EQ(engine.turns.size(), 4U);
+}
+
 TEST_F(ContextTurnTest, PendingSkipsPassTheSeatOverOneTurnEach)
 {
     play(Rules{}, deal("A1 A5 A9"));
@@ -253,6 +279,26 @@ TEST_F(ContextTurnTest, TheTurnToNobodyKeepsTheLastSeatAndLetsTheSystemDeal)
     EXPECT_FALSE(context.turnControl().isJokerFree(parseCard("J0")));
     EXPECT_TRUE(context.turnControl().isJokerFree(parseCard("J1")));
     EXPECT_FALSE(context.turnControl().acceptsInput());
+}
+
+// While the system moves cards, a table joker is bound exactly when the game type binds
+// table jokers; a joker from elsewhere is always free.
+TEST_F(ContextTurnTest, TheIdleRefereeBindsTableJokersOnlyUnderRepl)
+{
+    struct Case
+    {
+        std::vector<std::string> jokers;
+        bool tableJokerFree;
+    };
+    const Case cases[] = {{{"yes"}, true}, {{"yes", "repl"}, false}, {{"yes", "repl", "fix"}, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.jokers.size());
+        play(Rules{.jokers = c.jokers}, Deal{{"", "", "", ""}, "C5 J0 C7", "A1 J1", "", "", false});
+        context.setTurn(-1);
+        EXPECT_EQ(context.turnControl().isJokerFree(parseCard("J0")), c.tableJokerFree);
+        EXPECT_TRUE(context.turnControl().isJokerFree(parseCard("J1")));
+    }
 }
 
 TEST_F(ContextTurnTest, TheEndOfTheGameStopsItAndTellsTheListeners)

@@ -68,6 +68,14 @@ Deal withSpare(Deal aDeal, std::string aSpare0)
     return aDeal;
 }
 
+// Seat 1 holds a pair of B13s (the later, B13+, is its duplicate); the others as deal().
+Deal tradeDeal(std::string aHand, std::string aTable = "")
+{
+    Deal dealt = deal(std::move(aHand), std::move(aTable));
+    dealt.hands[1] = "B13 C2 B13+";
+    return dealt;
+}
+
 Rules rules(std::function<void(Rules&)> aSet = nullptr)
 {
     Rules rules;
@@ -116,6 +124,7 @@ const auto JOKERS = [](std::vector<std::string> aWords, bool aSpare = false) {
         r.spare = aSpare;
     });
 };
+const auto TRADE = rules([](Rules& r) { r.trade = true; });
 const auto MUST_2 = rules([](Rules& r) {
     r.must = true;
     r.more = 2;
@@ -150,6 +159,8 @@ const std::vector<TurnCase> TURN_CASES = {
      deal("A1 A2 A3 A5"),
      times(5, DRAW_AND_KEEP) + std::vector<Expect>{no("stock", M::NO_MORE_DRAWS), ok("hand A1 A2 A3"), ok("lay")},
      T::IMMEDIATE},
+    {"one draw: no table card may be taken after the draw", rules(), deal("A1 A2 A3 A5", "B2 B3 B4 B5"),
+     DRAW_AND_KEEP + std::vector<Expect>{no("table B5", M::NO_PLAY_AFTER_DRAW)}, T::IMMEDIATE},
     {"a draw while holding cards is refused without a message", rules(), deal("A1 A2 A3 A5"),
      {ok("hand A5"), quiet("stock"), ok("back")}, T::DRAW_LAST},
     {"an empty stock refuses the draw and lets the turn end",
@@ -157,6 +168,8 @@ const std::vector<TurnCase> TURN_CASES = {
      deal("A1 A2 A3 A5", "", "D1"),
      DRAW_AND_KEEP + std::vector<Expect>{no("stock", M::STOCK_EMPTY)},
      T::IMMEDIATE},
+    {"one draw: an empty stock lets the turn end at once", rules(), deal("A1 A2 A3 A5", "", ""),
+     {no("stock", M::STOCK_EMPTY)}, T::IMMEDIATE},
     {"an incomplete table meld refuses the draw",
      rules([](Rules& r) { r.more = 3; }),
      withSpare(deal("A1 A2 A3 A5", "B2 B3 B4 B5"), ""),
@@ -179,6 +192,14 @@ const std::vector<TurnCase> TURN_CASES = {
      T::BLOCKED,
      M::OPENING_TOO_LOW,
      {30}},
+    {"opening minimum 30: a spare card once the hand is opened",
+     rules([](Rules& r) {
+         r.fmin = 30;
+         r.spare = true;
+     }),
+     withSpare(deal("A10 A11 A12 A1"), "A13"),
+     {no("spare 0", M::OPEN_FIRST_POINTS, {30}), ok("hand A10 A11 A12"), ok("lay"), ok("spare 0"), ok("onto A10")},
+     T::IMMEDIATE},
     {"30 points in two melds open the hand", FMIN(30), deal("A4 A5 A6 B4 B5 B6 C9"),
      {ok("hand A4 A5 A6"), ok("lay"), ok("hand B4 B5 B6"), ok("lay")}, T::IMMEDIATE},
     {"without fman the table stays closed in the opening turn",
@@ -216,6 +237,24 @@ const std::vector<TurnCase> TURN_CASES = {
      {ok("hand A1 A2 A3"), ok("lay"), ok("hand A5"), ok("park 0")},
      T::BLOCKED,
      M::LAST_CARD_PARKED},
+    {"an occupied slot is named before a second card",
+     SPARE,
+     withSpare(deal("A1 A2 A3 A5 A6"), "B9"),
+     {ok("hand A1 A2 A3"), ok("lay"), ok("hand A5 A6"), no("park 0", M::SPARE_TAKEN), no("park 1", M::SPARE_ONE_CARD),
+      ok("back")},
+     T::IMMEDIATE},
+    {"with play after the last draw a parked card does not hold up the draw, only the end",
+     rules([](Rules& r) {
+         r.more = 2;
+         r.pafd = true;
+         r.spare = true;
+     }),
+     deal("A1 A2 A3 A5"),
+     DRAW_AND_KEEP + std::vector<Expect>{ok("hand A1 A2 A3"), ok("lay"), ok("hand A5"), ok("park 0"), ok("table A3"),
+                                         ok("table A2"), ok("table A1"), ok("back")} +
+         DRAW_AND_KEEP,
+     T::BLOCKED,
+     M::SPARE_NEEDS_LAYING},
     {"a spare card used without laying own cards blocks the end", SPARE,
      withSpare(deal("A1 A2 A3 A9", "B2 B3 B4"), "B5"), {ok("spare 0"), ok("onto B2")}, T::BLOCKED, M::SPARE_CHANGED},
     {"a spare card may always go back to a slot", SPARE, withSpare(deal("A1 A2 A3 A9"), "B5"),
@@ -238,6 +277,11 @@ const std::vector<TurnCase> TURN_CASES = {
      deal("A3 A4", "C5 J0 C7|A6 B6 C6 D6"),
      {ok("table C6"), no("onto C5", M::JOKER_HAND_CARD_ONLY), ok("onto A6")},
      T::DRAW_LAST},
+    {"repnw: a table card may take the place of an own joker",
+     JOKERS({"yes", "repl", "repnw"}),
+     deal("A3 J0 A5 A9", "A4 B4 C4 D4"),
+     {ok("hand A3 J0 A5"), ok("lay"), ok("table A4"), ok("onto A3"), ok("table J0"), ok("onto A3")},
+     T::IMMEDIATE},
     {"repnw: a hand card takes a bound joker's place", JOKERS({"yes", "repl", "repnw"}), deal("A3 A4 C6", "C5 J0 C7"),
      {ok("hand C6"), ok("onto C5"), ok("table J0"), ok("hand A3 A4"), ok("lay")}, T::IMMEDIATE},
     {"fix: a meld with a bound joker can't be broken up", JOKERS({"yes", "repl", "fix"}),
@@ -248,6 +292,16 @@ const std::vector<TurnCase> TURN_CASES = {
      {ok("spare 0"), ok("onto C5"), no("table C8", M::JOKER_FIXED)},
      T::BLOCKED,
      M::SPARE_CHANGED},
+    {"repl: a joker from a spare slot may leave the table again and go back to its slot",
+     JOKERS({"yes", "repl"}, true),
+     withSpare(deal("A3 A4 A9", "C5 C6 C7"), "J0"),
+     {ok("spare 0"), ok("onto C5"), ok("table J0"), ok("park 0")},
+     T::DRAW_LAST},
+    {"fix: a meld holding a joker released this turn may be broken up",
+     JOKERS({"yes", "repl", "fix"}),
+     deal("A3 A4 C6", "C5 J0 C7|D3 D4 D5 D6"),
+     {ok("hand C6"), ok("onto C5"), ok("table J0"), ok("onto D3"), ok("table D3"), ok("onto D4")},
+     T::IMMEDIATE},
     {"without fix the same meld gives a card", JOKERS({"yes", "repl"}), deal("A3 A4 A5", "C5 J0 C7 C8"),
      {ok("table C8"), ok("onto C5")}, T::DRAW_LAST},
     {"reuse: a freed joker goes with hand cards only",
@@ -256,11 +310,44 @@ const std::vector<TurnCase> TURN_CASES = {
      {ok("hand C6"), ok("onto C5"), ok("table J0"), no("onto D3", M::FREED_JOKER_WITH_HAND),
       no("park 0", M::FREED_JOKER_WITH_HAND), ok("hand A3 A4"), ok("lay")},
      T::IMMEDIATE},
+    {"reuse: no table card joins a meld that holds a freed joker",
+     JOKERS({"yes", "repl", "reuse"}),
+     deal("A3 A4 C6", "C5 J0 C7|A5 B5 C5+ D5"),
+     {ok("hand C6"), ok("onto C5"), ok("table J0"), ok("hand A3 A4"), ok("lay"), ok("table A5"),
+      no("onto A3", M::FREED_JOKER_WITH_HAND), ok("onto B5")},
+     T::IMMEDIATE},
+    {"reuse: an own joker that a natural card replaced stays loose",
+     JOKERS({"yes", "repl", "reuse"}),
+     deal("A3 J0 A5 A4 A7", "B6 C6 D6 A6"),
+     {ok("hand A3 J0 A5"), ok("lay"), ok("hand A4"), ok("onto A3"), ok("table J0"), ok("table A6"), ok("hand A7"),
+      ok("lay")},
+     T::IMMEDIATE},
     {"without reuse a freed joker joins any meld", JOKERS({"yes", "repl"}, true),
      deal("A3 A4 C6", "C5 J0 C7|D3 D4 D5"), {ok("hand C6"), ok("onto C5"), ok("table J0"), ok("onto D3")},
      T::IMMEDIATE},
 
+    // Trading duplicates.
+    {"trade: a loose card of a pair buys the other seat's duplicate",
+     TRADE,
+     tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A9+"), ok("trade 1"), ok("hand B13+"), ok("back"), ok("hand A1 A2 A3"), ok("lay")},
+     T::IMMEDIATE},
+    {"trade: not in a game without trading", rules(), tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A9+"), no("trade 1", M::NO_TRADING), ok("back")}, T::DRAW_LAST},
+    {"trade: one card at a time", TRADE, tradeDeal("A1 A2 A3 A9 A9+ B9"),
+     {ok("hand A9+ B9"), no("trade 1", M::NOT_TRADABLE), ok("back")}, T::DRAW_LAST},
+    {"trade: the other seat needs a pair", TRADE, tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A9+"), no("trade 2", M::NO_DUPLICATES), ok("back")}, T::DRAW_LAST},
+    {"trade: the mover keeps a card of the offered face", TRADE, tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A1"), no("trade 1", M::NOT_TRADABLE), ok("back")}, T::DRAW_LAST},
+    {"trade: a table card is not the mover's to trade", TRADE, tradeDeal("A1 A2 A3 C8+", "C5 C6 C7 C8"),
+     {ok("table C8"), no("trade 1", M::NOT_TRADABLE), ok("onto C5")}, T::DRAW_LAST},
+    {"trade: not after laying own cards", TRADE, tradeDeal("A1 A2 A3 A9 A9+"),
+     {ok("hand A1 A2 A3"), ok("lay"), ok("hand A9+"), no("trade 1", M::TRADE_BEFORE_LAYING), ok("back")},
+     T::IMMEDIATE},
+
     // Must-play.
+    {"must: a seat that can't play starts with a draw", MUST_2, deal("A1 A2 A5 B9"), {}, T::DRAW},
     {"must: a seat that can play may not draw nor end", MUST_2, deal("A1 A2 A3 A5"),
      {no("stock", M::PLAY_BEFORE_DRAW)}, T::MUST_PLAY, std::nullopt, {}, true},
     {"must: a seat that can play is held to it also when its melds are incomplete",
@@ -274,6 +361,18 @@ const std::vector<TurnCase> TURN_CASES = {
     {"must: a seat that can't play draws", MUST_2, deal("A1 A2 A5 B9"), {ok("stock"), ok("back")}, T::DRAW_LAST},
     {"must: the drawn card counts in the next question", MUST_2, deal("A1 A2 A5 B9", "", "D8 A3"),
      {ok("stock"), ok("back"), no("stock", M::PLAY_BEFORE_DRAW)}, T::MUST_PLAY, std::nullopt, {}, false, "A3"},
+    {"must: with play after the last draw the last draw is asked about",
+     rules([](Rules& r) {
+         r.must = true;
+         r.pafd = true;
+     }),
+     deal("A1 A2 A5 B9", "", "D8 A3"),
+     DRAW_AND_KEEP,
+     T::MUST_PLAY,
+     std::nullopt,
+     {},
+     false,
+     "A3"},
     {"must: the last draw is not asked about", MUST_2, deal("A1 A2 A5 B9", "", "A3 D8"),
      {ok("stock"), ok("back"), ok("stock"), ok("back")}, T::IMMEDIATE, std::nullopt, {}, false, "A3"},
 };
@@ -403,6 +502,42 @@ TEST_F(PlayerTurnControlTest, StartTakesTheLooseAndSpareCardsAndResetsUndo)
     EXPECT_EQ(context.undoResets, 1);
     ASSERT_TRUE(step("stock"));
     EXPECT_EQ(context.undoResets, 2);
+}
+
+// The scene re-reads what the human may do whenever the referee's account moves.
+TEST_F(PlayerTurnControlTest, EveryHookTellsTheContextThatTheTurnChanged)
+{
+    play(rules([](Rules& r) { r.more = 3; }), deal("A1 A2 A3 A9", "C5 C6 C7 C8"));
+    context.setTurn(0);
+    EXPECT_GE(context.changes, 1);
+    for (const char* move : {"stock", "back", "hand A1 A2 A3", "lay", "table C8", "onto C5"})
+    {
+        SCOPED_TRACE(move);
+        const int before = context.changes;
+        ASSERT_TRUE(step(move));
+        EXPECT_GT(context.changes, before);
+    }
+    const int before = context.changes;
+    referee().releaseHeld();
+    EXPECT_GT(context.changes, before);
+}
+
+// After the server replaced the position the account starts over from the cards as
+// they lie: what was laid or freed before counts as the table's.
+TEST_F(PlayerTurnControlTest, ResettingTheLooseCardsForgetsTheFreedJokers)
+{
+    play(JOKERS({"yes", "repl"}), deal("A3 A4 C6", "C5 J0 C7"));
+    context.setTurn(0);
+    ASSERT_TRUE(step("hand C6"));
+    ASSERT_TRUE(step("onto C5"));
+    ASSERT_EQ(referee().freedJokers().size(), 1U);
+
+    referee().resetLoose();
+    EXPECT_TRUE(referee().freedJokers().empty());
+    EXPECT_FALSE(referee().wasLoose(parseCard("C6")));
+    EXPECT_TRUE(referee().wasLoose(parseCard("A3")));
+    EXPECT_FALSE(step("table J0"));
+    EXPECT_EQ(message(), MoveMessageId::JOKER_REPLACE_ONLY);
 }
 
 TEST_F(PlayerTurnControlTest, ACopyTakesTheWholeAccount)

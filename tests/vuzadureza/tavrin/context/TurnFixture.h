@@ -86,8 +86,10 @@ public:
     std::vector<int> events;
     int undoResets = 0;
     int turnEndings = 0;
+    int changes = 0;
 
     void notify(int aEvent) override { events.push_back(aEvent); }
+    void changed() override { ++changes; }
     void refreshUndo() override { ++undoResets; }
     void explainIfNone(MoveMessageId aId) override
     {
@@ -332,6 +334,8 @@ protected:
     //   table X     takes a table card     spare N    takes the card of slot N
     //   lay         lays the held cards    onto X     adds them to the meld of X
     //   back        puts them in the hand  park N     parks them on slot N
+    //   trade N     offers them to seat N for one of its duplicates, which comes
+    //               into the mover's hand as the card flight of a trade puts it
     //   end         ends the turn
     bool step(const std::string& aStep)
     {
@@ -395,6 +399,17 @@ protected:
         {
             position::SpareSlot& slot = position.spare(std::stoi(rest));
             return slot.canPutBack(*held) && slot.putBack(*held);
+        }
+        if (verb == "trade")
+        {
+            const CardId* received =
+                position.hand(std::stoi(rest)).trade(*held, position::Hand::Jokers::EXCLUDED);
+            if (received == nullptr)
+            {
+                return false;
+            }
+            meld::HeldMeld flight(context);
+            return flight.addCard(received) && hand().putBack(flight);
         }
         if (verb == "end")
         {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace vuzadureza::tavrin::server {
@@ -50,6 +51,18 @@ protected:
             EXPECT_EQ(table.position().hand(seat).cards().items(),
                       copy.position().hand(seat).cards().items());
         }
+    }
+
+    // Refills on a copy of the live context and shows the refill on the live one;
+    // answers the copy.
+    std::unique_ptr<context::Context> refillBothSides()
+    {
+        auto copy = std::make_unique<context::Context>(table.live());
+        auto refill = std::make_shared<RefillSparesMove>();
+        refill->apply(*copy);
+        refill->perform(table.game.stage());
+        EXPECT_TRUE(table.game.runUntilIdle(100));
+        return copy;
     }
 
     HeadlessTable table;
@@ -108,14 +121,10 @@ TEST_F(DealMoveTest, OneCardLandsPerFrameAndTheSequenceEndsWithTheLastOne)
 TEST_F(DealMoveTest, SpareRefillFillsOnlyEmptySlotsFromTheTop)
 {
     const Cards stock = stockFromTop();
-    context::Context copy(table.live());
-    auto refill = std::make_shared<RefillSparesMove>();
-    refill->apply(copy);
-    refill->perform(table.game.stage());
-    ASSERT_TRUE(table.game.runUntilIdle(100));
+    const auto copy = refillBothSides();
     EXPECT_EQ(table.position().spare(0).card(), stock[0]);
     EXPECT_EQ(table.position().spare(1).card(), stock[1]);
-    EXPECT_TRUE(table.position().sameAs(copy.position()));
+    EXPECT_TRUE(table.position().sameAs(copy->position()));
 
     // Slot 0 taken back to the stock: only slot 0 is refilled, with the new top.
     const cards::CardId* parked = table.position().spare(0).card();
@@ -125,6 +134,54 @@ TEST_F(DealMoveTest, SpareRefillFillsOnlyEmptySlotsFromTheTop)
     std::make_shared<RefillSparesMove>()->apply(second);
     EXPECT_EQ(second.position().spare(0).card(), parked);
     EXPECT_EQ(second.position().spare(1).card(), stock[1]);
+}
+
+TEST_F(DealMoveTest, SpareRefillOnBothSidesTakesTheTopCardsForTheEmptySlotsInOrder)
+{
+    struct Case
+    {
+        bool occupied0;
+        bool occupied1;
+        std::size_t stock;
+        // Index from the top of the stock of the card each slot gets, -1 for none.
+        int from0;
+        int from1;
+    };
+    const Case cases[] = {
+        {false, false, 10, 0, 1}, {true, false, 10, -1, 0}, {false, true, 10, 0, -1},
+        {true, true, 10, -1, -1}, {false, false, 1, 0, -1}, {true, false, 0, -1, -1},
+    };
+    for (const Case& c : cases)
+    {
+        table.live().setPosition(position::Position::initial(table.live()));
+        auto& pile = table.position().stock().cards();
+        // An occupied slot holds a card from the bottom of the stock.
+        const cards::CardId* kept[2] = {};
+        for (int slot = 0; slot < 2; ++slot)
+        {
+            if (slot == 0 ? c.occupied0 : c.occupied1)
+            {
+                kept[slot] = pile.front();
+                pile.erase(pile.begin());
+                table.position().spare(slot).setCard(kept[slot]);
+            }
+        }
+        pile.erase(pile.begin(), pile.end() - static_cast<std::ptrdiff_t>(c.stock));
+        const Cards stock = stockFromTop();
+
+        const auto copy = refillBothSides();
+        const int from[2] = {c.from0, c.from1};
+        for (int slot = 0; slot < 2; ++slot)
+        {
+            const cards::CardId* expected =
+                from[slot] >= 0 ? stock[static_cast<std::size_t>(from[slot])] : kept[slot];
+            EXPECT_EQ(copy->position().spare(slot).card(), expected)
+                << "slot " << slot << ", stock " << c.stock;
+            EXPECT_EQ(table.position().spare(slot).card(), expected)
+                << "slot " << slot << ", stock " << c.stock;
+        }
+        EXPECT_TRUE(table.position().sameAs(copy->position()));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/position/Position.h"
 #include "vuzadureza/tavrin/server/PenaltyMove.h"
+#include "vuzadureza/tavrin/util/action/CallAction.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,37 @@ TEST_F(GameClientTest, ComputerTurnWaitsAfterTheTurnChangeTheHumansDoesNot)
     table.game.client().turnTo(0);
     EXPECT_EQ(framesUntilIdle(0.1), 1);
     EXPECT_EQ(table.live().turnSeat(), 0);
+}
+
+TEST_F(GameClientTest, WhatFollowsATurnChangeWaitsTheComputerPauseOnlyForAComputerSeat)
+{
+    struct Case
+    {
+        int seat;
+        double pause;
+    };
+    table.open(2);
+    table.server().startGame(0);
+    ASSERT_TRUE(table.game.runUntilIdle(1000));
+    constexpr double STEP = 0.05;
+    for (const Case c : {Case{1, 0.6}, Case{0, 0.0}, Case{2, 0.6}})
+    {
+        table.game.client().turnTo(c.seat);
+        bool reached = false;
+        table.game.scene().queueAction(std::make_shared<util::action::CallAction>([&] { reached = true; }));
+        // The first frame changes the turn; the next queued action waits out the pause.
+        table.game.frame(0);
+        EXPECT_EQ(table.live().turnSeat(), c.seat);
+        double waited = 0;
+        while (!reached && waited < 5)
+        {
+            table.game.frame(STEP);
+            waited += STEP;
+        }
+        EXPECT_TRUE(reached) << "seat " << c.seat;
+        EXPECT_GE(waited, c.pause - 1e-9) << "seat " << c.seat;
+        EXPECT_LE(waited, c.pause + STEP + 1e-9) << "seat " << c.seat;
+    }
 }
 
 TEST_F(GameClientTest, DrawPenaltyDrawsWhatTheStockHoldsAndEndsTheTurn)

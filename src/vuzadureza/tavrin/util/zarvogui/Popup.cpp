@@ -312,21 +312,10 @@ void Popup::startPressHandling()
     using platform::ListenerPhase;
     for (const EventType type : {EventType::POINTER_DOWN, EventType::POINTER_UP, EventType::CLICK})
     {
-        // On the way down, before any node sees the event; and at the stage itself when nothing else lies
-        // under the pointer (the stage's capture listeners do not run for events aimed at the stage).
+        // On the way down, before any node sees the event, also one aimed at the bare stage.
         mPressListeners.emplace_back(
             *s, type, [this](platform::Event& aEvent) { pointerEvent(aEvent); },
             platform::ListenerOptions{ListenerPhase::CAPTURE, PRESS_PRIORITY});
-        mPressListeners.emplace_back(
-            *s, type,
-            [this, s](platform::Event& aEvent)
-            {
-                if (aEvent.target() == s)
-                {
-                    pointerEvent(aEvent);
-                }
-            },
-            platform::ListenerOptions{ListenerPhase::BUBBLE, PRESS_PRIORITY});
     }
 }
 

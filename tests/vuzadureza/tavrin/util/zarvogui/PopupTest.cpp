@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace vuzadureza::tavrin::util::zarvogui
@@ -280,8 +281,7 @@ TEST_F(PopupTest, RootLaysShownPopupsOutAgainAtTheirSize)
 namespace vuzadureza::tavrin::util::zarvogui
 {
 
-// With nothing under the pointer the stage itself is the press's target, which its capture listeners do not
-// see: the popup hears it all the same.
+// With nothing under the pointer the stage itself is the target of a press.
 TEST(PopupOnAnEmptyStageTest, PressOnTheBareStageClosesAnAutoClosingPopup)
 {
     ToolkitStage<> stage(400, 300);
@@ -290,6 +290,47 @@ TEST(PopupOnAnEmptyStageTest, PressOnTheBareStageClosesAnAutoClosingPopup)
     callout->show(Popup::Modality::MODAL, Popup::AutoClose::ON);
     stage.headless().press({5, 5});
     EXPECT_FALSE(callout->shown());
+}
+
+TEST(PopupOnAnEmptyStageTest, PressOnTheBareStageOutsideAModalPopupIsHandledOnce)
+{
+    ToolkitStage<> stage(400, 300);
+    stage.startUp();
+    auto modal = std::make_shared<Popup>(std::make_shared<Block>(50, 50));
+    std::vector<platform::EventType> handled;
+    bool letPass = true;
+    modal->setMouseFilter(
+        [&](const platform::PointerEvent& aEvent)
+        {
+            handled.push_back(aEvent.type());
+            return letPass;
+        });
+    modal->show();
+    ASSERT_EQ(&stage.stage().pointerTargetAt({5, 5}), &stage.stage());
+    std::vector<std::string> stageHeard;
+    platform::ScopedListener overview(
+        stage.stage(), platform::EventType::POINTER_DOWN,
+        [&](platform::Event&) { stageHeard.push_back("capture"); },
+        platform::ListenerOptions{platform::ListenerPhase::CAPTURE, 10});
+    platform::ScopedListener bubble(stage.stage(), platform::EventType::POINTER_DOWN,
+                                    [&](platform::Event&) { stageHeard.push_back("bubble"); });
+
+    // Let through: the popup looks at each event once, then the stage's own listeners hear the press.
+    stage.headless().click({5, 5});
+    EXPECT_EQ(handled, (std::vector<platform::EventType>{platform::EventType::POINTER_DOWN,
+                                                         platform::EventType::POINTER_UP,
+                                                         platform::EventType::CLICK}));
+    EXPECT_EQ(stageHeard, (std::vector<std::string>{"capture", "bubble"}));
+
+    // Swallowed: looked at once, heard by nothing else, no click follows.
+    handled.clear();
+    stageHeard.clear();
+    letPass = false;
+    stage.headless().click({5, 5});
+    EXPECT_EQ(handled, (std::vector<platform::EventType>{platform::EventType::POINTER_DOWN,
+                                                         platform::EventType::POINTER_UP}));
+    EXPECT_TRUE(stageHeard.empty());
+    EXPECT_TRUE(modal->shown());
 }
 
 } // namespace vuzadureza::tavrin::util::zarvogui
