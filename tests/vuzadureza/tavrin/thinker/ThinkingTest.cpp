@@ -4,6 +4,7 @@
 #include "vuzadureza/tavrin/position/RandomPosition.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
+#include "vuzadureza/tavrin/server/NullGameServer.h"
 #include "vuzadureza/tavrin/thinker/Bot.h"
 #include "vuzadureza/tavrin/thinker/CanPlayOracle.h"
 #include "vuzadureza/tavrin/thinker/FlightWatch.h"
@@ -216,6 +217,40 @@ TEST_F(ThinkingTest, ATurnWithNoWayOnIsGivenUpThroughTheReferee)
     EXPECT_TRUE(job().isDone());
     EXPECT_EQ(engine.turns.size(), 1U);
     ASSERT_EQ(errors.size(), 1U);
+}
+
+// A game server that fails on every move it is sent.
+class FailingServer final : public server::NullGameServer
+{
+public:
+    int moves = 0;
+    void move(std::shared_ptr<server::Move> /*aMove*/, server::Echo /*aEcho*/) override
+    {
+        ++moves;
+        throw std::runtime_error("the table is gone");
+    }
+};
+
+TEST_F(ThinkingTest, AFailingPlayGivesTheTurnUpOnceThroughTheReferee)
+{
+    FailingServer& failing = servers.setServer(std::make_unique<FailingServer>());
+    turn(Rules{}, deal("A1 A2 A3 D9", "", "D1+ D2+"));
+    std::vector<std::string> errors;
+    const auto previous = util::Log::setSink([&](util::Log::Level aLevel, std::string_view aText) {
+        if (aLevel == util::Log::Level::ERROR)
+        {
+            errors.emplace_back(aText);
+        }
+    });
+    think();
+    frames(10);
+    util::Log::setSink(previous);
+    EXPECT_TRUE(job().isDone());
+    // The first failing move ends the job: no retry, one error, one turn given up.
+    EXPECT_EQ(failing.moves, 1);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors.front().find("the table is gone"), std::string::npos);
+    EXPECT_EQ(engine.turns.size(), 1U);
 }
 
 TEST_F(ThinkingTest, ParkingNeverTakesTheLastCard)
