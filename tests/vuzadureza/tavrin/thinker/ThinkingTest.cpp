@@ -62,6 +62,29 @@ public:
     void setThinking(bool aThinking) override { thinking = aThinking; }
 };
 
+// The error lines logged while it lives.
+class ErrorLog
+{
+public:
+    ErrorLog()
+        : mPrevious(util::Log::setSink([this](util::Log::Level aLevel, std::string_view aText) {
+              if (aLevel == util::Log::Level::ERROR)
+              {
+                  errors.emplace_back(aText);
+              }
+          }))
+    {
+    }
+    ~ErrorLog() { util::Log::setSink(mPrevious); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    std::vector<std::string> errors;
+
+private:
+    util::Log::Sink mPrevious;
+};
+
 class ThinkingTest : public ThinkerFixture, public util::zarvogui::SchedulerSource
 {
 protected:
@@ -204,16 +227,10 @@ TEST_F(ThinkingTest, ATurnWithNoWayOnIsGivenUpThroughTheReferee)
     rules.must = true;
     rules.more = 999;
     turn(rules, deal("A1 C5 D9", "", "D1+ D2+"));
-    std::vector<std::string> errors;
-    const auto previous = util::Log::setSink([&](util::Log::Level aLevel, std::string_view aText) {
-        if (aLevel == util::Log::Level::ERROR)
-        {
-            errors.emplace_back(aText);
-        }
-    });
+    ErrorLog logged;
+    const std::vector<std::string>& errors = logged.errors;
     think();
     frames(5);
-    util::Log::setSink(previous);
     EXPECT_TRUE(job().isDone());
     EXPECT_EQ(engine.turns.size(), 1U);
     ASSERT_EQ(errors.size(), 1U);
@@ -235,16 +252,10 @@ TEST_F(ThinkingTest, AFailingPlayGivesTheTurnUpOnceThroughTheReferee)
 {
     FailingServer& failing = servers.setServer(std::make_unique<FailingServer>());
     turn(Rules{}, deal("A1 A2 A3 D9", "", "D1+ D2+"));
-    std::vector<std::string> errors;
-    const auto previous = util::Log::setSink([&](util::Log::Level aLevel, std::string_view aText) {
-        if (aLevel == util::Log::Level::ERROR)
-        {
-            errors.emplace_back(aText);
-        }
-    });
+    ErrorLog logged;
+    const std::vector<std::string>& errors = logged.errors;
     think();
     frames(10);
-    util::Log::setSink(previous);
     EXPECT_TRUE(job().isDone());
     // The first failing move ends the job: no retry, one error, one turn given up.
     EXPECT_EQ(failing.moves, 1);
