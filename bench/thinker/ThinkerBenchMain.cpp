@@ -431,8 +431,12 @@ int main(int aCount, char** aArguments)
             char cost[32];
             std::snprintf(cost, sizeof cost, "%.2f", result.cpuMs);
             std::cout << "laid=" << result.laid << " drew=" << result.drew << " expansions=" << result.expansions
-                      << " children=" << result.children << " cpu_ms=" << cost << (result.stuck ? " stuck" : "")
-                      << '\n';
+                      << " children=" << result.children << " cpu_ms=" << cost << '\n';
+            if (result.stuck)
+            {
+                // Kept off the result line, whose form readers parse.
+                std::cerr << "thinker-bench: line " << number << ": the turn got stuck\n";
+            }
             failures += result.stuck ? 1 : 0;
         }
         catch (const std::exception& error)

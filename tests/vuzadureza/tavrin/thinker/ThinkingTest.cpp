@@ -4,6 +4,7 @@
 #include "vuzadureza/tavrin/position/RandomPosition.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
+#include "vuzadureza/tavrin/server/NullGameServer.h"
 #include "vuzadureza/tavrin/thinker/Bot.h"
 #include "vuzadureza/tavrin/thinker/CanPlayOracle.h"
 #include "vuzadureza/tavrin/thinker/FlightWatch.h"
@@ -59,6 +60,29 @@ public:
     void stopHint() override { ++stops; }
     void setInputBlocked(bool aBlocked) override { blocked = aBlocked; }
     void setThinking(bool aThinking) override { thinking = aThinking; }
+};
+
+// The error lines logged while it lives.
+class ErrorLog
+{
+public:
+    ErrorLog()
+        : mPrevious(util::Log::setSink([this](util::Log::Level aLevel, std::string_view aText) {
+              if (aLevel == util::Log::Level::ERROR)
+              {
+                  errors.emplace_back(aText);
+              }
+          }))
+    {
+    }
+    ~ErrorLog() { util::Log::setSink(mPrevious); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    std::vector<std::string> errors;
+
+private:
+    util::Log::Sink mPrevious;
 };
 
 class ThinkingTest : public ThinkerFixture, public util::zarvogui::SchedulerSource
@@ -203,19 +227,41 @@ TEST_F(ThinkingTest, ATurnWithNoWayOnIsGivenUpThroughTheReferee)
     rules.must = true;
     rules.more = 999;
     turn(rules, deal("A1 C5 D9", "", "D1+ D2+"));
-    std::vector<std::string> errors;
-    const auto previous = util::Log::setSink([&](util::Log::Level aLevel, std::string_view aText) {
-        if (aLevel == util::Log::Level::ERROR)
-        {
-            errors.emplace_back(aText);
-        }
-    });
+    ErrorLog logged;
+    const std::vector<std::string>& errors = logged.errors;
     think();
     frames(5);
-    util::Log::setSink(previous);
     EXPECT_TRUE(job().isDone());
     EXPECT_EQ(engine.turns.size(), 1U);
     ASSERT_EQ(errors.size(), 1U);
+}
+
+// A game server that fails on every move it is sent.
+class FailingServer final : public server::NullGameServer
+{
+public:
+    int moves = 0;
+    void move(std::shared_ptr<server::Move> /*aMove*/, server::Echo /*aEcho*/) override
+    {
+        ++moves;
+        throw std::runtime_error("the table is gone");
+    }
+};
+
+TEST_F(ThinkingTest, AFailingPlayGivesTheTurnUpOnceThroughTheReferee)
+{
+    FailingServer& failing = servers.setServer(std::make_unique<FailingServer>());
+    turn(Rules{}, deal("A1 A2 A3 D9", "", "D1+ D2+"));
+    ErrorLog logged;
+    const std::vector<std::string>& errors = logged.errors;
+    think();
+    frames(10);
+    EXPECT_TRUE(job().isDone());
+    // The first failing move ends the job: no retry, one error, one turn given up.
+    EXPECT_EQ(failing.moves, 1);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors.front().find("the table is gone"), std::string::npos);
+    EXPECT_EQ(engine.turns.size(), 1U);
 }
 
 TEST_F(ThinkingTest, ParkingNeverTakesTheLastCard)
