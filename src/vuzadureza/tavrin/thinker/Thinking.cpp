@@ -271,7 +271,12 @@ void Thinking::select()
     if (!mFallbacks.empty())
     {
         std::stable_sort(mFallbacks.begin(), mFallbacks.end(), byRatingThenOrder);
-        mOpen.push_back(mFallbacks.front());
+        const std::shared_ptr<SearchPath>& fallback = mFallbacks.front();
+        const bool laysNothing = fallback->hand().size() >= mContext->position().hand(mSeat).size();
+        if (!laysNothing || mIdleFallbacks++ < MAX_IDLE_FALLBACKS)
+        {
+            mOpen.push_back(fallback);
+        }
         mFallbacks.clear();
     }
     mPhase = PLAY_BEST;

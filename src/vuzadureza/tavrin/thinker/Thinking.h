@@ -55,6 +55,10 @@ public:
     static constexpr int MAX_PLANS_PER_TURN = 64;
     // Fallbacks kept in reserve (each holds a whole position).
     static constexpr std::size_t MAX_FALLBACKS = 16;
+    // Fallbacks that lay no card from the hand one turn may play. Such a plan only rearranges the
+    // table; under the must-play rule the search would otherwise find and play the same kind of
+    // rearrangement again and again (a long show for the player that reaches nothing new).
+    static constexpr int MAX_IDLE_FALLBACKS = 1;
     // The search time when the turn may simply go on with a draw.
     static constexpr double SHORT_SEARCH_SECONDS = 4;
 
@@ -137,6 +141,7 @@ private:
     double mSearchLeft = 0;
     double mTurnLeft = 0;
     int mPlansThisTurn = 0;
+    int mIdleFallbacks = 0;
     Counts mCounts;
     util::zarvogui::SchedulerTask mTask;
     util::zarvogui::SchedulerCall mJoin;
