@@ -9,6 +9,7 @@
 // the time limits off so that a seed repeats a run exactly.
 
 #include "SelfPlayAudit.h"
+#include "ToolSupport.h"
 
 #include "vuzadureza/tavrin/context/MustPlayOracle.h"
 #include "vuzadureza/tavrin/context/ServerPlayer.h"
@@ -58,18 +59,6 @@ constexpr int MAX_FRAMES_PER_GAME = 100000;
 // Every pause of the game's pacing is shorter, so each lasts one frame.
 constexpr double FRAME_SECONDS = 1.0;
 
-std::vector<std::string> split(const std::string& aText, char aSeparator)
-{
-    std::vector<std::string> parts;
-    std::stringstream stream(aText);
-    std::string part;
-    while (std::getline(stream, part, aSeparator))
-    {
-        parts.push_back(part);
-    }
-    return parts;
-}
-
 std::optional<Options> parse(int aCount, char** aArguments)
 {
     Options options;
@@ -102,7 +91,7 @@ std::optional<Options> parse(int aCount, char** aArguments)
             }
             else if (name == "--roster")
             {
-                for (const std::string& id : split(value, ','))
+                for (const std::string& id : tools::split(value, ','))
                 {
                     options.roster.push_back(std::stoi(id));
                 }
@@ -142,17 +131,6 @@ std::vector<std::shared_ptr<context::ServerPlayer>> players(const Options& aOpti
     }
     return seats;
 }
-
-// The game view's scheduler, as the thinking jobs reach it.
-class FixedScheduler final : public util::zarvogui::SchedulerSource
-{
-public:
-    explicit FixedScheduler(util::zarvogui::Scheduler& aScheduler) : mScheduler(aScheduler) {}
-    util::zarvogui::Scheduler& currentScheduler() override { return mScheduler; }
-
-private:
-    util::zarvogui::Scheduler& mScheduler;
-};
 
 } // namespace
 
@@ -200,8 +178,8 @@ int main(int aCount, char** aArguments)
     util::ScopedPort<context::MustPlayOracle> scopedOracle(&oracle);
     util::ManualClock clock;
     util::ScopedClock scopedClock(clock);
-    util::zarvogui::Scheduler scheduler;
-    FixedScheduler source(scheduler);
+    tools::FixedScheduler source;
+    util::zarvogui::Scheduler& scheduler = source.scheduler;
     server::HeadlessGame game(
         [&](context::Context& aLive, server::CurrentServer& aServers)
         {

@@ -11,6 +11,7 @@
 // named nowhere are dealt in a seeded order to the opponents, then to the stock.
 // Empty lines and lines starting with # are skipped.
 
+#include "ToolSupport.h"
 #include "vuzadureza/tavrin/cards/CardId.h"
 #include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/context/MustPlayOracle.h"
@@ -116,22 +117,6 @@ std::optional<Options> parse(int aCount, char** aArguments)
     return options;
 }
 
-std::vector<std::string> split(const std::string& aText, char aSeparator)
-{
-    std::vector<std::string> parts;
-    std::stringstream stream(aText);
-    std::string part;
-    while (std::getline(stream, part, aSeparator))
-    {
-        parts.push_back(part);
-    }
-    if (!aText.empty() && aText.back() == aSeparator)
-    {
-        parts.emplace_back();
-    }
-    return parts;
-}
-
 // One position of the file, read and checked.
 struct Line
 {
@@ -144,7 +129,7 @@ struct Line
 
 Line read(const std::string& aText, rummi::GameTypes& aTypes)
 {
-    const std::vector<std::string> fields = split(aText, '|');
+    const std::vector<std::string> fields = tools::split(aText, '|');
     if (fields.size() != 5)
     {
         throw std::invalid_argument("a position has five fields separated by |");
@@ -164,7 +149,7 @@ Line read(const std::string& aText, rummi::GameTypes& aTypes)
         line.table.emplace_back();
         cards::CardId::deserializeAll(meld, line.table.back());
     }
-    const std::vector<std::string> sizes = split(fields[4], ',');
+    const std::vector<std::string> sizes = tools::split(fields[4], ',');
     if (sizes.size() != 3)
     {
         throw std::invalid_argument("three opponent hand sizes are needed");
@@ -198,13 +183,6 @@ public:
         tableCards = aPosition.tabletop().allCards();
     }
     void refillSpares(context::Context& /*aContext*/) override {}
-};
-
-class FixedScheduler final : public util::zarvogui::SchedulerSource
-{
-public:
-    util::zarvogui::Scheduler scheduler;
-    util::zarvogui::Scheduler& currentScheduler() override { return scheduler; }
 };
 
 double cpuMillis()
@@ -318,7 +296,7 @@ Result playTurn(const Line& aLine, const Options& aOptions, const rummi::Roster&
     TurnRecorder recorder;
     util::ScopedPort<context::TurnEngine> scopedEngine(&recorder);
     server::CurrentServer servers;
-    FixedScheduler source;
+    tools::FixedScheduler source;
     thinker::SearchThinker thinker(thinker::SearchThinker::Ports{
         live, servers, aRoster, source, thinker::FlightWatch::none(), thinker::HintScreen::none()});
     thinker.setTimeLimits(thinker::SearchThinker::TimeLimits::OFF);
