@@ -39,7 +39,7 @@ void Strategy::applyMustPlay()
     if (mAction == REJECT)
     {
         mAction = FALLBACK;
-        util::Log::info("must play: a rejected plan is kept as a fallback");
+        util::Log::trace("must play: a rejected plan is kept as a fallback");
     }
     else if (mAction == HOLD)
     {

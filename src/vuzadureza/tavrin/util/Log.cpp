@@ -27,7 +27,19 @@ const char* levelName(Log::Level aLevel)
     return "?";
 }
 
+bool sTracing = false;
+
 } // namespace
+
+bool Log::tracing()
+{
+    return sTracing;
+}
+
+void Log::setTracing(bool aTracing)
+{
+    sTracing = aTracing;
+}
 
 void Log::write(Level aLevel, std::string_view aMessage)
 {

@@ -19,6 +19,17 @@ public:
 
     using Sink = std::function<void(Level, std::string_view)>;
 
+    // Diagnostic lines from hot paths (the search): dropped, without touching the sink, unless tracing is on.
+    static void trace(std::string_view aMessage)
+    {
+        if (tracing())
+        {
+            write(Level::INFO, aMessage);
+        }
+    }
+    static bool tracing();
+    static void setTracing(bool aTracing);
+
     static void info(std::string_view aMessage) { write(Level::INFO, aMessage); }
     static void warning(std::string_view aMessage) { write(Level::WARNING, aMessage); }
     static void error(std::string_view aMessage) { write(Level::ERROR, aMessage); }
