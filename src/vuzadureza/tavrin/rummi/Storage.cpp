@@ -4,6 +4,7 @@
 #include "vuzadureza/tavrin/rummi/MD5.h"
 #include "vuzadureza/tavrin/rummi/RawDeflate.h"
 #include "vuzadureza/tavrin/rummi/Settings.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/Log.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
@@ -197,7 +198,26 @@ void Storage::restore()
             mGameTypes->restore(*section, GameTypes::Origin::USER);
         }
     }
+    const util::Entity* tables = mRoot.getEntity(TABLES_KEY);
+    if (mTables != nullptr && tables != nullptr)
+    {
+        mTables->restore(*tables);
+    }
     mRestoring = false;
+    if (mTables != nullptr)
+    {
+        mTables->prune();
+    }
+}
+
+void Storage::saveTables()
+{
+    if (mRestoring || mTables == nullptr)
+    {
+        return;
+    }
+    mRoot.setAttribute(TABLES_KEY, mTables->save());
+    saveLater();
 }
 
 void Storage::saveGameTypes()
