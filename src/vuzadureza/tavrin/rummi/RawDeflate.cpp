@@ -15,11 +15,26 @@ constexpr int WINDOW_BITS = -15;
 constexpr int MEMORY_LEVEL = 8;
 constexpr std::size_t CHUNK = 64 * 1024;
 
-// zlib counts in unsigned int; larger inputs are fed in pieces.
-uInt pieceSize(std::size_t aLeft)
+// What is left of the input, handed to zlib in pieces, since it counts in unsigned int.
+struct Input
 {
-    return static_cast<uInt>(std::min<std::size_t>(aLeft, std::numeric_limits<uInt>::max()));
-}
+    const Bytef* next;
+    std::size_t left;
+
+    explicit Input(std::string_view aBytes) : next(reinterpret_cast<const Bytef*>(aBytes.data())), left(aBytes.size()) {}
+
+    // Gives the stream the next piece once it has used up the last one.
+    void feed(z_stream& aStream)
+    {
+        if (aStream.avail_in == 0 && left > 0)
+        {
+            aStream.next_in = const_cast<Bytef*>(next);
+            aStream.avail_in = static_cast<uInt>(std::min<std::size_t>(left, std::numeric_limits<uInt>::max()));
+            next += aStream.avail_in;
+            left -= aStream.avail_in;
+        }
+    }
+};
 
 } // namespace
 
@@ -32,21 +47,14 @@ std::string RawDeflate::compress(std::string_view aBytes)
     }
     std::string out;
     std::array<unsigned char, CHUNK> buffer{};
-    const auto* next = reinterpret_cast<const Bytef*>(aBytes.data());
-    std::size_t left = aBytes.size();
+    Input input(aBytes);
     int result = Z_OK;
     do
     {
-        if (stream.avail_in == 0 && left > 0)
-        {
-            stream.next_in = const_cast<Bytef*>(next);
-            stream.avail_in = pieceSize(left);
-            next += stream.avail_in;
-            left -= stream.avail_in;
-        }
+        input.feed(stream);
         stream.next_out = buffer.data();
         stream.avail_out = static_cast<uInt>(buffer.size());
-        result = deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+        result = deflate(&stream, input.left == 0 ? Z_FINISH : Z_NO_FLUSH);
         out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - stream.avail_out);
     } while (result == Z_OK || result == Z_BUF_ERROR);
     deflateEnd(&stream);
@@ -62,19 +70,12 @@ std::optional<std::string> RawDeflate::inflate(std::string_view aStream, std::si
     }
     std::string out;
     std::array<unsigned char, CHUNK> buffer{};
-    const auto* next = reinterpret_cast<const Bytef*>(aStream.data());
-    std::size_t left = aStream.size();
+    Input input(aStream);
     int result = Z_OK;
     bool fits = true;
     while (true)
     {
-        if (stream.avail_in == 0 && left > 0)
-        {
-            stream.next_in = const_cast<Bytef*>(next);
-            stream.avail_in = pieceSize(left);
-            next += stream.avail_in;
-            left -= stream.avail_in;
-        }
+        input.feed(stream);
         stream.next_out = buffer.data();
         stream.avail_out = static_cast<uInt>(buffer.size());
         result = ::inflate(&stream, Z_NO_FLUSH);
@@ -89,14 +90,14 @@ std::optional<std::string> RawDeflate::inflate(std::string_view aStream, std::si
         {
             break;
         }
-        if (produced == 0 && stream.avail_in == 0 && left == 0)
+        if (produced == 0 && stream.avail_in == 0 && input.left == 0)
         {
             // Every byte was read and the stream has not ended.
             result = Z_BUF_ERROR;
             break;
         }
     }
-    const bool trailing = stream.avail_in > 0 || left > 0;
+    const bool trailing = stream.avail_in > 0 || input.left > 0;
     inflateEnd(&stream);
     if (!fits || result != Z_STREAM_END || trailing)
     {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace vuzadureza::tavrin::rummi {
@@ -18,26 +19,6 @@ int clampWhole(double aValue, int aLow, int aHigh, int aDefault)
         return aDefault;
     }
     return static_cast<int>(std::clamp(std::trunc(aValue), static_cast<double>(aLow), static_cast<double>(aHigh)));
-}
-
-template <typename Value>
-bool change(Value& aField, Value aValue)
-{
-    if (aField == aValue)
-    {
-        return false;
-    }
-    aField = std::move(aValue);
-    return true;
-}
-
-template <typename Hook, typename... Arguments>
-void run(const Hook& aHook, const Arguments&... aArguments)
-{
-    if (aHook)
-    {
-        aHook(aArguments...);
-    }
 }
 
 } // namespace
@@ -65,106 +46,87 @@ double Settings::clampAnimationSpeed(double aValue)
     return std::isnan(aValue) ? 0 : std::clamp(aValue, MIN_ANIMATION_SPEED, MAX_ANIMATION_SPEED);
 }
 
-void Settings::stored()
+template <typename Value, typename Effect>
+void Settings::update(Value& aField, Value aValue, const Effect& aEffect)
 {
+    if (aField == aValue)
+    {
+        return;
+    }
+    aField = std::move(aValue);
     if (mStorage != nullptr)
     {
         mStorage->putSettings();
+    }
+    if constexpr (std::is_invocable_v<Effect>)
+    {
+        if (aEffect)
+        {
+            aEffect();
+        }
+    }
+    else if constexpr (!std::is_same_v<Effect, std::nullptr_t>)
+    {
+        if (aEffect)
+        {
+            aEffect(aField);
+        }
     }
 }
 
 void Settings::setHandSort(int aHandSort)
 {
-    if (change(mHandSort, clampHandSort(aHandSort)))
-    {
-        stored();
-    }
+    update(mHandSort, clampHandSort(aHandSort));
 }
 
 void Settings::setAutoTidy(bool aAutoTidy)
 {
-    if (change(mAutoTidy, aAutoTidy))
-    {
-        stored();
-    }
+    update(mAutoTidy, aAutoTidy);
 }
 
 void Settings::setHintConfirmed(bool aHintConfirmed)
 {
-    if (change(mHintConfirmed, aHintConfirmed))
-    {
-        stored();
-    }
+    update(mHintConfirmed, aHintConfirmed);
 }
 
 void Settings::setSound(bool aSound)
 {
-    if (change(mSound, aSound))
-    {
-        stored();
-    }
+    update(mSound, aSound);
 }
 
 void Settings::setAnimationSpeed(double aAnimationSpeed)
 {
-    if (change(mAnimationSpeed, clampAnimationSpeed(aAnimationSpeed)))
-    {
-        stored();
-    }
+    update(mAnimationSpeed, clampAnimationSpeed(aAnimationSpeed));
 }
 
 void Settings::setTableLayout(int aTableLayout)
 {
-    if (change(mTableLayout, clampTableLayout(aTableLayout)))
-    {
-        stored();
-        run(mEffects.relayout);
-    }
+    update(mTableLayout, clampTableLayout(aTableLayout), mEffects.relayout);
 }
 
 void Settings::setCardSetName(std::string aName)
 {
-    if (change(mCardSetName, std::move(aName)))
-    {
-        stored();
-        run(mEffects.cardSet, mCardSetName);
-    }
+    update(mCardSetName, std::move(aName), mEffects.cardSet);
 }
 
 void Settings::setThemeName(std::string aName)
 {
-    if (change(mThemeName, std::move(aName)))
-    {
-        stored();
-        run(mEffects.theme, mThemeName);
-    }
+    update(mThemeName, std::move(aName), mEffects.theme);
 }
 
 void Settings::setTouch(bool aTouch)
 {
-    if (change(mTouch, aTouch))
-    {
-        stored();
-        run(mEffects.touch, mTouch);
-    }
+    update(mTouch, aTouch, mEffects.touch);
 }
 
 void Settings::setLanguage(std::string aLanguage)
 {
-    if (change(mLanguage, std::move(aLanguage)))
-    {
-        stored();
-        run(mEffects.language, mLanguage);
-    }
+    update(mLanguage, std::move(aLanguage), mEffects.language);
 }
 
 void Settings::setSafeMargins(bool aSafeMargins)
 {
-    if (change(mSafeMargins, aSafeMargins))
-    {
-        stored();
-        run(mEffects.relayout);
-    }
+    update(mSafeMargins, aSafeMargins, mEffects.relayout);
 }
 
 void Settings::load(const util::Entity& aEntity)

@@ -2,6 +2,7 @@
 
 #include "vuzadureza/tavrin/util/Entity.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -110,7 +111,10 @@ public:
     static double clampAnimationSpeed(double aValue);
 
 private:
-    void stored();
+    // Stores a different value, puts the record into the store and runs the effect
+    // (with the new value, when it takes one).
+    template <typename Value, typename Effect = std::nullptr_t>
+    void update(Value& aField, Value aValue, const Effect& aEffect = nullptr);
 
     Storage* mStorage;
     Effects mEffects;

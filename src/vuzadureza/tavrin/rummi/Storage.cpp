@@ -261,27 +261,15 @@ void Storage::setShownTips(int aTips)
     saveLater();
 }
 
-std::optional<util::Entity> Storage::ratingRecord() const
+std::optional<util::Entity> Storage::record(std::string_view aKey) const
 {
-    const util::Entity* record = mRoot.getEntity(RATING_KEY);
+    const util::Entity* record = mRoot.getEntity(aKey);
     return record != nullptr ? std::optional<util::Entity>(*record) : std::nullopt;
 }
 
-void Storage::setRatingRecord(util::Entity aRating)
+void Storage::setRecord(std::string_view aKey, util::Entity aRecord)
 {
-    mRoot.setAttribute(RATING_KEY, std::move(aRating));
-    saveLater();
-}
-
-std::optional<util::Entity> Storage::backendRecord() const
-{
-    const util::Entity* record = mRoot.getEntity(BACKEND_KEY);
-    return record != nullptr ? std::optional<util::Entity>(*record) : std::nullopt;
-}
-
-void Storage::setBackendRecord(util::Entity aBackend)
-{
-    mRoot.setAttribute(BACKEND_KEY, std::move(aBackend));
+    mRoot.setAttribute(aKey, std::move(aRecord));
     saveLater();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -89,10 +90,10 @@ public:
     void setZoomIndex(int aZoomIndex);
     int shownTips() const;
     void setShownTips(int aTips);
-    std::optional<util::Entity> ratingRecord() const;
-    void setRatingRecord(util::Entity aRating);
-    std::optional<util::Entity> backendRecord() const;
-    void setBackendRecord(util::Entity aBackend);
+    std::optional<util::Entity> ratingRecord() const { return record(RATING_KEY); }
+    void setRatingRecord(util::Entity aRating) { setRecord(RATING_KEY, std::move(aRating)); }
+    std::optional<util::Entity> backendRecord() const { return record(BACKEND_KEY); }
+    void setBackendRecord(util::Entity aBackend) { setRecord(BACKEND_KEY, std::move(aBackend)); }
 
     double version() const { return mVersion; }
     // A different value is stored under "v" and saved at the end of the frame.
@@ -130,6 +131,9 @@ public:
     static std::string digest(std::string_view aText, std::string_view aPath);
 
 private:
+    // The nested entity under a key, and storing one (saved at the end of the frame).
+    std::optional<util::Entity> record(std::string_view aKey) const;
+    void setRecord(std::string_view aKey, util::Entity aRecord);
     // Moves a damaged file aside; false when it could not be.
     bool keepDamaged();
     std::string pathText() const;

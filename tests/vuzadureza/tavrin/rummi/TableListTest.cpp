@@ -25,20 +25,29 @@ void endFrame()
     util::zarvogui::Application::scheduler().onExitFrame();
 }
 
-struct TableListTest : ::testing::Test
+// A store read anew from the file, as at the next start.
+struct ReopenedStore
 {
-    util::ScratchFolder scratch;
     Storage storage;
     GameTypes types{&storage};
     TableList list{&storage, &types};
 
-    TableListTest()
+    ReopenedStore()
     {
         storage.setGameTypes(&types);
         storage.setTableList(&list);
         storage.load();
         storage.restore();
     }
+};
+
+struct TableListTest : ::testing::Test
+{
+    util::ScratchFolder scratch;
+    ReopenedStore store;
+    Storage& storage = store.storage;
+    GameTypes& types = store.types;
+    TableList& list = store.list;
 
     static std::shared_ptr<Table> table(std::string aName, std::vector<int> aOpponents, int aTimeLimit = 0)
     {
@@ -157,19 +166,13 @@ TEST_F(TableListTest, ThreeTableChangesAndAZoomChangeInOneFrameGiveOneWrite)
     endFrame();
     EXPECT_EQ(storage.writeCount(), 1);
 
-    Storage again;
-    GameTypes againTypes(&again);
-    TableList againList(&again, &againTypes);
-    again.setGameTypes(&againTypes);
-    again.setTableList(&againList);
-    again.load();
-    again.restore();
-    ASSERT_EQ(againList.tables().size(), 2U);
-    EXPECT_EQ(againList.active(), againList.tables()[0].get());
-    EXPECT_TRUE(againList.tables()[0]->current());
-    EXPECT_EQ(again.zoomIndex(2), 3);
+    ReopenedStore again;
+    ASSERT_EQ(again.list.tables().size(), 2U);
+    EXPECT_EQ(again.list.active(), again.list.tables()[0].get());
+    EXPECT_TRUE(again.list.tables()[0]->current());
+    EXPECT_EQ(again.storage.zoomIndex(2), 3);
     endFrame();
-    EXPECT_EQ(again.writeCount(), 0) << "restoring saves nothing while no table was pruned";
+    EXPECT_EQ(again.storage.writeCount(), 0) << "restoring saves nothing while no table was pruned";
 }
 
 TEST_F(TableListTest, RestoringPrunesTablesWhoseGameTypeIsGoneAndSavesThat)
@@ -183,17 +186,11 @@ TEST_F(TableListTest, RestoringPrunesTablesWhoseGameTypeIsGoneAndSavesThat)
     // The game type goes from the store while its table is still stored.
     types.remove("Mine");
 
-    Storage again;
-    GameTypes againTypes(&again);
-    TableList againList(&again, &againTypes);
-    again.setGameTypes(&againTypes);
-    again.setTableList(&againList);
-    again.load();
-    again.restore();
-    EXPECT_EQ(againList.tables().size(), 1U);
-    EXPECT_EQ(againList.tables()[0]->gameName(), "Kessa");
+    ReopenedStore again;
+    EXPECT_EQ(again.list.tables().size(), 1U);
+    EXPECT_EQ(again.list.tables()[0]->gameName(), "Kessa");
     endFrame();
-    EXPECT_EQ(again.writeCount(), 1);
+    EXPECT_EQ(again.storage.writeCount(), 1);
 }
 
 } // namespace
