@@ -114,10 +114,10 @@ void pencil(cairo_t* aCr, const Art&) {
 
 void back(cairo_t* aCr, const Art&) {
   disc(aCr, SLATE);
-  cairo_move_to(aCr, 70, 50);
-  cairo_line_to(aCr, 36, 50);
-  cutStroke(aCr, 11);
-  appendArrowHead(aCr, 24, 50, PI, 24, 36);
+  cairo_move_to(aCr, 76, 50);
+  cairo_line_to(aCr, 40, 50);
+  cutStroke(aCr, 13);
+  appendArrowHead(aCr, 18, 50, PI, 30, 44);
   cut(aCr);
 }
 

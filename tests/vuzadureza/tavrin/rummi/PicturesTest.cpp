@@ -11,9 +11,13 @@
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -336,6 +340,36 @@ TEST_F(PicturesTest, InstalledIconFilesComeInEverySize)
     }
 }
 
+// Reads a whole file; empty when it cannot.
+std::string bytesOf(const fs::path& aFile)
+{
+    std::ifstream in(aFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(PicturesTest, TheSameSourcesGiveTheSameFiles)
+{
+    const fs::path again = fs::temp_directory_path() / ("rummi-pictures-" + std::to_string(::getpid()));
+    fs::remove_all(again);
+    const std::string command = std::string("\"" RUMMI_PICTURE_TOOL "\" \"") + (again / "assets").string() + "\" \"" +
+                                (again / "icons").string() + "\" \"" + (again / "splash.png").string() +
+                                "\" " RUMMI_PICTURE_FONTS;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    int compared = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(again / "assets"))
+    {
+        if (!entry.is_regular_file())
+        {
+            continue;
+        }
+        const fs::path built = APPLICATION_FOLDER / fs::relative(entry.path(), again / "assets");
+        EXPECT_EQ(bytesOf(entry.path()), bytesOf(built)) << built;
+        ++compared;
+    }
+    EXPECT_EQ(compared, static_cast<int>(sLoaded->size()));
+    fs::remove_all(again);
+}
+
 // Contact sheets for people to judge: each picture at its sizes on screen, at units 16 and 38, on the
 // ground it is shown on.
 class Sheet
@@ -407,7 +441,7 @@ TEST_F(PicturesTest, ContactSheetOfTheIconButtonsIdleAndPressed)
         for (std::uint32_t ground : {0xFFFFFFu, 0xE0E0E0u})
         {
             const double rowHeight = 3 * unit;
-            sheet.band(8, y, 30.5 * unit, rowHeight, ground);
+            sheet.band(8, y, 45 * unit, rowHeight, ground);
             double x = 8 + unit;
             for (std::string_view name : Pictures::ICON_BUTTONS)
             {
