@@ -48,7 +48,7 @@ const Character CHARACTERS[16] = {
     {0xCDB4DB, 0xF1C8A5, 0xC4642D, 0x6A994E, 0xE63946, Hair::SPIKY, CAP, 1.0},
     {0xA8DADC, 0xF3D2C1, 0x9A9A9A, 0x7B2CBF, 0xFFFFFF, Hair::BOB, GLASSES, 0.95},
     {0xFFC8DD, 0xE8B896, 0xA0522D, 0xF4A261, 0xFF5D8F, Hair::PONYTAIL, FLOWER, 0.95},
-    {0xD8E2DC, 0xEBC29E, 0x4A4A4A, 0x264653, 0xFFFFFF, Hair::BALD, BEARD | GLASSES, 1.05},
+    {0xD8E2DC, 0xEBC29E, 0x8C8C8C, 0x264653, 0xFFFFFF, Hair::BALD, BEARD | GLASSES, 1.05},
     {0xBDE0FE, 0xF7DCC8, 0x2E1F17, 0xD62828, 0xFFFFFF, Hair::LONG, HEADBAND, 0.95},
     {0xE9EDC9, 0xC68E65, 0x3B2416, 0x0077B6, 0xF6BD60, Hair::CURLY, EARRINGS | SCARF, 0.95},
     {0xFEC89A, 0xF5CBA7, 0xDDA15E, 0x588157, 0xFFFFFF, Hair::SIDE_PART, BOWTIE, 1.0},
@@ -176,7 +176,7 @@ void frontHair(cairo_t* aCr, const Character& aC, double aRx) {
     break;
   case Hair::BALD:
     for (double side : {-1.0, 1.0}) {
-      ellipse(aCr, CX + side * (aRx - 1), HEAD_Y - 2, 3.5, 8);
+      ellipse(aCr, CX + side * (aRx - 1.5), HEAD_Y - 3, 2.4, 6);
       fill(aCr, aC.hair);
     }
     break;

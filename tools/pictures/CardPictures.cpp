@@ -128,8 +128,8 @@ void helpControls(cairo_t* aCr, const Art& aArt) {
   cairo_set_dash(aCr, dash, 2, 0);
   stroke(aCr, INK, 2);
   cairo_set_dash(aCr, nullptr, 0, 0);
-  cairo_move_to(aCr, 30, 64);
-  cairo_curve_to(aCr, 42, 50, 52, 44, 60, 42);
+  cairo_move_to(aCr, 42, 58);
+  cairo_curve_to(aCr, 48, 50, 54, 46, 60, 42);
   cairo_set_dash(aCr, dash, 2, 0);
   stroke(aCr, INK, 2.5);
   cairo_set_dash(aCr, nullptr, 0, 0);

@@ -20,10 +20,10 @@ struct Pictures
     // The extension of every picture file there.
     static constexpr std::string_view EXTENSION = ".png";
 
-    // The application icon: the asset manager's picture (its own file in the application folder) and,
-    // at fixed sizes, the icon files of the installed program.
-    static constexpr std::string_view APP_ICON = "icon";
-    static constexpr std::string_view APP_ICON_FILE = "icon.png";
+    // The application icon: the asset manager's picture (its own file in the application folder, named
+    // like the program) and, at fixed sizes, the icon files of the installed program.
+    static constexpr std::string_view APP_ICON = "rummi";
+    static constexpr std::string_view APP_ICON_FILE = "rummi.png";
     static constexpr std::array<int, 8> APP_ICON_SIZES{16, 24, 32, 48, 64, 128, 256, 512};
 
     // Icon buttons, dark on transparent, shown 1.5 units square on white or light grey rows.

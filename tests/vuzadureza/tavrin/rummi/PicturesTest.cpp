@@ -6,6 +6,8 @@
 #include "platform/display/Renderer.h"
 #include "platform/picture/PictureCodec.h"
 #include "platform/picture/PictureLoader.h"
+#include "platform/sound/Audio.h"
+#include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
@@ -19,7 +21,6 @@
 #include <fstream>
 #include <iterator>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,43 +43,38 @@ using util::zarvogui::Widget;
 
 const fs::path APPLICATION_FOLDER = RUMMI_ASSET_DIR;
 
-// Every picture file of the built media folder and the application icon, loaded once through the
-// platform's picture loader, by name without extension.
+// The built media folder and the application icon, queued and loaded once through the asset manager as
+// the application does at start.
 class PicturesTest : public ::testing::Test
 {
   protected:
     static void SetUpTestSuite()
     {
-        sLoaded = new std::map<std::string, Picture>;
+        sAudio = new platform::Audio;
+        sAssets = new AssetManager(*sAudio);
+        sFiles = new std::vector<std::string>;
         const fs::path folder = APPLICATION_FOLDER / Pictures::FOLDER;
-        std::vector<std::pair<fs::path, std::string>> files;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         {
-            files.emplace_back(folder, entry.path().filename().string());
+            sFiles->push_back(entry.path().stem().string());
         }
-        files.emplace_back(APPLICATION_FOLDER, std::string(Pictures::APP_ICON_FILE));
-        for (const auto& [where, file] : files)
-        {
-            const std::string name = fs::path(file).stem().string();
-            platform::PictureLoader::load(where, file, [name](Picture aPicture) { (*sLoaded)[name] = aPicture; });
-        }
-        while (platform::PictureLoader::pendingCount() > 0)
+        sAssets->addFolder(folder);
+        sAssets->addImage(std::string(Pictures::APP_ICON), APPLICATION_FOLDER / Pictures::APP_ICON_FILE);
+        sAssets->loadQueue();
+        for (int i = 0; i < 1000 && !sAssets->ready(); ++i)
         {
             platform::PictureLoader::deliverPending();
         }
+        ASSERT_TRUE(sAssets->ready());
     }
     static void TearDownTestSuite()
     {
-        delete sLoaded;
-        sLoaded = nullptr;
+        delete sFiles;
+        delete sAssets;
+        delete sAudio;
     }
 
-    static const Picture& picture(std::string_view aName)
-    {
-        static const Picture none;
-        const auto found = sLoaded->find(std::string(aName));
-        return found == sLoaded->end() ? none : found->second;
-    }
+    static Picture picture(std::string_view aName) { return sAssets->copyImage(aName); }
 
     // Each picture name the screens, the menu bar and the scene ask for.
     static std::vector<std::string_view> namesAskedFor()
@@ -95,10 +91,14 @@ class PicturesTest : public ::testing::Test
         return names;
     }
 
-    static std::map<std::string, Picture>* sLoaded;
+    static platform::Audio* sAudio;
+    static AssetManager* sAssets;
+    static std::vector<std::string>* sFiles;
 };
 
-std::map<std::string, Picture>* PicturesTest::sLoaded = nullptr;
+platform::Audio* PicturesTest::sAudio = nullptr;
+AssetManager* PicturesTest::sAssets = nullptr;
+std::vector<std::string>* PicturesTest::sFiles = nullptr;
 
 std::uint32_t alphaOf(std::uint32_t aArgb)
 {
@@ -140,7 +140,7 @@ TEST_F(PicturesTest, EveryNameTheCodeAsksForIsAPictureOfTheBuiltFolder)
     }
     // Nothing else lies in the folder: each file there is one the code asks for.
     const std::set<std::string> known(asked.begin(), asked.end());
-    for (const auto& [name, loaded] : *sLoaded)
+    for (const std::string& name : *sFiles)
     {
         EXPECT_TRUE(known.contains(name)) << "\"" << name << "\" is asked for by nothing";
     }
@@ -157,7 +157,7 @@ TEST_F(PicturesTest, AvatarsAreTheRostersOwnAndAllDiffer)
     std::set<std::vector<std::uint32_t>> seen;
     for (std::string_view name : Pictures::AVATARS)
     {
-        const Picture& avatar = picture(name);
+        const Picture avatar = picture(name);
         ASSERT_FALSE(avatar.isEmpty()) << name;
         std::vector<std::uint32_t> probe;
         for (int y = 8; y < avatar.height(); y += avatar.height() / 8)
@@ -201,7 +201,7 @@ TEST_F(PicturesTest, PicturesAreDrawnAtTwoToFourTimesTheirLargestSizeOnScreen)
     {
         for (std::string_view name : row.names)
         {
-            const Picture& drawn = picture(name);
+            const Picture drawn = picture(name);
             ASSERT_FALSE(drawn.isEmpty()) << name;
             const double shown = (row.widthUnits > 0 ? row.widthUnits : row.heightUnits) * UNIT;
             const double side = row.widthUnits > 0 ? drawn.width() : drawn.height();
@@ -215,13 +215,13 @@ TEST_F(PicturesTest, ShapesFitWhereTheScreensShowThem)
 {
     for (std::string_view name : Pictures::RULES)
     {
-        const Picture& drawn = picture(name);
+        const Picture drawn = picture(name);
         ASSERT_FALSE(drawn.isEmpty()) << name;
         EXPECT_LE(static_cast<double>(drawn.width()) / drawn.height(), 3.1) << name << ": two must fit on a phone";
     }
     for (std::string_view name : Pictures::HELP_ITEMS)
     {
-        const Picture& drawn = picture(name);
+        const Picture drawn = picture(name);
         ASSERT_FALSE(drawn.isEmpty()) << name;
         const double aspect = static_cast<double>(drawn.width()) / drawn.height();
         EXPECT_GE(aspect, 0.8) << name;
@@ -250,7 +250,7 @@ TEST_F(PicturesTest, IconsHaveTransparentCornersAndAPressedSilhouetteOfTheirShap
     Widget::setUnit(38);
     for (std::string_view name : icons)
     {
-        const Picture& drawn = picture(name);
+        const Picture drawn = picture(name);
         ASSERT_FALSE(drawn.isEmpty()) << name;
         const int w = drawn.width();
         const int h = drawn.height();
@@ -366,7 +366,7 @@ TEST_F(PicturesTest, TheSameSourcesGiveTheSameFiles)
         EXPECT_EQ(bytesOf(entry.path()), bytesOf(built)) << built;
         ++compared;
     }
-    EXPECT_EQ(compared, static_cast<int>(sLoaded->size()));
+    EXPECT_EQ(compared, static_cast<int>(sFiles->size()) + 1);
     fs::remove_all(again);
 }
 
