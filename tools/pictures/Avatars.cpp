@@ -3,16 +3,13 @@
 // colours and a few extras, and no two share the same mix.
 
 #include "Catalogue.h"
-#include "vuzadureza/tavrin/rummi/Pictures.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace pictures {
 
 namespace {
 
-using cardart::circle;
 using cardart::shade;
 
 enum class Hair { SHORT, SPIKY, CURLY, BUN, LONG, BOB, PONYTAIL, BALD, SIDE_PART, BRAIDS };
@@ -69,7 +66,7 @@ void ellipse(cairo_t* aCr, double aX, double aY, double aRx, double aRy) {
   cairo_translate(aCr, aX, aY);
   cairo_scale(aCr, aRx, aRy);
   cairo_new_sub_path(aCr);
-  cairo_arc(aCr, 0, 0, 1, 0, 2 * std::numbers::pi);
+  cairo_arc(aCr, 0, 0, 1, 0, 2 * PI);
   cairo_close_path(aCr);
   cairo_restore(aCr);
 }
@@ -112,7 +109,7 @@ void hairCap(cairo_t* aCr, double aRx, double aLine, double aGrow) {
   cairo_save(aCr);
   cairo_translate(aCr, CX, HEAD_Y);
   cairo_scale(aCr, aRx + aGrow, HEAD_RY + aGrow);
-  cairo_arc(aCr, 0, 0, 1, std::numbers::pi * 1.02, std::numbers::pi * 1.98);
+  cairo_arc(aCr, 0, 0, 1, PI * 1.02, PI * 1.98);
   cairo_restore(aCr);
   cairo_curve_to(aCr, CX + aRx * 0.7, aLine - 4, CX + aRx * 0.2, aLine + 2, CX - aRx * 0.1, aLine);
   cairo_curve_to(aCr, CX - aRx * 0.5, aLine - 2, CX - aRx * 0.9, aLine + 3, CX - aRx - aGrow, HEAD_Y + 2);
@@ -139,7 +136,7 @@ void frontHair(cairo_t* aCr, const Character& aC, double aRx) {
   case Hair::SPIKY:
     cairo_move_to(aCr, CX - aRx - 1, HEAD_Y - 2);
     for (int i = 0; i <= 8; ++i) {
-      const double a = std::numbers::pi * (1.05 + 0.9 * i / 8.0);
+      const double a = PI * (1.05 + 0.9 * i / 8.0);
       const double r = (i % 2 == 0) ? 1.0 : 1.35;
       cairo_line_to(aCr, CX + (aRx + 1) * r * std::cos(a), HEAD_Y - 2 + (HEAD_RY + 1) * r * std::sin(a));
     }
@@ -150,7 +147,7 @@ void frontHair(cairo_t* aCr, const Character& aC, double aRx) {
     break;
   case Hair::CURLY:
     for (int i = 0; i < 11; ++i) {
-      const double a = std::numbers::pi * (0.9 + 1.2 * i / 10.0);
+      const double a = PI * (0.9 + 1.2 * i / 10.0);
       circle(aCr, CX + (aRx + 1) * std::cos(a), HEAD_Y - 3 + (HEAD_RY - 1) * std::sin(a), 6.5);
     }
     ellipse(aCr, CX, HEAD_Y - 12, aRx, 11);
@@ -167,7 +164,7 @@ void frontHair(cairo_t* aCr, const Character& aC, double aRx) {
     cairo_save(aCr);
     cairo_translate(aCr, CX, HEAD_Y);
     cairo_scale(aCr, aRx + 3, HEAD_RY + 3);
-    cairo_arc(aCr, 0, 0, 1, std::numbers::pi, 2 * std::numbers::pi);
+    cairo_arc(aCr, 0, 0, 1, PI, 2 * PI);
     cairo_restore(aCr);
     cairo_line_to(aCr, CX + aRx - 2, HEAD_Y - 8);
     cairo_line_to(aCr, CX - aRx + 2, HEAD_Y - 8);
@@ -256,7 +253,7 @@ void extras(cairo_t* aCr, const Character& aC, double aRx) {
   if (aC.extras & FLOWER) {
     const double fx = CX - aRx + 3, fy = top + 8;
     for (int i = 0; i < 5; ++i) {
-      const double a = i * 2 * std::numbers::pi / 5;
+      const double a = i * 2 * PI / 5;
       circle(aCr, fx + 3.2 * std::cos(a), fy + 3.2 * std::sin(a), 2.6);
     }
     fill(aCr, aC.accent);
@@ -268,7 +265,7 @@ void extras(cairo_t* aCr, const Character& aC, double aRx) {
     cairo_save(aCr);
     cairo_translate(aCr, CX, HEAD_Y - 4);
     cairo_scale(aCr, aRx + 2, HEAD_RY);
-    cairo_arc(aCr, 0, 0, 1, std::numbers::pi, 2 * std::numbers::pi);
+    cairo_arc(aCr, 0, 0, 1, PI, 2 * PI);
     cairo_restore(aCr);
     cairo_close_path(aCr);
     fill(aCr, aC.accent);
@@ -284,7 +281,7 @@ void extras(cairo_t* aCr, const Character& aC, double aRx) {
     cairo_save(aCr);
     cairo_translate(aCr, CX, HEAD_Y - 10);
     cairo_scale(aCr, aRx + 1.5, HEAD_RY - 1);
-    cairo_arc(aCr, 0, 0, 1, std::numbers::pi, 2 * std::numbers::pi);
+    cairo_arc(aCr, 0, 0, 1, PI, 2 * PI);
     cairo_restore(aCr);
     cairo_close_path(aCr);
     fill(aCr, aC.shirt);
@@ -361,7 +358,6 @@ void avatar(cairo_t* aCr, const Character& aC) {
 }  // namespace
 
 void addAvatars(std::vector<Entry>& aEntries) {
-  using vuzadureza::tavrin::rummi::Pictures;
   static_assert(std::size(CHARACTERS) == Pictures::AVATARS.size());
   for (std::size_t i = 0; i < Pictures::AVATARS.size(); ++i) {
     const Character& character = CHARACTERS[i];

@@ -3,19 +3,13 @@
 // under the blue glow of a pressed one, down to about 30 pixels.
 
 #include "Catalogue.h"
-#include "vuzadureza/tavrin/rummi/Pictures.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace pictures {
 
 namespace {
 
-using cardart::circle;
-using cardart::roundedRect;
-using vuzadureza::tavrin::rummi::Pictures;
-constexpr double PI = std::numbers::pi;
 constexpr Rgb LIGHT = 0xF2F2F2;
 constexpr Rgb AMBER = 0xFFD54F;
 constexpr double LINE = 10;
@@ -30,11 +24,7 @@ void mainMenu(cairo_t* aCr, const Art&) {
   cairo_line_to(aCr, 18, 48);
   cairo_line_to(aCr, 6, 48);
   cairo_close_path(aCr);
-  cairo_set_line_join(aCr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(aCr, 4);
-  cardart::setColor(aCr, LIGHT);
-  cairo_stroke_preserve(aCr);
-  cairo_fill(aCr);
+  fillOutlined(aCr, LIGHT, LIGHT, 4);
   roundedRect(aCr, 40, 60, 20, 32, 3);
   cut(aCr);
 }

@@ -3,20 +3,14 @@
 // application icon and the splash.
 
 #include "Catalogue.h"
-#include "vuzadureza/tavrin/rummi/Pictures.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace pictures {
 
 namespace {
 
-using cardart::circle;
-using cardart::roundedRect;
-using vuzadureza::tavrin::rummi::Pictures;
-constexpr double PI = std::numbers::pi;
 
 // Suit rows of the sheet: 0 and 2 dark, 1 and 3 red.
 struct Face {
@@ -112,12 +106,7 @@ void pointer(cairo_t* aCr, double aX, double aY, double aSize) {
     cairo_line_to(aCr, 11, 18.5);
     cairo_line_to(aCr, 19.5, 18.5);
     cairo_close_path(aCr);
-    cairo_set_line_join(aCr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(aCr, 2.4);
-    cardart::setColor(aCr, 0xFFFFFF);
-    cairo_fill_preserve(aCr);
-    cardart::setColor(aCr, 0x111111);
-    cairo_stroke(aCr);
+    fillOutlined(aCr, 0xFFFFFF, 0x111111, 2.4);
   });
 }
 

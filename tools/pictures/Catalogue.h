@@ -3,6 +3,7 @@
 #include "Draw.h"
 #include "Painter.h"
 #include "Text.h"
+#include "vuzadureza/tavrin/rummi/Pictures.h"
 
 #include <cairo.h>
 
@@ -13,6 +14,8 @@
 // The pictures the tool draws, each under its asset name, at its file size and
 // with the design box its painter draws in.
 namespace pictures {
+
+using vuzadureza::tavrin::rummi::Pictures;
 
 // What painters share: the fonts, and the default card design's painter.
 struct Art {

@@ -1,7 +1,6 @@
 #include "Draw.h"
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 namespace pictures {
@@ -33,6 +32,15 @@ void stroke(cairo_t* aCr, Rgb aColor, double aWidth, double aAlpha) {
 void fill(cairo_t* aCr, Rgb aColor, double aAlpha) {
   cardart::setColor(aCr, aColor, aAlpha);
   cairo_fill(aCr);
+}
+
+void fillOutlined(cairo_t* aCr, Rgb aFill, Rgb aOutline, double aWidth) {
+  cardart::setColor(aCr, aFill);
+  cairo_fill_preserve(aCr);
+  cairo_set_line_join(aCr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(aCr, aWidth);
+  cardart::setColor(aCr, aOutline);
+  cairo_stroke(aCr);
 }
 
 void cut(cairo_t* aCr) {
@@ -78,7 +86,7 @@ void circularArrow(cairo_t* aCr, Rgb aColor, double aX, double aY, double aRadiu
   cairo_stroke(aCr);
   // The head sits on the end of the shaft, along its tangent, a little over it.
   const double length = aWidth * 2.1;
-  const double tangent = aTo + (clockwise ? 1 : -1) * std::numbers::pi / 2;
+  const double tangent = aTo + (clockwise ? 1 : -1) * PI / 2;
   const double ex = aX + aRadius * std::cos(aTo);
   const double ey = aY + aRadius * std::sin(aTo);
   appendArrowHead(aCr, ex + std::cos(tangent) * length * 0.75, ey + std::sin(tangent) * length * 0.75, tangent,
@@ -87,10 +95,10 @@ void circularArrow(cairo_t* aCr, Rgb aColor, double aX, double aY, double aRadiu
 }
 
 void gear(cairo_t* aCr, Rgb aColor, double aX, double aY, double aOuter, double aInner, int aTeeth, double aHole) {
-  const double step = 2 * std::numbers::pi / aTeeth;
+  const double step = 2 * PI / aTeeth;
   cairo_new_path(aCr);
   for (int i = 0; i < aTeeth; ++i) {
-    const double a = i * step - std::numbers::pi / 2;
+    const double a = i * step - PI / 2;
     // Each tooth: a flat top of 30 % of the step, flanks of 15 %, a gap at the inner radius.
     const double points[][2] = {{a - step * 0.32, aInner}, {a - step * 0.17, aOuter},
                                 {a + step * 0.17, aOuter}, {a + step * 0.32, aInner}};
@@ -114,11 +122,7 @@ void gear(cairo_t* aCr, Rgb aColor, double aX, double aY, double aOuter, double 
 void blankCard(cairo_t* aCr, double aX, double aY, double aWidth, double aHeight, Rgb aFace, Rgb aEdge,
                double aEdgeWidth) {
   cardart::roundedRect(aCr, aX, aY, aWidth, aHeight, aWidth * 0.12);
-  cardart::setColor(aCr, aFace);
-  cairo_fill_preserve(aCr);
-  cairo_set_line_width(aCr, aEdgeWidth);
-  cardart::setColor(aCr, aEdge);
-  cairo_stroke(aCr);
+  fillOutlined(aCr, aFace, aEdge, aEdgeWidth);
 }
 
 void at(cairo_t* aCr, double aX, double aY, double aAngle, double aScale, const std::function<void()>& aDraw) {

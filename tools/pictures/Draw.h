@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 
 // Drawing helpers of the pictures tool, on top of the card painters' colours
@@ -15,7 +16,10 @@
 // design units; the tool scales that box to the file's pixels.
 namespace pictures {
 
+using cardart::circle;
 using cardart::Rgb;
+using cardart::roundedRect;
+constexpr double PI = std::numbers::pi;
 
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* aSurface) const { cairo_surface_destroy(aSurface); }
@@ -33,6 +37,9 @@ void stroke(cairo_t* aCr, Rgb aColor, double aWidth, double aAlpha = 1.0);
 
 // Fills the current path (and clears it).
 void fill(cairo_t* aCr, Rgb aColor, double aAlpha = 1.0);
+
+// Fills the current path, then strokes its outline over it with round joins, and clears it.
+void fillOutlined(cairo_t* aCr, Rgb aFill, Rgb aOutline, double aWidth);
 
 // Paints the current path transparent: holes cut out of what is drawn, so a
 // silhouette of the picture keeps them.

@@ -4,19 +4,13 @@
 // button's black silhouette still shows them.
 
 #include "Catalogue.h"
-#include "vuzadureza/tavrin/rummi/Pictures.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace pictures {
 
 namespace {
 
-using cardart::circle;
-using cardart::roundedRect;
-using vuzadureza::tavrin::rummi::Pictures;
-constexpr double PI = std::numbers::pi;
 
 constexpr Rgb SLATE = 0x455A64;
 constexpr Rgb ACCENT = 0x0288D1;
@@ -131,11 +125,7 @@ void play(cairo_t* aCr, const Art&) {
   cairo_line_to(aCr, 74, 50);
   cairo_line_to(aCr, 38, 73);
   cairo_close_path(aCr);
-  cairo_set_line_join(aCr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(aCr, 6);
-  cardart::setColor(aCr, 0xFFFFFF);
-  cairo_stroke_preserve(aCr);
-  cairo_fill(aCr);
+  fillOutlined(aCr, 0xFFFFFF, 0xFFFFFF, 6);
 }
 
 // Scene icons: cream with a dark brown outline, so they read on the panels'
@@ -149,12 +139,7 @@ void pinnedRow(cairo_t* aCr, const Art&) {
     blankCard(aCr, 10 + i * 27, 50, 26, 38, CREAM, OUTLINE, 3);
   }
   at(aCr, 52, 46, 0.3, 1, [&] {
-    const auto part = [&](Rgb aColor) {
-      cardart::setColor(aCr, aColor);
-      cairo_fill_preserve(aCr);
-      cardart::strokeKeep(aCr, OUTLINE, 3);
-      cairo_new_path(aCr);
-    };
+    const auto part = [&](Rgb aColor) { fillOutlined(aCr, aColor, OUTLINE, 3); };
     cairo_move_to(aCr, 0, 0);
     cairo_line_to(aCr, 0, 26);
     stroke(aCr, OUTLINE, 8);
