@@ -191,6 +191,8 @@ TEST_F(PicturesTest, PicturesAreDrawnAtTwoToFourTimesTheirLargestSizeOnScreen)
         {{Pictures::PLAY}, 2.5, 0},
         {{Pictures::MENU_BAR.begin(), Pictures::MENU_BAR.end()}, 2.5 - 0.25 - 2.0 / 6, 0},
         {{Pictures::OPEN_HAND}, 1.25, 0},
+        // Half the pinned-row button's height, which is about a card's (3.5 units).
+        {{Pictures::PINNED_ROW}, 0, 1.75},
         {{Pictures::TRADE_MARK}, 0, 1.25},
         {{Pictures::RULES.begin(), Pictures::RULES.end()}, 0, 3.5},
         {{Pictures::HELP_ITEMS.begin(), Pictures::HELP_ITEMS.end()}, 0, 2.5},
@@ -234,6 +236,24 @@ TEST_F(PicturesTest, ShapesFitWhereTheScreensShowThem)
     for (std::string_view name : square)
     {
         EXPECT_EQ(picture(name).width(), picture(name).height()) << name;
+    }
+}
+
+TEST_F(PicturesTest, PicturesShowNoGroundOfTheirOwn)
+{
+    std::vector<std::string_view> names(Pictures::RULES.begin(), Pictures::RULES.end());
+    names.insert(names.end(), Pictures::HELP_ITEMS.begin(), Pictures::HELP_ITEMS.end());
+    names.push_back(Pictures::LOGO);
+    for (std::string_view name : names)
+    {
+        const Picture drawn = picture(name);
+        ASSERT_FALSE(drawn.isEmpty()) << name;
+        const int w = drawn.width();
+        const int h = drawn.height();
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+        {
+            EXPECT_EQ(alphaOf(drawn.pixel(x, y)), 0u) << name << " at " << x << ", " << y;
+        }
     }
 }
 
