@@ -3,10 +3,13 @@
 #include "platform/display/Container.h"
 #include "platform/display/Filter.h"
 #include "platform/display/PictureNode.h"
+#include "platform/GameFonts.h"
 #include "platform/display/Renderer.h"
 #include "platform/picture/PictureCodec.h"
 #include "platform/picture/PictureLoader.h"
 #include "platform/sound/Audio.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextNode.h"
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
@@ -395,7 +398,18 @@ TEST_F(PicturesTest, TheSameSourcesGiveTheSameFiles)
 class Sheet
 {
   public:
-    Sheet() : mRoot(platform::Container::create()) {}
+    Sheet() : mRoot(platform::Container::create()) { platform::test::useGameFonts(); }
+
+    // A line saying what a row shows, its top at aY.
+    void caption(const std::string& aText, double aX, double aY)
+    {
+        platform::TextFormat format;
+        format.font = std::string(platform::FontLibrary::GAME_FONT);
+        format.size = 14;
+        format.bold = true;
+        auto text = platform::TextNode::create(aText, format);
+        add(text, aX, aY, text->width(), text->height());
+    }
 
     // A filled rectangle.
     void band(double aX, double aY, double aWidth, double aHeight, std::uint32_t aColor)
@@ -458,6 +472,10 @@ TEST_F(PicturesTest, ContactSheetOfTheIconButtonsIdleAndPressed)
     for (double unit : UNITS)
     {
         Widget::setUnit(unit);
+        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) +
+                          ": each icon idle, then pressed; the play mark; on white and light grey rows",
+                      8, y);
+        y += 22;
         for (std::uint32_t ground : {0xFFFFFFu, 0xE0E0E0u})
         {
             const double rowHeight = 3 * unit;
@@ -499,6 +517,10 @@ TEST_F(PicturesTest, ContactSheetOfTheMenuBarIdleDisabledAndGlowing)
         const double size = 2.5 * unit - std::ceil(0.25 * unit);
         const double margin = Widget::pixelSize(unit / 6);
         const double shown = size - 2 * margin;
+        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) +
+                          ": the bar idle, disabled, pressed (glowing); the help screen's tiles",
+                      8, y);
+        y += 22;
         for (int state = 0; state < 3; ++state)
         {
             sheet.band(8, y, 12 * (size + 0.5 * unit) + unit, 2.5 * unit, 0x000000);
@@ -541,6 +563,10 @@ TEST_F(PicturesTest, ContactSheetOfTheAvatarsInRowsAndOnPanels)
     {
         // Main-menu rows (1.5 units) and the players page (2.2 units) on white; the opponents'
         // panels and the game info screen (1.5 units) on the panels' brown.
+        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) +
+                          ": 1.5 and 2.2 units on white rows, 1.5 units on an opponent's panel",
+                      8, y);
+        y += 22;
         for (double width : {1.5, 2.2})
         {
             sheet.band(8, y, 16 * (width + 0.5) * unit + unit, (width + 1) * unit, 0xFFFFFF);
@@ -567,6 +593,10 @@ TEST_F(PicturesTest, ContactSheetOfTheSceneIcons)
     double y = 8;
     for (double unit : UNITS)
     {
+        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) +
+                          ": the pinned-row button; panels with the trade mark and the open-hand icon",
+                      8, y);
+        y += 22;
         // The pinned-row button: a panel about a card high, its icon half as high at alpha 0.7.
         const double buttonHeight = 3.5 * unit;
         const double buttonWidth = 3.5 * unit;
@@ -605,8 +635,9 @@ TEST_F(PicturesTest, ContactSheetOfTheRulesPicturesAtPhoneWidth)
         // A phone is about 22.5 units wide; the screen's rows: pictures 1 and 2, 3, then 4 and 5.
         const double phone = 22.5 * unit;
         const double high = 3.5 * unit;
-        sheet.band(x, 8, phone, 4 * (high + unit), 0xFFFFFF);
-        double y = 8 + unit / 2;
+        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) + ": a phone's width", x, 8);
+        sheet.band(x, 30, phone, 3 * high + 2 * unit, 0xFFFFFF);
+        double y = 30 + unit / 2;
         for (const std::vector<std::size_t>& row : {std::vector<std::size_t>{0, 1}, {2}, {3, 4}})
         {
             double left = x + unit / 2;
@@ -629,6 +660,8 @@ TEST_F(PicturesTest, ContactSheetOfTheHelpItemsWithTheirTiles)
     double y = 8;
     for (double unit : UNITS)
     {
+        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) + ": items 1 to 7", 8, y);
+        y += 22;
         sheet.band(8, y, 7 * 5 * unit + unit, 3.5 * unit, 0xFFFFFF);
         double x = 8 + unit / 2;
         for (std::size_t i = 0; i < Pictures::HELP_ITEMS.size(); ++i)
