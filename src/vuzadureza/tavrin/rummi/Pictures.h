@@ -68,9 +68,8 @@ struct Pictures
     // The help screen's pictures of items 1 to 7, 2.5 units high: the hand, the controls, the stock, the
     // turn timer (light, on its black toolbar tile), the spare slots, trading, the table's pinned row and
     // overview. Items 8 to 19 show the menu bar's pictures.
-    static constexpr std::array<std::string_view, 7> HELP_ITEMS{"help-hand",  "help-controls", "help-stock",
-                                                                "help-timer", "help-spare",    "help-trade",
-                                                                "help-table"};
+    static constexpr std::array<std::string_view, 7> HELP_ITEMS{
+        "help-hand", "help-controls", "help-stock", "help-timer", "help-spare", "help-trade", "help-table"};
 
     // The about dialog's logo, 6 units wide on the dialog's cream.
     static constexpr std::string_view LOGO = "logo";
@@ -80,8 +79,9 @@ struct Pictures
         "bot0", "bot1", "bot2",  "bot3",  "bot4",  "bot5",  "bot6",  "bot7",
         "bot8", "bot9", "bot10", "bot11", "bot12", "bot13", "bot14", "bot15"};
 
-    static constexpr std::array<std::string_view, 9> ICON_BUTTONS{SETTINGS, HELP,   ABOUT, INFO, RESTART,
-                                                                  DELETE,   EDIT,   BACK,  PLAY};
+    // The groups above, for the asset build and the checks on what it draws.
+    static constexpr std::array<std::string_view, 9> ICON_BUTTONS{SETTINGS, HELP, ABOUT, INFO, RESTART,
+                                                                  DELETE,   EDIT, BACK,  PLAY};
     static constexpr std::array<std::string_view, 12> MENU_BAR{
         BAR_MAIN_MENU, BAR_UNDO,      BAR_REDO, BAR_TIDY,     BAR_ZOOM, BAR_MORE,
         BAR_SORT,      BAR_GAME_INFO, BAR_HINT, BAR_SETTINGS, BAR_HELP, BAR_TILE_SIZE};

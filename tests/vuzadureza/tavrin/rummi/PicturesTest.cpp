@@ -1,9 +1,9 @@
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 
+#include "platform/GameFonts.h"
 #include "platform/display/Container.h"
 #include "platform/display/Filter.h"
 #include "platform/display/PictureNode.h"
-#include "platform/GameFonts.h"
 #include "platform/display/Renderer.h"
 #include "platform/picture/PictureCodec.h"
 #include "platform/picture/PictureLoader.h"
@@ -21,9 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,7 +178,7 @@ TEST_F(PicturesTest, AvatarsAreTheRostersOwnAndAllDiffer)
 struct ShownSize
 {
     std::vector<std::string_view> names;
-    double widthUnits;  // 0: the height is the scaled side
+    double widthUnits; // 0: the height is the scaled side
     double heightUnits;
 };
 
@@ -187,8 +187,8 @@ TEST_F(PicturesTest, PicturesAreDrawnAtTwoToFourTimesTheirLargestSizeOnScreen)
     constexpr double UNIT = 38;
     std::vector<ShownSize> table = {
         {{Pictures::AVATARS.begin(), Pictures::AVATARS.end()}, 2.2, 0},
-        {{Pictures::SETTINGS, Pictures::HELP, Pictures::ABOUT, Pictures::INFO, Pictures::RESTART, Pictures::DELETE,
-          Pictures::EDIT, Pictures::BACK},
+        {{Pictures::SETTINGS, Pictures::HELP, Pictures::ABOUT, Pictures::INFO, Pictures::RESTART,
+          Pictures::DELETE, Pictures::EDIT, Pictures::BACK},
          1.5,
          0},
         {{Pictures::PLAY}, 2.5, 0},
@@ -222,7 +222,8 @@ TEST_F(PicturesTest, ShapesFitWhereTheScreensShowThem)
     {
         const Picture drawn = picture(name);
         ASSERT_FALSE(drawn.isEmpty()) << name;
-        EXPECT_LE(static_cast<double>(drawn.width()) / drawn.height(), 3.1) << name << ": two must fit on a phone";
+        EXPECT_LE(static_cast<double>(drawn.width()) / drawn.height(), 3.1)
+            << name << ": two must fit on a phone";
     }
     for (std::string_view name : Pictures::HELP_ITEMS)
     {
@@ -316,8 +317,8 @@ TEST_F(PicturesTest, IconsHaveTransparentCornersAndAPressedSilhouetteOfTheirShap
 TEST_F(PicturesTest, TheEmbeddedSplashHasOneFlatBorderColour)
 {
     const std::string_view bytes = embedded::kSplashPicture;
-    const platform::PictureCodec::Result decoded = platform::PictureCodec::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    const platform::PictureCodec::Result decoded =
+        platform::PictureCodec::decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     ASSERT_FALSE(decoded.picture.isEmpty()) << decoded.error;
     const Picture& splash = decoded.picture;
     const std::uint32_t corner = splash.pixel(0, 0);
@@ -347,7 +348,8 @@ TEST_F(PicturesTest, InstalledIconFilesComeInEverySize)
     for (int size : Pictures::APP_ICON_SIZES)
     {
         const std::string edge = std::to_string(size);
-        const fs::path file = fs::path(RUMMI_ICON_DIR) / "hicolor" / (edge + "x" + edge) / "apps" / "rummi.png";
+        const fs::path file =
+            fs::path(RUMMI_ICON_DIR) / "hicolor" / (edge + "x" + edge) / "apps" / "rummi.png";
         platform::Picture loaded;
         platform::PictureLoader::load(file.parent_path(), file.filename().string(),
                                       [&loaded](Picture aPicture) { loaded = aPicture; });
@@ -374,9 +376,9 @@ TEST_F(PicturesTest, TheSameSourcesGiveTheSameFiles)
 {
     const fs::path again = fs::temp_directory_path() / ("rummi-pictures-" + std::to_string(::getpid()));
     fs::remove_all(again);
-    const std::string command = std::string("\"" RUMMI_PICTURE_TOOL "\" \"") + (again / "assets").string() + "\" \"" +
-                                (again / "icons").string() + "\" \"" + (again / "splash.png").string() +
-                                "\" " RUMMI_PICTURE_FONTS;
+    const std::string command = std::string("\"" RUMMI_PICTURE_TOOL "\" \"") + (again / "assets").string() +
+                                "\" \"" + (again / "icons").string() + "\" \"" +
+                                (again / "splash.png").string() + "\" " RUMMI_PICTURE_FONTS;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     int compared = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(again / "assets"))
@@ -424,15 +426,16 @@ class Sheet
     void panel(double aX, double aY, double aWidth, double aHeight)
     {
         auto rect = platform::Container::create();
-        rect->graphics().beginGradientFill(platform::GradientType::LINEAR, {{0xCC7F00, 1, 0}, {0x7F4C00, 1, 255}},
+        rect->graphics().beginGradientFill(platform::GradientType::LINEAR,
+                                           {{0xCC7F00, 1, 0}, {0x7F4C00, 1, 255}},
                                            platform::Matrix::gradientBox(aWidth, aHeight, 3.14159265 / 2));
         rect->graphics().drawRect(0, 0, aWidth, aHeight);
         rect->graphics().endFill();
         add(rect, aX, aY, aWidth, aHeight);
     }
     // A picture scaled to a width (or, with aWidth 0, to a height), smoothed; its displayed size.
-    std::shared_ptr<platform::PictureNode> picture(const Picture& aPicture, double aX, double aY, double aWidth,
-                                                   double aHeight = 0)
+    std::shared_ptr<platform::PictureNode> picture(const Picture& aPicture, double aX, double aY,
+                                                   double aWidth, double aHeight = 0)
     {
         auto node = platform::PictureNode::create(aPicture, platform::Smoothing::SMOOTH);
         const double scale = aWidth > 0 ? aWidth / aPicture.width() : aHeight / aPicture.height();
@@ -440,7 +443,8 @@ class Sheet
         add(node, aX, aY, aPicture.width() * scale, aPicture.height() * scale);
         return node;
     }
-    void add(const std::shared_ptr<platform::Node>& aNode, double aX, double aY, double aWidth, double aHeight)
+    void add(const std::shared_ptr<platform::Node>& aNode, double aX, double aY, double aWidth,
+             double aHeight)
     {
         aNode->setPosition(std::round(aX), std::round(aY));
         mRoot->addChild(aNode);
@@ -464,6 +468,12 @@ class Sheet
 
 constexpr double UNITS[] = {16, 38};
 
+// A caption for the rows of one unit size.
+std::string atUnit(double aUnit, const std::string& aWhat)
+{
+    return "unit " + std::to_string(static_cast<int>(aUnit)) + ": " + aWhat;
+}
+
 TEST_F(PicturesTest, ContactSheetOfTheIconButtonsIdleAndPressed)
 {
     IconButton::setPictureLookup([](const std::string& aName) { return picture(aName); });
@@ -472,9 +482,8 @@ TEST_F(PicturesTest, ContactSheetOfTheIconButtonsIdleAndPressed)
     for (double unit : UNITS)
     {
         Widget::setUnit(unit);
-        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) +
-                          ": each icon idle, then pressed; the play mark; on white and light grey rows",
-                      8, y);
+        sheet.caption(
+            atUnit(unit, "each icon idle, then pressed; the play mark; on white and light grey rows"), 8, y);
         y += 22;
         for (std::uint32_t ground : {0xFFFFFFu, 0xE0E0E0u})
         {
@@ -517,9 +526,8 @@ TEST_F(PicturesTest, ContactSheetOfTheMenuBarIdleDisabledAndGlowing)
         const double size = 2.5 * unit - std::ceil(0.25 * unit);
         const double margin = Widget::pixelSize(unit / 6);
         const double shown = size - 2 * margin;
-        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) +
-                          ": the bar idle, disabled, pressed (glowing); the help screen's tiles",
-                      8, y);
+        sheet.caption(atUnit(unit, "the bar idle, disabled, pressed (glowing); the help screen's tiles"), 8,
+                      y);
         y += 22;
         for (int state = 0; state < 3; ++state)
         {
@@ -527,7 +535,8 @@ TEST_F(PicturesTest, ContactSheetOfTheMenuBarIdleDisabledAndGlowing)
             double x = 8 + unit / 2;
             for (std::string_view name : Pictures::MENU_BAR)
             {
-                auto node = sheet.picture(picture(name), x + margin, y + std::ceil(0.12 * unit) + margin, shown);
+                auto node =
+                    sheet.picture(picture(name), x + margin, y + std::ceil(0.12 * unit) + margin, shown);
                 if (state == 1)
                 {
                     node->setAlpha(0.5);
@@ -563,24 +572,24 @@ TEST_F(PicturesTest, ContactSheetOfTheAvatarsInRowsAndOnPanels)
     {
         // Main-menu rows (1.5 units) and the players page (2.2 units) on white; the opponents'
         // panels and the game info screen (1.5 units) on the panels' brown.
-        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) +
-                          ": 1.5 and 2.2 units on white rows, 1.5 units on an opponent's panel",
-                      8, y);
+        sheet.caption(atUnit(unit, "1.5 and 2.2 units on white rows, 1.5 units on an opponent's panel"), 8,
+                      y);
         y += 22;
         for (double width : {1.5, 2.2})
         {
             sheet.band(8, y, 16 * (width + 0.5) * unit + unit, (width + 1) * unit, 0xFFFFFF);
             for (std::size_t i = 0; i < Pictures::AVATARS.size(); ++i)
             {
-                sheet.picture(picture(Pictures::AVATARS[i]), 8 + unit / 2 + i * (width + 0.5) * unit, y + unit / 2,
-                              width * unit);
+                sheet.picture(picture(Pictures::AVATARS[i]), 8 + unit / 2 + i * (width + 0.5) * unit,
+                              y + unit / 2, width * unit);
             }
             y += (width + 1) * unit + 4;
         }
         sheet.panel(8, y, 16 * 2 * unit + unit, 2.5 * unit);
         for (std::size_t i = 0; i < Pictures::AVATARS.size(); ++i)
         {
-            sheet.picture(picture(Pictures::AVATARS[i]), 8 + unit / 2 + i * 2 * unit, y + 0.5 * unit, 1.5 * unit);
+            sheet.picture(picture(Pictures::AVATARS[i]), 8 + unit / 2 + i * 2 * unit, y + 0.5 * unit,
+                          1.5 * unit);
         }
         y += 2.5 * unit + 16;
     }
@@ -593,9 +602,8 @@ TEST_F(PicturesTest, ContactSheetOfTheSceneIcons)
     double y = 8;
     for (double unit : UNITS)
     {
-        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) +
-                          ": the pinned-row button; panels with the trade mark and the open-hand icon",
-                      8, y);
+        sheet.caption(
+            atUnit(unit, "the pinned-row button; panels with the trade mark and the open-hand icon"), 8, y);
         y += 22;
         // The pinned-row button: a panel about a card high, its icon half as high at alpha 0.7.
         const double buttonHeight = 3.5 * unit;
@@ -635,7 +643,7 @@ TEST_F(PicturesTest, ContactSheetOfTheRulesPicturesAtPhoneWidth)
         // A phone is about 22.5 units wide; the screen's rows: pictures 1 and 2, 3, then 4 and 5.
         const double phone = 22.5 * unit;
         const double high = 3.5 * unit;
-        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) + ": a phone's width", x, 8);
+        sheet.caption(atUnit(unit, "a phone's width"), x, 8);
         sheet.band(x, 30, phone, 3 * high + 2 * unit, 0xFFFFFF);
         double y = 30 + unit / 2;
         for (const std::vector<std::size_t>& row : {std::vector<std::size_t>{0, 1}, {2}, {3, 4}})
@@ -646,7 +654,8 @@ TEST_F(PicturesTest, ContactSheetOfTheRulesPicturesAtPhoneWidth)
                 const auto node = sheet.picture(picture(Pictures::RULES[index]), left, y, 0, high);
                 left += node->width() + unit / 2;
             }
-            EXPECT_LE(left - x, phone + unit / 2) << "row of rules pictures wider than a phone at unit " << unit;
+            EXPECT_LE(left - x, phone + unit / 2)
+                << "row of rules pictures wider than a phone at unit " << unit;
             y += high + unit / 2;
         }
         x += phone + 16;
@@ -660,7 +669,7 @@ TEST_F(PicturesTest, ContactSheetOfTheHelpItemsWithTheirTiles)
     double y = 8;
     for (double unit : UNITS)
     {
-        sheet.caption("unit " + std::to_string(static_cast<int>(unit)) + ": items 1 to 7", 8, y);
+        sheet.caption(atUnit(unit, "items 1 to 7"), 8, y);
         y += 22;
         sheet.band(8, y, 7 * 5 * unit + unit, 3.5 * unit, 0xFFFFFF);
         double x = 8 + unit / 2;
@@ -703,7 +712,8 @@ TEST_F(PicturesTest, ContactSheetOfTheLogoTheSplashAndTheApplicationIcon)
             const std::string edge = std::to_string(size);
             const fs::path file = fs::path(RUMMI_ICON_DIR) / "hicolor" / (edge + "x" + edge) / "apps";
             Picture loaded;
-            platform::PictureLoader::load(file, "rummi.png", [&loaded](Picture aPicture) { loaded = aPicture; });
+            platform::PictureLoader::load(file, "rummi.png",
+                                          [&loaded](Picture aPicture) { loaded = aPicture; });
             while (platform::PictureLoader::pendingCount() > 0)
             {
                 platform::PictureLoader::deliverPending();
@@ -721,7 +731,8 @@ TEST_F(PicturesTest, ContactSheetOfTheLogoTheSplashAndTheApplicationIcon)
     // colour of its top-left pixel.
     const std::string_view bytes = embedded::kSplashPicture;
     const Picture splash =
-        platform::PictureCodec::decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}).picture;
+        platform::PictureCodec::decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})
+            .picture;
     ASSERT_FALSE(splash.isEmpty());
     double y = 8 + std::max(8 * 38.0, 530.0) + 16;
     double left = 8;
