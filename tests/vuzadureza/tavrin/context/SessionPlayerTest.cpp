@@ -39,7 +39,7 @@ TEST(SessionPlayerTest, OnlyAComputerHasABot)
 
 TEST(SessionPlayerTest, AvatarComesFromTheRosterEntry)
 {
-    EXPECT_EQ(SessionPlayer(playerWithBot(7), SessionPlayer::Kind::COMPUTER, 7).avatar(), "bot7.png");
+    EXPECT_EQ(SessionPlayer(playerWithBot(7), SessionPlayer::Kind::COMPUTER, 7).avatar(), "bot7");
     EXPECT_TRUE(SessionPlayer(playerWithBot(-1), SessionPlayer::Kind::COMPUTER).avatar().empty());
     EXPECT_TRUE(SessionPlayer(playerWithBot(16), SessionPlayer::Kind::COMPUTER).avatar().empty());
 }
