@@ -53,13 +53,13 @@ inline std::optional<std::string> noRealDisplay()
 
 // First in a test body or SetUp: without a real display the test fails where one is
 // required and skips elsewhere; either way it goes no further.
-#define RUMMI_REQUIRE_REAL_DISPLAY()                                                                  \
-    if (const std::optional<std::string> rummiNoDisplay = ::platform::test::noRealDisplay())          \
-    {                                                                                                 \
-        if (::platform::test::realDisplayRequired())                                                  \
-        {                                                                                             \
-            FAIL() << *rummiNoDisplay << "; " << ::platform::test::REQUIRED_VARIABLE                  \
-                   << "=required asks for a real display";                                            \
-        }                                                                                             \
-        GTEST_SKIP() << *rummiNoDisplay;                                                              \
+#define RUMMI_REQUIRE_REAL_DISPLAY()                                                                         \
+    if (const std::optional<std::string> rummiNoDisplay = ::platform::test::noRealDisplay())                 \
+    {                                                                                                        \
+        if (::platform::test::realDisplayRequired())                                                         \
+        {                                                                                                    \
+            FAIL() << *rummiNoDisplay << "; " << ::platform::test::REQUIRED_VARIABLE                         \
+                   << "=required asks for a real display";                                                   \
+        }                                                                                                    \
+        GTEST_SKIP() << *rummiNoDisplay;                                                                     \
     }
