@@ -15,25 +15,26 @@
 #include "vuzadureza/tavrin/server/RevokeTurnMove.h"
 #include "vuzadureza/tavrin/server/Stage.h"
 #include "vuzadureza/tavrin/thinker/BotProfile.h"
-#include "vuzadureza/tavrin/util/action/CallAction.h"
 #include "vuzadureza/tavrin/util/Entity.h"
 #include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/action/CallAction.h"
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::context {
+namespace vuzadureza::tavrin::context
+{
 
 // While it lives, explanations are dropped: listeners and queries may ask the
 // referee's predicates without replacing the refusal that is pending.
 class QuietScope
 {
-public:
+  public:
     explicit QuietScope(GameContext& aContext) : mContext(aContext) { ++mContext.mQuiet; }
     QuietScope(const QuietScope&) = delete;
     QuietScope& operator=(const QuietScope&) = delete;
     ~QuietScope() { --mContext.mQuiet; }
 
-private:
+  private:
     GameContext& mContext;
 };
 
@@ -445,7 +446,8 @@ void GameContext::saveGame()
             SavedGame::ofRunning(seat, atStart, layout, handOrder, session().hintPenalty()));
         return;
     }
-    mCurrentTable->setCurrent(SavedGame::ofRunning(seat, position(), layout, handOrder, session().hintPenalty()));
+    mCurrentTable->setCurrent(
+        SavedGame::ofRunning(seat, position(), layout, handOrder, session().hintPenalty()));
 }
 
 std::vector<int> GameContext::savedGameScore(const util::Entity& aSaved)
@@ -459,7 +461,8 @@ std::vector<int> GameContext::savedGameScore(const util::Entity& aSaved)
         }
         catch (const position::ReadError& error)
         {
-            util::Log::warning(std::string("saved game: hand points unreadable, counted as 0: ") + error.what());
+            util::Log::warning(std::string("saved game: hand points unreadable, counted as 0: ") +
+                               error.what());
         }
     }
     const int penalty = std::clamp(aSaved.getInt(SavedGame::HINT_KEY), 0, SavedGame::MAX_HINT_PENALTY);
@@ -539,6 +542,10 @@ void GameContext::resumeOrThrow(SavedTable& aTable)
     Context reader;
     reader.setGameType(rules);
     SavedGame saved = SavedGame::read(*aTable.current(), reader);
+    if (saved.running)
+    {
+        SavedGame::checkPlayable(*saved.position);
+    }
     const int seat = saved.running ? saved.turnSeat : saved.nextStartSeat;
     if (players[static_cast<std::size_t>(seat)] == nullptr)
     {

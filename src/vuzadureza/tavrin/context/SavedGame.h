@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
-namespace vuzadureza::tavrin::position {
+namespace vuzadureza::tavrin::position
+{
 class Position;
 }
 
-namespace vuzadureza::tavrin::context {
+namespace vuzadureza::tavrin::context
+{
 
 class Context;
 
@@ -23,7 +25,8 @@ class Context;
 //
 // A saved game comes from the store file and so is outside input: read checks
 // every value and throws position::ReadError for anything out of range, so that
-// a damaged save is given up as a whole rather than half restored.
+// a damaged save is given up as a whole rather than half restored. A save that
+// reads but cannot be played on (checkPlayable) is refused the same way.
 struct SavedGame
 {
     // The keys of the entity.
@@ -52,8 +55,8 @@ struct SavedGame
 
     // The entity of a running game.
     static util::Entity ofRunning(int aTurnSeat, const position::Position& aPosition,
-                                const LiveScene::TableLayout& aLayout, std::string_view aHandOrder,
-                                int aHintPenalty);
+                                  const LiveScene::TableLayout& aLayout, std::string_view aHandOrder,
+                                  int aHintPenalty);
     // The entity between two games.
     static util::Entity ofNextGame(int aNextStartSeat);
 
@@ -63,6 +66,11 @@ struct SavedGame
     // Checks a hand order text: two-character items, each a card code or GAP,
     // no card twice. Throws position::ReadError.
     static void checkHandOrder(std::string_view aOrder);
+    // Checks that a running game's position can be played on from its turn start:
+    // every table meld holds at least 3 cards, and the hands, the table, the spare
+    // slots and the stock together hold the deck of the position's game type, each
+    // card once. Throws position::ReadError naming what is wrong.
+    static void checkPlayable(const position::Position& aPosition);
 };
 
 } // namespace vuzadureza::tavrin::context

@@ -2,8 +2,10 @@
 
 #include "vuzadureza/tavrin/context/SavedGame.h"
 #include "vuzadureza/tavrin/context/TurnControl.h"
+#include "vuzadureza/tavrin/meld/SimpleMeld.h"
 #include "vuzadureza/tavrin/position/ReadError.h"
 #include "vuzadureza/tavrin/server/GameOver.h"
+#include "vuzadureza/tavrin/util/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,10 @@
 #include <functional>
 #include <sstream>
 
-namespace vuzadureza::tavrin::context::testing {
-namespace {
+namespace vuzadureza::tavrin::context::testing
+{
+namespace
+{
 
 using cards::CardId;
 using cards::FaceId;
@@ -27,7 +31,7 @@ const CardId* card(int aSuit, int aValue, int aDeck = 0)
 // Keeps every saved game it is given, in order.
 class RecordingTable final : public SavedTable
 {
-public:
+  public:
     std::string name = "Test Rummy";
     std::vector<int> seated{2};
     std::optional<Entity> saved;
@@ -58,8 +62,13 @@ struct SavedAtTurnStart
     std::string position;
     std::string order;
 
-    SavedAtTurnStart()
+    // The game is dealt from the decks without jokers, or with them.
+    explicit SavedAtTurnStart(bool aJokers = true)
     {
+        if (!aJokers)
+        {
+            fixture.host.type->setJokers({});
+        }
         fixture.startGame(1);
         fixture.live.session().setHintPenalty(6);
         fixture.scene.layout = LAYOUT;
@@ -224,9 +233,12 @@ TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
     const std::vector<Case> cases{
         {"turn seat 4", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, 4); }},
         {"turn seat -1", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, -1); }},
-        {"turn seat not a number", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, "x1"); }},
-        {"turn seat without a player", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, 3); }},
-        {"no position", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::POSITION_KEY, EntityValue()); }},
+        {"turn seat not a number",
+         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, "x1"); }},
+        {"turn seat without a player",
+         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, 3); }},
+        {"no position",
+         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::POSITION_KEY, EntityValue()); }},
         {"a card twice in the position",
          [](Entity& e, RecordingTable&)
          {
@@ -237,20 +249,27 @@ TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
              e.setAttribute(SavedGame::POSITION_KEY, position);
          }},
         {"layout column far out",
-         [&code](Entity& e, RecordingTable&)
-         { e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 5000, 0}); }},
+         [&code](Entity& e, RecordingTable&) {
+             e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 5000, 0});
+         }},
         {"layout row negative",
-         [&code](Entity& e, RecordingTable&)
-         { e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 0, "-2"}); }},
+         [&code](Entity& e, RecordingTable&) {
+             e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 0, "-2"});
+         }},
         {"layout card twice",
-         [&code](Entity& e, RecordingTable&)
-         { e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 0, 0, code, 1, 1}); }},
-        {"layout not a list", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::LAYOUT_KEY, "0a"); }},
-        {"hand order of odd length", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, "--0"); }},
-        {"hand order with a bad code", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, "zz"); }},
+         [&code](Entity& e, RecordingTable&) {
+             e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 0, 0, code, 1, 1});
+         }},
+        {"layout not a list",
+         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::LAYOUT_KEY, "0a"); }},
+        {"hand order of odd length",
+         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, "--0"); }},
+        {"hand order with a bad code",
+         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, "zz"); }},
         {"hand order naming a card twice",
          [&code](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, code + "--" + code); }},
-        {"hint penalty negative", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HINT_KEY, -3); }},
+        {"hint penalty negative",
+         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HINT_KEY, -3); }},
         {"next seat out of range",
          [](Entity& e, RecordingTable&)
          {
@@ -259,7 +278,10 @@ TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
          }},
         {"roster id 16", [](Entity&, RecordingTable& t) { t.seated = {16}; }},
         {"roster id -1", [](Entity&, RecordingTable& t) { t.seated = {-1}; }},
-        {"four opponents", [](Entity&, RecordingTable& t) { t.seated = {1, 2, 3, 4}; }},
+        {"four opponents",
+         [](Entity&, RecordingTable& t) {
+             t.seated = {1, 2, 3, 4};
+         }},
         {"no opponent", [](Entity&, RecordingTable& t) { t.seated = {}; }},
         {"unknown game type", [](Entity&, RecordingTable& t) { t.name = "Nothing"; }},
     };
@@ -276,6 +298,76 @@ TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
         ASSERT_TRUE(table.saved.has_value()) << each.what;
         EXPECT_EQ(*table.saved, saved) << each.what;
         EXPECT_TRUE(table.history.empty()) << each.what;
+    }
+}
+
+// Saves that read but cannot be played on from their turn start, in a game dealt
+// without jokers: each leads to the main menu with a log line that says why, and
+// the stored game stays as it was.
+TEST(SavedGameTest, ASaveThatCannotBePlayedOnLeadsToTheMainMenu)
+{
+    const SavedAtTurnStart start(false);
+    struct Case
+    {
+        const char* what;
+        std::function<void(position::Position&)> damage;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"a short run",
+         [](position::Position& p)
+         {
+             // Two stock cards of one suit in a row, such as A1 A2, laid as a run.
+             auto& stock = p.stock().cards();
+             for (auto low = stock.begin(); low != stock.end(); ++low)
+             {
+                 const auto high =
+                     std::find(stock.begin(), stock.end(), card((*low)->suit(), (*low)->value() + 1));
+                 if ((*low)->value() < FaceId::MAX_VALUE && high != stock.end())
+                 {
+                     const meld::SimpleMeld run(p.context(), {*low, *high});
+                     p.tabletop().lay(run);
+                     stock.erase(std::max(low, high));
+                     stock.erase(std::min(low, high));
+                     return;
+                 }
+             }
+             FAIL() << "no two cards of one suit in a row in the stock";
+         },
+         "fewer than 3 cards"},
+        {"a missing card", [](position::Position& p) { p.stock().cards().pop_back(); }, "is missing"},
+        {"a doubled card",
+         [](position::Position& p) { p.stock().cards().push_back(p.stock().cards().front()); }, "lies twice"},
+        {"a card of another deck",
+         [](position::Position& p) { p.stock().cards().push_back(CardId::joker(0)); }, "is not in the deck"},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        context::Context editor;
+        editor.setGameType(start.fixture.host.type);
+        auto position =
+            position::Position::deserialize(editor, *start.saved.getEntity(SavedGame::POSITION_KEY));
+        each.damage(*position);
+        Entity saved = start.saved;
+        saved.setAttribute(SavedGame::POSITION_KEY, position->serialize());
+
+        LiveFixture fixture;
+        fixture.host.type->setJokers({});
+        RecordingTable table;
+        table.saved = saved;
+        const util::LogCapture log;
+        fixture.live.resumeGame(table);
+        fixture.runUntilIdle();
+
+        EXPECT_EQ(fixture.host.mainMenus, 1);
+        EXPECT_FALSE(fixture.live.isRunning());
+        EXPECT_EQ(log.lines().size(), 1U);
+        const std::string logged = log.lines().empty() ? std::string() : log.lines().front();
+        EXPECT_NE(logged.find("saved game not resumed"), std::string::npos) << logged;
+        EXPECT_NE(logged.find(each.logged), std::string::npos) << logged;
+        EXPECT_EQ(table.saved, std::optional<Entity>(saved));
+        EXPECT_TRUE(table.history.empty());
     }
 }
 
