@@ -15,26 +15,25 @@
 #include "vuzadureza/tavrin/server/RevokeTurnMove.h"
 #include "vuzadureza/tavrin/server/Stage.h"
 #include "vuzadureza/tavrin/thinker/BotProfile.h"
+#include "vuzadureza/tavrin/util/action/CallAction.h"
 #include "vuzadureza/tavrin/util/Entity.h"
 #include "vuzadureza/tavrin/util/Log.h"
-#include "vuzadureza/tavrin/util/action/CallAction.h"
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::context
-{
+namespace vuzadureza::tavrin::context {
 
 // While it lives, explanations are dropped: listeners and queries may ask the
 // referee's predicates without replacing the refusal that is pending.
 class QuietScope
 {
-  public:
+public:
     explicit QuietScope(GameContext& aContext) : mContext(aContext) { ++mContext.mQuiet; }
     QuietScope(const QuietScope&) = delete;
     QuietScope& operator=(const QuietScope&) = delete;
     ~QuietScope() { --mContext.mQuiet; }
 
-  private:
+private:
     GameContext& mContext;
 };
 
@@ -446,8 +445,7 @@ void GameContext::saveGame()
             SavedGame::ofRunning(seat, atStart, layout, handOrder, session().hintPenalty()));
         return;
     }
-    mCurrentTable->setCurrent(
-        SavedGame::ofRunning(seat, position(), layout, handOrder, session().hintPenalty()));
+    mCurrentTable->setCurrent(SavedGame::ofRunning(seat, position(), layout, handOrder, session().hintPenalty()));
 }
 
 std::vector<int> GameContext::savedGameScore(const util::Entity& aSaved)
@@ -461,8 +459,7 @@ std::vector<int> GameContext::savedGameScore(const util::Entity& aSaved)
         }
         catch (const position::ReadError& error)
         {
-            util::Log::warning(std::string("saved game: hand points unreadable, counted as 0: ") +
-                               error.what());
+            util::Log::warning(std::string("saved game: hand points unreadable, counted as 0: ") + error.what());
         }
     }
     const int penalty = std::clamp(aSaved.getInt(SavedGame::HINT_KEY), 0, SavedGame::MAX_HINT_PENALTY);

@@ -11,15 +11,13 @@
 #include <charconv>
 #include <map>
 
-namespace vuzadureza::tavrin::context
-{
+namespace vuzadureza::tavrin::context {
 
 using position::ReadError;
 using util::Entity;
 using util::EntityValue;
 
-namespace
-{
+namespace {
 
 // A whole number in [aLow, aHigh]; texts must be nothing but the number.
 int readWhole(const EntityValue& aValue, int aLow, int aHigh, std::string_view aWhere)
@@ -91,8 +89,7 @@ LiveScene::TableLayout readLayout(const Entity& aEntity)
 } // namespace
 
 Entity SavedGame::ofRunning(int aTurnSeat, const position::Position& aPosition,
-                            const LiveScene::TableLayout& aLayout, std::string_view aHandOrder,
-                            int aHintPenalty)
+                          const LiveScene::TableLayout& aLayout, std::string_view aHandOrder, int aHintPenalty)
 {
     Entity entity;
     entity.setAttribute(RUNNING_KEY, true);
@@ -208,8 +205,7 @@ void SavedGame::checkPlayable(const position::Position& aPosition)
     const rummi::GameType& rules = aPosition.context().gameType();
     const std::vector<const cards::CardId*> deck =
         cards::CardId::makeDeck(cards::CardId::DECKS, rules.hasJokers() ? 1 : 0);
-    const std::string game =
-        "the game type \"" + rules.name() + "\" plays " + std::to_string(deck.size()) + " cards";
+    const std::string game = "the game type \"" + rules.name() + "\" plays " + std::to_string(deck.size()) + " cards";
     for (const cards::CardId* card : deck)
     {
         const auto found = counts.find(card);
@@ -219,15 +215,14 @@ void SavedGame::checkPlayable(const position::Position& aPosition)
         }
         if (found->second > 1)
         {
-            throw ReadError("saved game: card " + card->toString() + " lies " +
-                            std::to_string(found->second) + " times in the position; " + game);
+            throw ReadError("saved game: card " + card->toString() + " lies " + std::to_string(found->second) +
+                            " times in the position; " + game);
         }
         counts.erase(found);
     }
     if (!counts.empty())
     {
-        throw ReadError("saved game: card " + counts.begin()->first->toString() + " is not in the deck; " +
-                        game);
+        throw ReadError("saved game: card " + counts.begin()->first->toString() + " is not in the deck; " + game);
     }
 }
 

@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace vuzadureza::tavrin::position
-{
+namespace vuzadureza::tavrin::position {
 class Position;
 }
 
-namespace vuzadureza::tavrin::context
-{
+namespace vuzadureza::tavrin::context {
 
 class Context;
 
@@ -55,8 +53,8 @@ struct SavedGame
 
     // The entity of a running game.
     static util::Entity ofRunning(int aTurnSeat, const position::Position& aPosition,
-                                  const LiveScene::TableLayout& aLayout, std::string_view aHandOrder,
-                                  int aHintPenalty);
+                                const LiveScene::TableLayout& aLayout, std::string_view aHandOrder,
+                                int aHintPenalty);
     // The entity between two games.
     static util::Entity ofNextGame(int aNextStartSeat);
 

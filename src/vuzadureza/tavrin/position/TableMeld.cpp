@@ -11,15 +11,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace vuzadureza::tavrin::position
-{
+namespace vuzadureza::tavrin::position {
 
 using cards::CardId;
 using meld::CardRow;
 using meld::Splitting;
 
-namespace
-{
+namespace {
 
 bool marksSet(std::string_view aText)
 {
@@ -29,8 +27,7 @@ bool marksSet(std::string_view aText)
 } // namespace
 
 TableMeld::TableMeld(Tabletop& aTabletop, CardRow aCards)
-    : Meld(aTabletop.context(), Splitting::SPLITS, std::move(aCards)), mTabletop(aTabletop),
-      mId(aTabletop.nextId())
+    : Meld(aTabletop.context(), Splitting::SPLITS, std::move(aCards)), mTabletop(aTabletop), mId(aTabletop.nextId())
 {
 }
 

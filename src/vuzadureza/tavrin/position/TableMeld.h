@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vuzadureza::tavrin::position
-{
+namespace vuzadureza::tavrin::position {
 
 class Tabletop;
 
@@ -18,7 +17,7 @@ class Tabletop;
 // when its last card goes.
 class TableMeld : public meld::Meld
 {
-  public:
+public:
     // A table meld of these cards under a new id of the tabletop. A row that no
     // meld kind accepts throws std::invalid_argument.
     TableMeld(Tabletop& aTabletop, meld::CardRow aCards);
@@ -58,12 +57,12 @@ class TableMeld : public meld::Meld
     // The cards of a saved text, in meld order. Throws ReadError for a bad code.
     static std::vector<const cards::CardId*> cardsOf(std::string_view aText);
 
-  protected:
+protected:
     void onAdded() override;
     // Lays the cut-off cards on the table as a new table meld.
     meld::Meld* splitOff(meld::CardRow aCards) override;
 
-  private:
+private:
     Tabletop& mTabletop;
     int mId;
 };

@@ -13,10 +13,8 @@
 #include <functional>
 #include <sstream>
 
-namespace vuzadureza::tavrin::context::testing
-{
-namespace
-{
+namespace vuzadureza::tavrin::context::testing {
+namespace {
 
 using cards::CardId;
 using cards::FaceId;
@@ -31,7 +29,7 @@ const CardId* card(int aSuit, int aValue, int aDeck = 0)
 // Keeps every saved game it is given, in order.
 class RecordingTable final : public SavedTable
 {
-  public:
+public:
     std::string name = "Test Rummy";
     std::vector<int> seated{2};
     std::optional<Entity> saved;
@@ -233,12 +231,9 @@ TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
     const std::vector<Case> cases{
         {"turn seat 4", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, 4); }},
         {"turn seat -1", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, -1); }},
-        {"turn seat not a number",
-         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, "x1"); }},
-        {"turn seat without a player",
-         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, 3); }},
-        {"no position",
-         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::POSITION_KEY, EntityValue()); }},
+        {"turn seat not a number", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, "x1"); }},
+        {"turn seat without a player", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::TURN_KEY, 3); }},
+        {"no position", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::POSITION_KEY, EntityValue()); }},
         {"a card twice in the position",
          [](Entity& e, RecordingTable&)
          {
@@ -249,27 +244,20 @@ TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
              e.setAttribute(SavedGame::POSITION_KEY, position);
          }},
         {"layout column far out",
-         [&code](Entity& e, RecordingTable&) {
-             e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 5000, 0});
-         }},
+         [&code](Entity& e, RecordingTable&)
+         { e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 5000, 0}); }},
         {"layout row negative",
-         [&code](Entity& e, RecordingTable&) {
-             e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 0, "-2"});
-         }},
+         [&code](Entity& e, RecordingTable&)
+         { e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 0, "-2"}); }},
         {"layout card twice",
-         [&code](Entity& e, RecordingTable&) {
-             e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 0, 0, code, 1, 1});
-         }},
-        {"layout not a list",
-         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::LAYOUT_KEY, "0a"); }},
-        {"hand order of odd length",
-         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, "--0"); }},
-        {"hand order with a bad code",
-         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, "zz"); }},
+         [&code](Entity& e, RecordingTable&)
+         { e.setAttribute(SavedGame::LAYOUT_KEY, EntityValue::List{code, 0, 0, code, 1, 1}); }},
+        {"layout not a list", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::LAYOUT_KEY, "0a"); }},
+        {"hand order of odd length", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, "--0"); }},
+        {"hand order with a bad code", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, "zz"); }},
         {"hand order naming a card twice",
          [&code](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HAND_KEY, code + "--" + code); }},
-        {"hint penalty negative",
-         [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HINT_KEY, -3); }},
+        {"hint penalty negative", [](Entity& e, RecordingTable&) { e.setAttribute(SavedGame::HINT_KEY, -3); }},
         {"next seat out of range",
          [](Entity& e, RecordingTable&)
          {
@@ -278,10 +266,7 @@ TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
          }},
         {"roster id 16", [](Entity&, RecordingTable& t) { t.seated = {16}; }},
         {"roster id -1", [](Entity&, RecordingTable& t) { t.seated = {-1}; }},
-        {"four opponents",
-         [](Entity&, RecordingTable& t) {
-             t.seated = {1, 2, 3, 4};
-         }},
+        {"four opponents", [](Entity&, RecordingTable& t) { t.seated = {1, 2, 3, 4}; }},
         {"no opponent", [](Entity&, RecordingTable& t) { t.seated = {}; }},
         {"unknown game type", [](Entity&, RecordingTable& t) { t.name = "Nothing"; }},
     };
@@ -321,8 +306,7 @@ TEST(SavedGameTest, ASaveThatCannotBePlayedOnLeadsToTheMainMenu)
              auto& stock = p.stock().cards();
              for (auto low = stock.begin(); low != stock.end(); ++low)
              {
-                 const auto high =
-                     std::find(stock.begin(), stock.end(), card((*low)->suit(), (*low)->value() + 1));
+                 const auto high = std::find(stock.begin(), stock.end(), card((*low)->suit(), (*low)->value() + 1));
                  if ((*low)->value() < FaceId::MAX_VALUE && high != stock.end())
                  {
                      const meld::SimpleMeld run(p.context(), {*low, *high});
@@ -336,18 +320,17 @@ TEST(SavedGameTest, ASaveThatCannotBePlayedOnLeadsToTheMainMenu)
          },
          "fewer than 3 cards"},
         {"a missing card", [](position::Position& p) { p.stock().cards().pop_back(); }, "is missing"},
-        {"a doubled card",
-         [](position::Position& p) { p.stock().cards().push_back(p.stock().cards().front()); }, "lies twice"},
-        {"a card of another deck",
-         [](position::Position& p) { p.stock().cards().push_back(CardId::joker(0)); }, "is not in the deck"},
+        {"a doubled card", [](position::Position& p) { p.stock().cards().push_back(p.stock().cards().front()); },
+         "lies twice"},
+        {"a card of another deck", [](position::Position& p) { p.stock().cards().push_back(CardId::joker(0)); },
+         "is not in the deck"},
     };
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.what);
         context::Context editor;
         editor.setGameType(start.fixture.host.type);
-        auto position =
-            position::Position::deserialize(editor, *start.saved.getEntity(SavedGame::POSITION_KEY));
+        auto position = position::Position::deserialize(editor, *start.saved.getEntity(SavedGame::POSITION_KEY));
         each.damage(*position);
         Entity saved = start.saved;
         saved.setAttribute(SavedGame::POSITION_KEY, position->serialize());

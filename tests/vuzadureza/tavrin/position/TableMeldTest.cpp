@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::position::testing
-{
-namespace
-{
+namespace vuzadureza::tavrin::position::testing {
+namespace {
 
 using cards::CardId;
 using meld::testing::notation;
@@ -56,13 +54,13 @@ std::string judged(TableMeld& aMeld)
             takes += text.str();
         }
     }
-    return notation(aMeld) + ": " + kindName(aMeld.type().kind()) + " " + std::to_string(aMeld.points()) +
-           ", takes " + takes;
+    return notation(aMeld) + ": " + kindName(aMeld.type().kind()) + " " + std::to_string(aMeld.points()) + ", takes " +
+           takes;
 }
 
 class TableMeldTest : public context::testing::TurnFixture
 {
-  protected:
+protected:
     TableMeldTest() { registry.restore(rummi::GameTypes::builtinRules(), rummi::GameTypes::Origin::BUILTIN); }
 
     // The deal under a built-in game type, at the start of seat 0's turn.
@@ -113,12 +111,8 @@ TEST_F(TableMeldTest, ASetLeftWithOneNaturalCardReadsBackAsThatSet)
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.gameType);
-        context::testing::Deal start{{"B6 B7 A9", "C5 A4 A8 D9", "C13", "D13"},
-                                     "A5 B5 J0 J1",
-                                     "D1+ D2+ D3+ D4+ D5+ D6+ D7+ D8+",
-                                     "",
-                                     "",
-                                     true};
+        context::testing::Deal start{
+            {"B6 B7 A9", "C5 A4 A8 D9", "C13", "D13"}, "A5 B5 J0 J1", "D1+ D2+ D3+ D4+ D5+ D6+ D7+ D8+", "", "", true};
         playBuiltIn(each.gameType, start);
 
         // The turn: B5 leaves the set for a run of the hand's B6 and B7.
@@ -162,8 +156,7 @@ TEST_F(TableMeldTest, UnmarkedRowsReadByTheirCardsAndAMarkMustNameASet)
     for (const Case& each : {Case{"050050", "run"}, Case{"s050050", "set"}, Case{"s000550", "set"},
                              Case{"052515", "set"}, Case{"s052515", "set"}})
     {
-        EXPECT_EQ(kindName(TableMeld::deserialize(tabletop, each.text)->type().kind()), each.kind)
-            << each.text;
+        EXPECT_EQ(kindName(TableMeld::deserialize(tabletop, each.text)->type().kind()), each.kind) << each.text;
     }
     for (const char* damaged : {"s050607", "s", "s05005", "05s0050"})
     {
