@@ -22,8 +22,9 @@ class LocalGameServer;
 // A whole game client side without a display: the live context, a headless
 // scene and card flights, the current server, the game client with a given
 // computer opponent, and the turn engine installed for as long as it lives.
-// The end of a game counts the result like a table and keeps the results
-// dialog's values; the next game starts when asked. For tests and headless tools.
+// The end of a game counts the result like a table (a win for every winner, the
+// scores without the hint penalty) and keeps the results dialog's values; the
+// next game starts when asked. For tests and headless tools.
 class HeadlessGame final : public GameOverHost
 {
 public:
@@ -86,6 +87,8 @@ private:
     ServerTurnEngine mEngine;
     context::TurnEngine* mPreviousEngine;
     TableRecord mRecord;
+    // The winners of the game being ended, for its count.
+    GameOver::Seats mWinners;
     std::unique_ptr<GameResults> mResults;
     std::function<void()> mNextGame;
     std::function<void()> mOnResults;
