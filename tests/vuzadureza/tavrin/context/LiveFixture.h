@@ -23,6 +23,7 @@
 #include "vuzadureza/tavrin/server/LocalGameServer.h"
 #include "vuzadureza/tavrin/server/ServerTurnEngine.h"
 #include "vuzadureza/tavrin/server/Stage.h"
+#include "vuzadureza/tavrin/util/Entity.h"
 #include "vuzadureza/tavrin/util/InstalledPort.h"
 #include "vuzadureza/tavrin/util/Random.h"
 #include "vuzadureza/tavrin/util/action/ActionExecutor.h"
@@ -218,6 +219,31 @@ struct LiveFixture
             scene.frame(aElapsed);
         }
         return scene.idle();
+    }
+
+    // A small position read from its saved form: the human (seat 0) and the opponent
+    // (seat 1) hold the given cards, the stock the rest; the opponent's hand is opened.
+    std::unique_ptr<position::Position> smallPosition(const std::vector<const cards::CardId*>& aHuman,
+                                                      const std::vector<const cards::CardId*>& aOpponent,
+                                                      const std::vector<const cards::CardId*>& aStock,
+                                                      bool aHumanOpened = true)
+    {
+        util::Entity saved;
+        saved.setAttribute(position::Position::STOCK_KEY, cards::CardId::serializeAll(aStock));
+        saved.setAttribute(position::Position::HANDS_KEY,
+                           util::EntityValue::List{std::string(aHumanOpened ? "1/" : "0/") +
+                                                       cards::CardId::serializeAll(aHuman),
+                                                   "1/" + cards::CardId::serializeAll(aOpponent), "1/", "1/"});
+        return position::Position::deserialize(live, saved);
+    }
+
+    // A new game whose first turn, the computer's, hands in this position: the
+    // human's turn starts on it.
+    void startOn(std::unique_ptr<position::Position> aPosition)
+    {
+        startGame(1);
+        live.setPosition(std::move(aPosition));
+        endComputerTurn();
     }
 
     // The computer in turn hands in the live position unchanged.
