@@ -2,7 +2,9 @@
 
 #include "vuzadureza/tavrin/context/SavedGame.h"
 #include "vuzadureza/tavrin/context/TurnControl.h"
+#include "vuzadureza/tavrin/meld/MeldType.h"
 #include "vuzadureza/tavrin/meld/SimpleMeld.h"
+#include "vuzadureza/tavrin/position/TableMeld.h"
 #include "vuzadureza/tavrin/position/ReadError.h"
 #include "vuzadureza/tavrin/server/GameOver.h"
 #include "vuzadureza/tavrin/util/LogCapture.h"
@@ -352,6 +354,48 @@ TEST(SavedGameTest, ASaveThatCannotBePlayedOnLeadsToTheMainMenu)
         EXPECT_EQ(table.saved, std::optional<Entity>(saved));
         EXPECT_TRUE(table.history.empty());
     }
+}
+
+// The whole way of a saved set that its cards alone would read as a run: the read,
+// the copies to the live game and the start of the resumed turn keep it that set.
+TEST(SavedGameTest, AResumedSetLeftWithOneNaturalCardIsThatSetAtTheTurnStart)
+{
+    LiveFixture fixture;
+    fixture.host.type->setJokers({"yes", "repl"});
+    const std::vector<const CardId*> set{card(0, 5), CardId::joker(0), CardId::joker(1)};
+    const std::vector<const CardId*> human{card(1, 6), card(1, 7), card(0, 9)};
+    const std::vector<const CardId*> opponent{card(2, 5), card(0, 4)};
+    std::vector<const CardId*> stock;
+    for (const CardId* each : CardId::makeDeck(CardId::DECKS, 1))
+    {
+        const auto lies = [each](const std::vector<const CardId*>& aCards)
+        { return std::find(aCards.begin(), aCards.end(), each) != aCards.end(); };
+        if (!lies(set) && !lies(human) && !lies(opponent))
+        {
+            stock.push_back(each);
+        }
+    }
+    Entity position = fixture.smallPosition(human, opponent, stock)->serialize();
+    position.setAttribute(position::Position::MELDS_KEY,
+                          EntityValue::List{std::string(1, position::TableMeld::SET_MARK) + CardId::serializeAll(set)});
+    Entity saved = SavedGame::ofNextGame(0);
+    saved.setAttribute(SavedGame::RUNNING_KEY, true);
+    saved.setAttribute(SavedGame::TURN_KEY, 0);
+    saved.setAttribute(SavedGame::POSITION_KEY, position);
+
+    RecordingTable table;
+    table.saved = saved;
+    fixture.live.resumeGame(table);
+    ASSERT_TRUE(fixture.runUntilIdle());
+    ASSERT_EQ(fixture.host.mainMenus, 0);
+    ASSERT_TRUE(fixture.live.isHumansTurn());
+    ASSERT_EQ(fixture.live.position().tabletop().size(), 1U);
+    position::TableMeld& meld = fixture.live.position().tabletop().meldAt(0);
+    EXPECT_EQ(meld.type().kind(), meld::MeldKind::SET);
+    EXPECT_EQ(meld.points(), 15);
+    EXPECT_EQ(meld.positionsFor(card(3, 5)), (meld::Positions{1.5}));
+    EXPECT_TRUE(meld.positionsFor(card(0, 4)).empty());
+    EXPECT_TRUE(meld.positionsFor(card(0, 8)).empty());
 }
 
 TEST(SavedGameTest, ATableWithoutASaveLeadsToTheMainMenu)
