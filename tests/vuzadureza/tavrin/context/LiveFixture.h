@@ -9,6 +9,7 @@
 #include "../server/FakeThinker.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/context/HumanMoves.h"
 #include "vuzadureza/tavrin/context/LiveHost.h"
 #include "vuzadureza/tavrin/context/LiveScene.h"
 #include "vuzadureza/tavrin/context/ServerPlayer.h"
@@ -244,6 +245,26 @@ struct LiveFixture
         startGame(1);
         live.setPosition(std::move(aPosition));
         endComputerTurn();
+    }
+
+    // The human picks the cards from the hand and lays them as a new table meld, which
+    // the scene records as an undo step; answers whether the rules let it.
+    bool layFromHand(const std::vector<const cards::CardId*>& aCards)
+    {
+        for (const cards::CardId* each : aCards)
+        {
+            if (!live.position().hand(0).takeInto(each, scene.drag))
+            {
+                return false;
+            }
+        }
+        if (!live.position().tabletop().canLay(scene.drag))
+        {
+            return false;
+        }
+        live.moves().toTable(scene.drag);
+        live.recordUndoStep();
+        return true;
     }
 
     // The computer in turn hands in the live position unchanged.

@@ -156,13 +156,7 @@ TEST(UndoHistoryTest, UndoAndRedoOfAnOpeningLayMoveTheCardsAndTheMarks)
     const std::string before = played(fixture);
     EXPECT_EQ(before, "hand A10' A11' A12' B3' | table | not opened | not laid");
 
-    for (const CardId* each : run)
-    {
-        ASSERT_TRUE(fixture.live.position().hand(0).takeInto(each, fixture.scene.drag));
-    }
-    ASSERT_TRUE(fixture.live.position().tabletop().canLay(fixture.scene.drag));
-    fixture.live.moves().toTable(fixture.scene.drag);
-    fixture.live.recordUndoStep();
+    ASSERT_TRUE(fixture.layFromHand(run));
     const std::string laid = played(fixture);
     EXPECT_EQ(laid, "hand B3' | table A10' A11' A12' | opened | laid");
 

@@ -2,8 +2,6 @@
 
 #include "vuzadureza/tavrin/server/RevokeTurnMove.h"
 
-#include "vuzadureza/tavrin/context/HumanMoves.h"
-
 #include <gtest/gtest.h>
 
 namespace vuzadureza::tavrin::server {
@@ -95,12 +93,7 @@ TEST(RevokeTurnMoveTest, GivingUpAfterALayPutsTheCardsBackBeforeThePenalty)
     fixture.startOn(fixture.smallPosition({card(0, 10), card(0, 11), card(0, 12), card(1, 3)}, {card(2, 9)},
                                           {card(3, 1), card(3, 2), card(3, 3), card(3, 4)}, false));
     ASSERT_TRUE(fixture.live.isHumansTurn());
-    for (const CardId* each : run)
-    {
-        ASSERT_TRUE(fixture.live.position().hand(0).takeInto(each, fixture.scene.drag));
-    }
-    fixture.live.moves().toTable(fixture.scene.drag);
-    fixture.live.recordUndoStep();
+    ASSERT_TRUE(fixture.layFromHand(run));
     ASSERT_EQ(fixture.live.position().tabletop().size(), 1U);
 
     fixture.live.abandonTurn();
