@@ -53,17 +53,15 @@ void HeadlessGame::nextGame()
 
 // The live context stops the game, as the game's own context does; the mover's
 // copy may have been the one that saw the end.
-void HeadlessGame::stopGame(const GameOver& aGameOver)
+void HeadlessGame::stopGame(const GameOver& /*aGameOver*/)
 {
-    // The count that follows gets the scores alone, and a winner's score may be 0
-    // or less (tied winners): the winners are kept for it.
-    mWinners = aGameOver.winners();
     mLive.setRunning(false);
 }
 
 void HeadlessGame::setHandsOpen(bool /*aOpen*/) {}
 
-void HeadlessGame::countGame(const GameOver::Points& aScores, int /*aHintPenalty*/)
+void HeadlessGame::countGame(const GameOver::Points& aScores, const GameOver::Seats& aWinners,
+                             int /*aHintPenalty*/)
 {
     ++mRecord.played;
     for (std::size_t i = 0; i < aScores.size(); ++i)
@@ -75,7 +73,7 @@ void HeadlessGame::countGame(const GameOver::Points& aScores, int /*aHintPenalty
         }
         const auto index = static_cast<std::size_t>(seat);
         mRecord.scoresBySeat[index] += aScores.valueAt(i);
-        if (mWinners.contains(seat))
+        if (aWinners.contains(seat))
         {
             ++mRecord.winsBySeat[index];
         }

@@ -22,9 +22,8 @@ class LocalGameServer;
 // A whole game client side without a display: the live context, a headless
 // scene and card flights, the current server, the game client with a given
 // computer opponent, and the turn engine installed for as long as it lives.
-// The end of a game counts the result like a table (a win for every winner, the
-// scores without the hint penalty) and keeps the results dialog's values; the
-// next game starts when asked. For tests and headless tools.
+// The end of a game counts the result like a table and keeps the results
+// dialog's values; the next game starts when asked. For tests and headless tools.
 class HeadlessGame final : public GameOverHost
 {
 public:
@@ -64,7 +63,7 @@ public:
 
     void stopGame(const GameOver& aGameOver) override;
     void setHandsOpen(bool aOpen) override;
-    void countGame(const GameOver::Points& aScores, int aHintPenalty) override;
+    void countGame(const GameOver::Points& aScores, const GameOver::Seats& aWinners, int aHintPenalty) override;
     TableRecord tableRecord() const override { return mRecord; }
     std::string tableJson() const override;
     std::string gameTypeJson() const override;
@@ -87,8 +86,6 @@ private:
     ServerTurnEngine mEngine;
     context::TurnEngine* mPreviousEngine;
     TableRecord mRecord;
-    // The winners of the game being ended, for its count.
-    GameOver::Seats mWinners;
     std::unique_ptr<GameResults> mResults;
     std::function<void()> mNextGame;
     std::function<void()> mOnResults;

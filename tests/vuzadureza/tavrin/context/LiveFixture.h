@@ -16,7 +16,7 @@
 #include "vuzadureza/tavrin/meld/HeldMeld.h"
 #include "vuzadureza/tavrin/position/Position.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
-#include "vuzadureza/tavrin/rummi/Table.h"
+#include "MemoryTable.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
 #include "vuzadureza/tavrin/server/GameClient.h"
 #include "vuzadureza/tavrin/server/GameOverHost.h"
@@ -146,7 +146,10 @@ class QuietGameOverHost final : public server::GameOverHost
 public:
     void stopGame(const server::GameOver& /*aGameOver*/) override {}
     void setHandsOpen(bool /*aOpen*/) override {}
-    void countGame(const server::GameOver::Points& /*aScores*/, int /*aHintPenalty*/) override {}
+    void countGame(const server::GameOver::Points& /*aScores*/, const server::GameOver::Seats& /*aWinners*/,
+                   int /*aHintPenalty*/) override
+    {
+    }
     server::TableRecord tableRecord() const override { return {}; }
     std::string tableJson() const override { return "{}"; }
     std::string gameTypeJson() const override { return "{}"; }
@@ -194,7 +197,7 @@ struct LiveFixture
     server::ServerTurnEngine engine{live, servers, client};
     util::ScopedPort<TurnEngine> installedEngine{&engine};
     PlayersListenerScope players{live};
-    rummi::Table table{"Test Rummy", {2}};
+    MemoryTable table{"Test Rummy", {2}};
 
     // A new game at the table: the human at seat 0, one computer at seat 1.
     void startGame(int aFirstSeat = 0)
@@ -223,7 +226,8 @@ struct LiveFixture
     }
 
     // A small position read from its saved form: the human (seat 0) and the opponent
-    // (seat 1) hold the given cards, the stock the rest; the opponent's hand is opened.
+    // (seat 1) hold the given cards, the stock the rest; hands are opened unless the
+    // human's is asked not to be.
     std::unique_ptr<position::Position> smallPosition(const std::vector<const cards::CardId*>& aHuman,
                                                       const std::vector<const cards::CardId*>& aOpponent,
                                                       const std::vector<const cards::CardId*>& aStock,
