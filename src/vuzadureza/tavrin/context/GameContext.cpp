@@ -539,6 +539,10 @@ void GameContext::resumeOrThrow(SavedTable& aTable)
     Context reader;
     reader.setGameType(rules);
     SavedGame saved = SavedGame::read(*aTable.current(), reader);
+    if (saved.running)
+    {
+        SavedGame::checkPlayable(*saved.position);
+    }
     const int seat = saved.running ? saved.turnSeat : saved.nextStartSeat;
     if (players[static_cast<std::size_t>(seat)] == nullptr)
     {

@@ -9,6 +9,7 @@
 #include "../server/FakeThinker.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/context/HumanMoves.h"
 #include "vuzadureza/tavrin/context/LiveHost.h"
 #include "vuzadureza/tavrin/context/LiveScene.h"
 #include "vuzadureza/tavrin/context/ServerPlayer.h"
@@ -23,6 +24,7 @@
 #include "vuzadureza/tavrin/server/LocalGameServer.h"
 #include "vuzadureza/tavrin/server/ServerTurnEngine.h"
 #include "vuzadureza/tavrin/server/Stage.h"
+#include "vuzadureza/tavrin/util/Entity.h"
 #include "vuzadureza/tavrin/util/InstalledPort.h"
 #include "vuzadureza/tavrin/util/Random.h"
 #include "vuzadureza/tavrin/util/action/ActionExecutor.h"
@@ -221,6 +223,52 @@ struct LiveFixture
             scene.frame(aElapsed);
         }
         return scene.idle();
+    }
+
+    // A small position read from its saved form: the human (seat 0) and the opponent
+    // (seat 1) hold the given cards, the stock the rest; hands are opened unless the
+    // human's is asked not to be.
+    std::unique_ptr<position::Position> smallPosition(const std::vector<const cards::CardId*>& aHuman,
+                                                      const std::vector<const cards::CardId*>& aOpponent,
+                                                      const std::vector<const cards::CardId*>& aStock,
+                                                      bool aHumanOpened = true)
+    {
+        util::Entity saved;
+        saved.setAttribute(position::Position::STOCK_KEY, cards::CardId::serializeAll(aStock));
+        saved.setAttribute(position::Position::HANDS_KEY,
+                           util::EntityValue::List{std::string(aHumanOpened ? "1/" : "0/") +
+                                                       cards::CardId::serializeAll(aHuman),
+                                                   "1/" + cards::CardId::serializeAll(aOpponent), "1/", "1/"});
+        return position::Position::deserialize(live, saved);
+    }
+
+    // A new game whose first turn, the computer's, hands in this position: the
+    // human's turn starts on it.
+    void startOn(std::unique_ptr<position::Position> aPosition)
+    {
+        startGame(1);
+        live.setPosition(std::move(aPosition));
+        endComputerTurn();
+    }
+
+    // The human picks the cards from the hand and lays them as a new table meld, which
+    // the scene records as an undo step; answers whether the rules let it.
+    bool layFromHand(const std::vector<const cards::CardId*>& aCards)
+    {
+        for (const cards::CardId* each : aCards)
+        {
+            if (!live.position().hand(0).takeInto(each, scene.drag))
+            {
+                return false;
+            }
+        }
+        if (!live.position().tabletop().canLay(scene.drag))
+        {
+            return false;
+        }
+        live.moves().toTable(scene.drag);
+        live.recordUndoStep();
+        return true;
     }
 
     // The computer in turn hands in the live position unchanged.
