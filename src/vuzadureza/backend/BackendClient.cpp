@@ -4,8 +4,8 @@
 #include "platform/system/Timers.h"
 #include "vuzadureza/ServiceConfig.h"
 #include "vuzadureza/backend/JsonFields.h"
-#include "vuzadureza/backend/Md5StandIn.h"
-#include "vuzadureza/backend/RawDeflate.h"
+#include "vuzadureza/tavrin/rummi/MD5.h"
+#include "vuzadureza/tavrin/rummi/RawDeflate.h"
 #include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
@@ -16,6 +16,7 @@
 namespace vuzadureza::backend {
 
 using tavrin::rummi::MD5;
+using tavrin::rummi::RawDeflate;
 using tavrin::util::Log;
 
 namespace {
@@ -669,7 +670,7 @@ std::string BackendClient::encodeState(std::string_view aSalt, std::string_view 
     salted.append(aJson);
     std::string signedText = MD5::hash(salted);
     signedText.append(aJson);
-    return deflateRaw(signedText);
+    return RawDeflate::compress(signedText);
 }
 
 std::optional<std::string> BackendClient::decodeState(std::string_view aSalt, std::string_view aBytes, bool aPlain)
@@ -683,7 +684,7 @@ std::optional<std::string> BackendClient::decodeState(std::string_view aSalt, st
         }
         return std::string(aBytes);
     }
-    auto text = inflateRaw(aBytes, MAX_STATE_BYTES);
+    auto text = RawDeflate::inflate(aBytes, MAX_STATE_BYTES);
     if (!text)
     {
         Log::warning("Backend: the state file is damaged or larger than 16 MiB; starting afresh");

@@ -1,6 +1,5 @@
 #include "vuzadureza/backend/BackendClient.h"
 
-#include "vuzadureza/backend/RawDeflate.h"
 #include "vuzadureza/tavrin/util/Clock.h"
 
 #include <gtest/gtest.h>
