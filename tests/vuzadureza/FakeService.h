@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -25,6 +26,21 @@
 #include <vector>
 
 namespace vuzadureza::testing {
+
+// An empty folder of the running test under the test output folder.
+inline std::filesystem::path freshTestFolder(std::string_view aGroup)
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+    {
+        c = c == '/' ? '_' : c;
+    }
+    const auto folder = std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / aGroup / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 // The MD5 digest in hexadecimal, computed apart from the game's own code.
 inline std::string referenceMd5(const std::string& aText)

@@ -23,14 +23,7 @@ constexpr std::int64_t DAY = BackendClient::DAY_MILLIS;
 class BackendClientIntegrationTest : public ::testing::Test
 {
 protected:
-    BackendClientIntegrationTest()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        mRoot = std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "backend-client" /
-                (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(mRoot);
-        std::filesystem::create_directories(mRoot);
-    }
+    BackendClientIntegrationTest() : mRoot(testing::freshTestFolder("backend-client")) {}
 
     std::unique_ptr<BackendClient> makeClient()
     {
