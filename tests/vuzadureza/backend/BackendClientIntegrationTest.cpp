@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vuzadureza::backend {
@@ -303,6 +304,9 @@ TEST_F(BackendClientIntegrationTest, OneRegistrationWaitsHoweverManyOfflineStart
         client->reportGame("g" + std::to_string(run), true);
         mFrames.settle();
         client->deactivated();
+        const auto registrations = std::count_if(client->queue().begin(), client->queue().end(),
+                                                 [](const json& aRequest) { return aRequest.at("op") == 1; });
+        EXPECT_EQ(registrations, 1) << run;
     }
     mService.setDirectoryReply(FakeService::Reply::NORMAL);
     auto client = makeClient();
