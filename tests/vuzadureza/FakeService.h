@@ -104,7 +104,9 @@ public:
                        record("/directory");
                        if (reply(mDirectoryReply, aResponse))
                        {
-                           aResponse.set_content(mLocal.url("/service") + "\n", "text/plain");
+                           std::lock_guard lock(mMutex);
+                           aResponse.set_content(mDirectoryBody.empty() ? mLocal.url("/service") + "\n" : mDirectoryBody,
+                                                 "text/plain");
                        }
                    });
         server.Post("/service",
@@ -157,6 +159,12 @@ public:
     {
         std::lock_guard lock(mMutex);
         mLeaderboard = std::move(aBoard);
+    }
+    // What the directory answers in place of the service's address.
+    void setDirectoryBody(std::string aText)
+    {
+        std::lock_guard lock(mMutex);
+        mDirectoryBody = std::move(aText);
     }
     // Replaces the whole reply to a post with this text.
     void setRawServiceReply(std::string aText)
@@ -272,6 +280,7 @@ private:
     std::map<std::string, std::string> mContent;
     nlohmann::json mLeaderboard;
     std::string mRawReply;
+    std::string mDirectoryBody;
     int mNextPlayerId = FIRST_PLAYER_ID;
     std::atomic<Reply> mServiceReply{Reply::NORMAL};
     std::atomic<Reply> mDirectoryReply{Reply::NORMAL};

@@ -294,6 +294,23 @@ TEST_F(BackendClientIntegrationTest, AFailedLookupSendsNothingInThisRun)
     EXPECT_TRUE(mService.posts().empty());
 }
 
+TEST_F(BackendClientIntegrationTest, TheServiceAddressMustBeAWebAddress)
+{
+    for (const char* answer : {"file:///etc/passwd", "<html>moved</html>", " "})
+    {
+        mService.setDirectoryBody(answer);
+        auto client = makeClient();
+        start(*client);
+        mFrames.settle();
+        EXPECT_EQ(client->serviceAddress(), "") << answer;
+    }
+    mService.setDirectoryBody(" " + mService.serviceUrl() + "\r\n");
+    auto client = makeClient();
+    start(*client);
+    ASSERT_TRUE(postsReach(1));
+    EXPECT_EQ(client->serviceAddress(), mService.serviceUrl());
+}
+
 TEST_F(BackendClientIntegrationTest, OneRegistrationWaitsHoweverManyOfflineStartsPass)
 {
     mService.setDirectoryReply(FakeService::Reply::NOT_FOUND);

@@ -160,6 +160,7 @@ TEST_F(OfflineClientTest, StateMembersOfTheWrongTypeCountAsAbsent)
         {{{"plid", 5}, {"queue", json::array({1, json::object(), {{"op", 12}}, {{"op", "3"}}, {{"op", 4}}})}}, 5, 1},
         {{{"plid", 5}, {"records", json::array()}, {"extra", 3}, {"sessions", "x"}, {"lbSize", 0}}, 5, 0},
         {json::array({1, 2}), 0, 1},
+        {{{"plid", 5}, {"name", 7}, {"dayVersion", json::array()}, {"nameChanged", "yes"}}, 5, 0},
     };
     for (const Case& each : cases)
     {
@@ -167,6 +168,7 @@ TEST_F(OfflineClientTest, StateMembersOfTheWrongTypeCountAsAbsent)
         EXPECT_EQ(client->playerId(), each.playerId) << each.state;
         EXPECT_EQ(client->queue().size(), each.queued) << each.state;
         EXPECT_EQ(client->leaderboardSize(), BackendClient::DEFAULT_LEADERBOARD_SIZE);
+        EXPECT_EQ(client->playerName(), "") << each.state;
     }
 }
 
