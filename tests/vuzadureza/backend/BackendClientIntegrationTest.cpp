@@ -278,7 +278,9 @@ TEST_P(BackendClientFailureTest, AfterAFailedBatchNothingMoreGoesOutUntilTheNext
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, BackendClientFailureTest,
-                         ::testing::Values(FakeService::Reply::NOT_FOUND, FakeService::Reply::BROKEN_JSON));
+                         ::testing::Values(FakeService::Reply::NOT_FOUND, FakeService::Reply::BROKEN_JSON),
+                         [](const ::testing::TestParamInfo<FakeService::Reply>& aInfo)
+                         { return aInfo.param == FakeService::Reply::NOT_FOUND ? "NotFound" : "BrokenJson"; });
 
 TEST_F(BackendClientIntegrationTest, AFailedLookupSendsNothingInThisRun)
 {

@@ -28,7 +28,14 @@ std::span<const std::uint8_t> bytesOf(const std::string& aBytes)
 
 } // namespace
 
-PictureCatalogue::PictureCatalogue(Connection aConnection) : mConnection(std::move(aConnection)) {}
+PictureCatalogue::PictureCatalogue(Connection aConnection) : mConnection(std::move(aConnection))
+{
+    // The addresses are the base followed by a path: a base given without its closing "/" gets one.
+    if (!mConnection.contentUrl.empty() && mConnection.contentUrl.back() != '/')
+    {
+        mConnection.contentUrl += '/';
+    }
+}
 
 PictureCatalogue::~PictureCatalogue() = default;
 

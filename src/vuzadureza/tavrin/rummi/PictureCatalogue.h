@@ -31,7 +31,7 @@ public:
     {
         platform::Http* http = nullptr;
         platform::Folder storage;
-        // Base address of the content server, ending in "/"; empty when there is none.
+        // Base address of the content server; empty when there is none.
         std::string contentUrl;
     };
 

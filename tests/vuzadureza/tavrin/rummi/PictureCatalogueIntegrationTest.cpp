@@ -17,10 +17,10 @@ using vuzadureza::testing::FakeService;
 
 constexpr std::int64_t DAY = 86'400'000;
 
-// The bytes of a small PNG of one colour.
-std::string pngBytes(std::uint32_t aArgb)
+// The bytes of a small PNG of one colour, made in the test's own folder (tests run side by side).
+std::string pngBytes(const std::filesystem::path& aFolder, std::uint32_t aArgb)
 {
-    const auto path = std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "catalogue-picture.png";
+    const auto path = aFolder / "made.png";
     EXPECT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(8, 6, aArgb), path));
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
@@ -36,8 +36,8 @@ protected:
         mService.setContent("list.json", R"(["felt","oak","slate","sand","moss"])");
         for (const char* name : {"felt", "oak", "slate", "sand", "moss", "rummi.store"})
         {
-            mService.setContent(std::string("pictures/") + name, pngBytes(0xFF336699));
-            mService.setContent(std::string("thumbnails/") + name, pngBytes(0xFF996633));
+            mService.setContent(std::string("pictures/") + name, pngBytes(mRoot, 0xFF336699));
+            mService.setContent(std::string("thumbnails/") + name, pngBytes(mRoot, 0xFF996633));
         }
     }
 
@@ -87,7 +87,10 @@ protected:
 
 TEST_F(PictureCatalogueIntegrationTest, AFirstStartFetchesTheListWithTheStartTime)
 {
-    auto catalogue = makeCatalogue();
+    // A base address without its closing "/" serves as well.
+    std::string base = mService.contentUrl();
+    base.pop_back();
+    auto catalogue = std::make_unique<PictureCatalogue>(PictureCatalogue::Connection{&mHttp, platform::Folder(mRoot), base});
     catalogue->init();
     const double started = static_cast<double>(mClock.wallMillis()) / 1000.0;
     EXPECT_TRUE(catalogue->getNames().empty());
