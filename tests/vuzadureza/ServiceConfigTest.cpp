@@ -127,9 +127,11 @@ TEST(ServiceConfigTest, TheBackendNeedsTheDirectoryTheIdAndTheKey)
 TEST(ServiceConfigTest, ALineWithoutKeyIsLoggedByItsNumberNeverItsText)
 {
     LogCapture log;
-    const ServiceConfig config = ServiceConfig::parse("app_id = a\nhunter2-secret\nmystery = hunter3\n");
+    const ServiceConfig config =
+        ServiceConfig::parse("app_id = a\nhunter2-secret\nmystery = hunter3\nsigning_key hunter4 = x\n");
     EXPECT_EQ(config.appId(), "a");
     EXPECT_NE(log.text().find("line 2"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("line 4"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("mystery"), std::string::npos) << log.text();
     EXPECT_EQ(log.text().find("hunter"), std::string::npos) << log.text();
 }
