@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
-namespace {
+namespace
+{
 
 using tavrin::util::Log;
 
@@ -66,7 +68,8 @@ bool isAddressKey(std::string_view aKey)
 
 } // namespace
 
-std::optional<std::filesystem::path> ServiceConfig::defaultPath(const platform::SystemInfo::Environment& aEnvironment)
+std::optional<std::filesystem::path>
+ServiceConfig::defaultPath(const platform::SystemInfo::Environment& aEnvironment)
 {
     std::filesystem::path base;
     const char* config = aEnvironment("XDG_CONFIG_HOME");
@@ -150,13 +153,15 @@ ServiceConfig ServiceConfig::parse(std::string_view aText)
         {
             // Named only when it looks like a key: a line such as "signing_key abc = x" may hold a secret.
             Log::warning("Services: line " + std::to_string(lineNumber) +
-                         (looksLikeKey(key) ? " has the unknown key \"" + std::string(key) + "\"" : std::string(" has no known key")) +
+                         (looksLikeKey(key) ? " has the unknown key \"" + std::string(key) + "\""
+                                            : std::string(" has no known key")) +
                          "; skipped");
             continue;
         }
         if (!value.empty() && isAddressKey(key) && !isWebAddress(value))
         {
-            Log::warning("Services: " + std::string(key) + " is not an http or https address; that service is off");
+            Log::warning("Services: " + std::string(key) +
+                         " is not an http or https address; that service is off");
             target->clear();
             continue;
         }

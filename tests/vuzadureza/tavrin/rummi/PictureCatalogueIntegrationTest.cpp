@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
-namespace {
+namespace
+{
 
 using json = nlohmann::json;
 using vuzadureza::testing::FakeService;
@@ -30,7 +32,7 @@ std::string pngBytes(const std::filesystem::path& aFolder, std::uint32_t aArgb)
 
 class PictureCatalogueIntegrationTest : public vuzadureza::testing::ServiceTest
 {
-protected:
+  protected:
     PictureCatalogueIntegrationTest() : ServiceTest("picture-catalogue")
     {
         mService.setContent("list.json", R"(["felt","oak","slate","sand","moss"])");
@@ -82,7 +84,6 @@ protected:
         std::ifstream in(mRoot / PictureCatalogue::STATE_FILE);
         return json::parse(in, nullptr, false);
     }
-
 };
 
 TEST_F(PictureCatalogueIntegrationTest, AFirstStartFetchesTheListWithTheStartTime)
@@ -90,7 +91,8 @@ TEST_F(PictureCatalogueIntegrationTest, AFirstStartFetchesTheListWithTheStartTim
     // A base address without its closing "/" serves as well.
     std::string base = mService.contentUrl();
     base.pop_back();
-    auto catalogue = std::make_unique<PictureCatalogue>(PictureCatalogue::Connection{&mHttp, platform::Folder(mRoot), base});
+    auto catalogue = std::make_unique<PictureCatalogue>(
+        PictureCatalogue::Connection{&mHttp, platform::Folder(mRoot), base});
     catalogue->init();
     const double started = static_cast<double>(mClock.wallMillis()) / 1000.0;
     EXPECT_TRUE(catalogue->getNames().empty());
@@ -207,13 +209,15 @@ TEST_F(PictureCatalogueIntegrationTest, AHeldFileThatIsNoPictureGivesNone)
 TEST_F(PictureCatalogueIntegrationTest, NamesThatCouldLeaveTheFolderNeverReachAFile)
 {
     std::ofstream(mRoot / "rummi.store") << "the player's store";
-    mService.setContent("list.json", json{"felt", "../rummi.store", "a/b", ".hidden", "", std::string(101, 'x'),
-                                          std::string(100, 'y'), 7, "rummi.store", "C:\\x", "sp ace"}
-                                         .dump());
+    mService.setContent("list.json",
+                        json{"felt", "../rummi.store", "a/b", ".hidden", "", std::string(101, 'x'),
+                             std::string(100, 'y'), 7, "rummi.store", "C:\\x", "sp ace"}
+                            .dump());
     auto catalogue = makeCatalogue();
     catalogue->init();
     ASSERT_TRUE(mFrames.until([&] { return !catalogue->getNames().empty(); }));
-    EXPECT_EQ(catalogue->getNames(), (std::vector<std::string>{"felt", std::string(100, 'y'), "rummi.store"}));
+    EXPECT_EQ(catalogue->getNames(),
+              (std::vector<std::string>{"felt", std::string(100, 'y'), "rummi.store"}));
     for (const char* bad : {"../rummi.store", "a/b", "..", "/etc/passwd"})
     {
         EXPECT_FALSE(load(*catalogue, bad)) << bad;
