@@ -179,6 +179,7 @@ void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
     mPlatform->onStart();
 
     const std::filesystem::path folder = mPlatform->appFolder();
+    util::Log::info("application folder: " + folder.string());
     mAssets->addFolder(folder / ASSET_FOLDER);
     mAssets->addImage(std::string(ICON_NAME), folder / ICON_FILE);
     mAssetsToken = mAssets->addCompletionListener([this] { onAssetsLoaded(); });
