@@ -461,7 +461,8 @@ void Rummi::setHandsOpen(bool aOpen)
     }
 }
 
-void Rummi::countGame(const server::GameOver::Points& /*aScores*/, int /*aHintPenalty*/)
+void Rummi::countGame(const server::GameOver::Points& /*aScores*/, const server::GameOver::Seats& /*aWinners*/,
+                      int /*aHintPenalty*/)
 {
     // The table's statistics are counted by the table list.
     util::Log::trace("end of game: the statistics are not counted yet");

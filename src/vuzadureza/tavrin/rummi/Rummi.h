@@ -199,7 +199,8 @@ public:
     // End of a game.
     void stopGame(const server::GameOver& aGameOver) override;
     void setHandsOpen(bool aOpen) override;
-    void countGame(const server::GameOver::Points& aScores, int aHintPenalty) override;
+    void countGame(const server::GameOver::Points& aScores, const server::GameOver::Seats& aWinners,
+                   int aHintPenalty) override;
     server::TableRecord tableRecord() const override;
     std::string tableJson() const override;
     std::string gameTypeJson() const override;
