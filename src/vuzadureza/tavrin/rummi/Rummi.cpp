@@ -14,6 +14,8 @@
 #include "vuzadureza/tavrin/rummi/HintView.h"
 #include "vuzadureza/tavrin/rummi/LanguageTexts.h"
 #include "vuzadureza/tavrin/rummi/MenuBarView.h"
+#include "vuzadureza/tavrin/rummi/MoveMessage.h"
+#include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/PointerInput.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/rummi/SceneView.h"
@@ -124,7 +126,8 @@ void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
         mSmallScreen = shortSide() / screenDPI() < 3;
     }
 
-    mStore = mParts.store();
+    mGameTypes = std::make_unique<GameTypes>();
+    mStore = mParts.store(*this, *mGameTypes);
     mAudio = std::make_unique<platform::Audio>();
     mAssets = std::make_unique<AssetManager>(*mAudio);
     zarvogui::IconButton::setPictureLookup([this](const std::string& aName) { return mAssets->copyImage(aName); });
@@ -139,7 +142,6 @@ void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
     mScene = mParts.scene(*this);
     mGameView = std::make_shared<GameView>(*this, *mScene);
     mPointerInput = mParts.pointerInput(*this);
-    mGameTypes = std::make_unique<GameTypes>();
     mRoster = std::make_unique<Roster>();
     mServers = std::make_unique<server::CurrentServer>();
     mFlights = std::make_unique<server::HeadlessCardFlights>(*mContext);
@@ -340,7 +342,10 @@ void Rummi::onActivate()
 
 void Rummi::setLanguage(const std::string& aLanguage)
 {
-    util::Log::trace("language: " + aLanguage);
+    if (auto* strings = dynamic_cast<Strings*>(mStrings.get()))
+    {
+        strings->setLanguage(aLanguage);
+    }
 }
 
 // Live host.
@@ -403,17 +408,7 @@ void Rummi::clearGameViewActions()
 
 std::optional<std::string> Rummi::formatMessage(context::MoveMessageId aId, std::span<const int> aArguments) const
 {
-    std::vector<std::string> arguments;
-    for (int argument : aArguments)
-    {
-        arguments.push_back(std::to_string(argument));
-    }
-    std::string text = mStrings->format(context::moveMessageName(aId), arguments);
-    if (text.empty())
-    {
-        return std::nullopt;
-    }
-    return text;
+    return MoveMessage::text(*mStrings, aId, aArguments);
 }
 
 void Rummi::showToast(const std::string& aText)
@@ -616,7 +611,10 @@ void Rummi::showGameInfo()
 
 void Rummi::pasteTranslation()
 {
-    util::Log::info("a language file from the clipboard is not read yet");
+    if (auto* strings = dynamic_cast<Strings*>(mStrings.get()))
+    {
+        strings->pasteTranslation();
+    }
 }
 
 } // namespace vuzadureza::tavrin::rummi

@@ -111,7 +111,7 @@ public:
     struct Parts
     {
         std::function<std::unique_ptr<ShellPlatform>()> platform;
-        std::function<std::unique_ptr<ShellStore>()> store;
+        std::function<std::unique_ptr<ShellStore>(Rummi&, GameTypes&)> store;
         std::function<std::unique_ptr<LanguageTexts>()> strings;
         std::function<std::unique_ptr<SceneView>(Rummi&)> scene;
         std::function<std::unique_ptr<PointerInput>(Rummi&)> pointerInput;

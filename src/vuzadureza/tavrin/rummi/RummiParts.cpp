@@ -15,8 +15,8 @@
 #include "vuzadureza/tavrin/rummi/StandInScene.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
-#include "vuzadureza/tavrin/rummi/StandInStore.h"
-#include "vuzadureza/tavrin/rummi/StandInStrings.h"
+#include "vuzadureza/tavrin/rummi/StoredShell.h"
+#include "vuzadureza/tavrin/rummi/XmlStrings.h"
 #include "vuzadureza/tavrin/rummi/StandInTheme.h"
 
 namespace vuzadureza::tavrin::rummi {
@@ -42,8 +42,8 @@ Rummi::Parts Rummi::Parts::defaults()
 {
     Parts parts;
     parts.platform = [] { return std::make_unique<StandInDesktopPlatform>(); };
-    parts.store = [] { return std::make_unique<StandInStore>(); };
-    parts.strings = [] { return std::make_unique<StandInStrings>(); };
+    parts.store = [](Rummi& aRummi, GameTypes& aGameTypes) { return std::make_unique<StoredShell>(aRummi, aGameTypes); };
+    parts.strings = [] { return std::make_unique<XmlStrings>(); };
     parts.scene = [](Rummi& aRummi) { return std::make_unique<StandInScene>(aRummi.context()); };
     parts.pointerInput = [](Rummi&) { return std::make_unique<StandInPointerInput>(); };
     parts.hintView = [](Rummi&) { return std::make_unique<StandInHintView>(); };

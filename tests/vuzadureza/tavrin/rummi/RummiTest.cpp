@@ -101,7 +101,7 @@ public:
         Rummi::Parts parts = Rummi::Parts::defaults();
         parts.platform = [aFolder] { return std::make_unique<FolderPlatform>(aFolder); };
         auto held = std::make_shared<std::unique_ptr<StandInStore>>(std::move(aStore));
-        parts.store = [held] { return std::move(*held); };
+        parts.store = [held](Rummi&, GameTypes&) { return std::move(*held); };
         parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
         parts.dialogs = [this](Rummi&) { return std::make_unique<RecordingDialogs>(events); };
         parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
