@@ -231,6 +231,13 @@ void Rummi::init(std::unique_ptr<Strings> aStrings)
     mPlatform->onStart();
     mBackend->start();
     mPictures->init();
+    if (platform::Stage* shown = stage(); shown != nullptr)
+    {
+        mActivated = platform::ScopedListener(*shown, platform::EventType::ACTIVATE,
+                                              [this](platform::Event&) { mBackend->activated(); });
+        mDeactivated = platform::ScopedListener(*shown, platform::EventType::DEACTIVATE,
+                                                [this](platform::Event&) { mBackend->deactivated(); });
+    }
 
     const std::filesystem::path folder = mPlatform->appFolder().root();
     util::Log::info("application folder: " + folder.string());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/EventDispatcher.h"
 #include "vuzadureza/tavrin/cards/CardsetHost.h"
 #include "vuzadureza/tavrin/context/LiveHost.h"
 #include "vuzadureza/tavrin/context/MustPlayOracle.h"
@@ -316,6 +317,10 @@ private:
     context::PlayersListener* mPreviousPlayers = nullptr;
     cards::CardsetHost* mPreviousCardsetHost = nullptr;
     bool mPortsInstalled = false;
+
+    // The backend counts the time of use between activation and deactivation.
+    platform::ScopedListener mActivated;
+    platform::ScopedListener mDeactivated;
 
     util::zarvogui::SchedulerFrameListener mFrameHook{[this](double aElapsed) { onFrame(aElapsed); }};
     util::zarvogui::SchedulerCall mGateTimeout{[this] { gateTimedOut(); }};

@@ -2,6 +2,9 @@
 
 #include "../util/LogCapture.h"
 #include "../util/ScratchFolder.h"
+#include "platform/picture/PictureCodec.h"
+#include "vuzadureza/tavrin/rummi/AssetManager.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
 #include "StartedRummi.h"
 #include "platform/window/HeadlessStage.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
@@ -187,6 +190,21 @@ TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
     app->headless.runFrames(3);
     EXPECT_EQ(counting.updates, 3);
     EXPECT_NEAR(app->rummi->updater().elapsed(), 1.0 / 60, 0.002);
+}
+
+TEST_F(RummiTest, IconButtonsShowThePicturesOfTheAssetFolder)
+{
+    const auto media = scratch.root() / "application" / std::string(Rummi::ASSET_FOLDER);
+    std::filesystem::create_directories(media);
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(8, 8, 0xFF336699), media / "back.png"));
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(16, 16, 0xFF113355),
+                                                 scratch.root() / "application" / std::string(Rummi::ICON_FILE)));
+    auto app = start();
+    EXPECT_NE(app->rummi->assets().getImage(Rummi::ICON_NAME), nullptr);
+    util::zarvogui::IconButton back("back");
+    EXPECT_EQ(back.picture()->picture().pixel(0, 0), 0xFF336699u);
+    util::zarvogui::IconButton unknown("no-such-picture");
+    EXPECT_TRUE(unknown.picture()->picture().isEmpty());
 }
 
 } // namespace
