@@ -407,6 +407,20 @@ void Rummi::setLanguage(const std::string& aLanguage)
     mStrings->setLanguage(aLanguage);
 }
 
+util::Vec2 Rummi::toScene(const platform::Node& aFrom, double aX, double aY) const
+{
+    const platform::Point global = aFrom.localToGlobal({aX, aY});
+    const platform::Point local = mScene->display()->globalToLocal(global);
+    return {local.x, local.y};
+}
+
+util::Vec2 Rummi::fromScene(const platform::Node& aTo, double aX, double aY) const
+{
+    const platform::Point global = mScene->display()->localToGlobal({aX, aY});
+    const platform::Point local = aTo.globalToLocal(global);
+    return {local.x, local.y};
+}
+
 // Live host.
 
 bool Rummi::autoTidy() const

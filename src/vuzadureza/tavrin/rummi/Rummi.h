@@ -12,6 +12,7 @@
 #include "vuzadureza/tavrin/server/GameOverHost.h"
 #include "vuzadureza/tavrin/thinker/FlightWatch.h"
 #include "vuzadureza/tavrin/thinker/HintScreen.h"
+#include "vuzadureza/tavrin/util/Vec2.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 
@@ -159,6 +160,11 @@ public:
 
     void setLanguage(const std::string& aLanguage);
     bool smallScreen() const override { return mSmallScreen; }
+
+    // A point of aFrom's space in the game scene's space, through the stage;
+    // fromScene is the inverse.
+    util::Vec2 toScene(const platform::Node& aFrom, double aX, double aY) const;
+    util::Vec2 fromScene(const platform::Node& aTo, double aX, double aY) const;
 
     // Cards are in flight.
     bool replaying = false;
