@@ -154,15 +154,29 @@ void Rummi::init(std::unique_ptr<Strings> aStrings)
     defaults.touch = touch();
     defaults.safeMargins = notchScreen();
     mSettings = std::make_unique<Settings>(mStorage.get(), defaults);
-    mSettings->setEffects({[this] { if (mGameView) { mGameView->relayout(); } },
-                           [this](const std::string& aName)
-                           {
-                               setCardSet(makeCardSet(aName));
-                               mCardSet->load();
-                           },
-                           [this](const std::string&) { if (mTheme) { mTheme->apply(); } },
-                           [this](bool aTouch) { setTouch(aTouch); },
-                           [this](const std::string& aLanguage) { setLanguage(aLanguage); }});
+    Settings::Effects effects;
+    effects.relayout = [this]
+    {
+        if (mGameView)
+        {
+            mGameView->relayout();
+        }
+    };
+    effects.cardSet = [this](const std::string& aName)
+    {
+        setCardSet(makeCardSet(aName));
+        mCardSet->load();
+    };
+    effects.theme = [this](const std::string&)
+    {
+        if (mTheme)
+        {
+            mTheme->apply();
+        }
+    };
+    effects.touch = [this](bool aTouch) { setTouch(aTouch); };
+    effects.language = [this](const std::string& aLanguage) { setLanguage(aLanguage); };
+    mSettings->setEffects(std::move(effects));
     mHttp = std::make_unique<platform::Http>();
     mAudio = std::make_unique<platform::Audio>();
     mAssets = std::make_unique<AssetManager>(*mAudio);
