@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::meld {
+namespace vuzadureza::tavrin::meld
+{
 class HeldMeld;
 }
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 class GameType;
 }
 
-namespace vuzadureza::tavrin::context {
+namespace vuzadureza::tavrin::context
+{
 
 // What the live game context needs of the game scene on screen: its action queue
 // (queueAction, shared with the turn engine),
@@ -24,7 +27,7 @@ namespace vuzadureza::tavrin::context {
 // use a fake that records the calls.
 class LiveScene : public server::GameScenePort
 {
-public:
+  public:
     // The grid cell of one table card.
     struct GridCell
     {
@@ -32,8 +35,16 @@ public:
         int row = 0;
         bool operator==(const GridCell&) const = default;
     };
-    // The arrangement of the table melds at one moment: each table card's cell.
-    using TableArrangement = util::OrderedMap<const cards::CardId*, GridCell>;
+    // The arrangement of the table melds at one moment: each table card's cell, and
+    // how many top rows are held free for the pinned row. Compared by value, so a
+    // card that leaves its cell and comes back makes no new undo step, and showing
+    // or hiding the pinned row does.
+    struct TableArrangement
+    {
+        int reservedRows = 0;
+        util::OrderedMap<const cards::CardId*, GridCell> cells;
+        bool operator==(const TableArrangement&) const = default;
+    };
     // The table arrangement as a saved game holds it, card by card.
     struct LayoutEntry
     {
