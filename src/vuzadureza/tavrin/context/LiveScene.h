@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::meld
-{
+namespace vuzadureza::tavrin::meld {
 class HeldMeld;
 }
-namespace vuzadureza::tavrin::rummi
-{
+namespace vuzadureza::tavrin::rummi {
 class GameType;
 }
 
-namespace vuzadureza::tavrin::context
-{
+namespace vuzadureza::tavrin::context {
 
 // What the live game context needs of the game scene on screen: its action queue
 // (queueAction, shared with the turn engine),
@@ -27,7 +24,7 @@ namespace vuzadureza::tavrin::context
 // use a fake that records the calls.
 class LiveScene : public server::GameScenePort
 {
-  public:
+public:
     // The grid cell of one table card.
     struct GridCell
     {

@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::context::testing
-{
-namespace
-{
+namespace vuzadureza::tavrin::context::testing {
+namespace {
 
 using Kinds = std::vector<std::string_view>;
 
