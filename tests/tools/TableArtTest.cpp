@@ -22,7 +22,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-const fs::path SHIPPED = fs::path(RUMMI_ASSET_DIR) / "assets";
+const fs::path SHIPPED = fs::path(RUMMI_ASSET_DIR) / "media";
 
 const std::vector<std::string> TEXTURES = {"table01", "table02", "table03", "table04", "table05",
                                            "table06", "table07", "table08", "table09", "table10"};
