@@ -12,38 +12,32 @@
 #include "vuzadureza/tavrin/util/zarvogui/TextImage.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace vuzadureza::tavrin::theme {
 
 namespace {
+
+// One closed outline filled in the marker's colour.
+void fillOutline(platform::Graphics& aGraphics, std::initializer_list<std::pair<double, double>> aPoints)
+{
+    aGraphics.beginFill(DefaultTheme::HIGHLIGHT_COLOUR);
+    aGraphics.moveTo(aPoints.begin()->first, aPoints.begin()->second);
+    for (const auto& [x, y] : aPoints)
+    {
+        aGraphics.lineTo(x, y);
+    }
+    aGraphics.endFill();
+}
 
 // Until the trade marker is among the shipped pictures: two arrows, one each way.
 platform::Picture drawTradeStandIn()
 {
     constexpr int SIDE = 64;
     auto arrows = platform::Shape::create();
-    platform::Graphics& graphics = arrows->graphics();
-    graphics.beginFill(0xFFECB3);
-    // Right-pointing arrow on top, left-pointing below.
-    graphics.moveTo(8, 14);
-    graphics.lineTo(40, 14);
-    graphics.lineTo(40, 4);
-    graphics.lineTo(58, 22);
-    graphics.lineTo(40, 40);
-    graphics.lineTo(40, 30);
-    graphics.lineTo(8, 30);
-    graphics.lineTo(8, 14);
-    graphics.endFill();
-    graphics.beginFill(0xFFECB3);
-    graphics.moveTo(56, 38);
-    graphics.lineTo(24, 38);
-    graphics.lineTo(24, 28);
-    graphics.lineTo(6, 46);
-    graphics.lineTo(24, 64);
-    graphics.lineTo(24, 54);
-    graphics.lineTo(56, 54);
-    graphics.lineTo(56, 38);
-    graphics.endFill();
+    fillOutline(arrows->graphics(), {{8, 14}, {40, 14}, {40, 4}, {58, 22}, {40, 40}, {40, 30}, {8, 30}, {8, 14}});
+    fillOutline(arrows->graphics(), {{56, 38}, {24, 38}, {24, 28}, {6, 46}, {24, 64}, {24, 54}, {56, 54}, {56, 38}});
     platform::Picture picture = platform::Picture::create(SIDE, SIDE);
     auto holder = platform::Container::create();
     holder->addChild(arrows);
