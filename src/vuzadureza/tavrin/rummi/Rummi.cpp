@@ -32,6 +32,7 @@
 #include "vuzadureza/tavrin/rummi/Storage.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
 #include "vuzadureza/tavrin/rummi/TipQueue.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
@@ -153,6 +154,7 @@ void Rummi::init(std::unique_ptr<Strings> aStrings)
     defaults.language = mStrings->language();
     defaults.touch = touch();
     defaults.safeMargins = notchScreen();
+    defaults.themeName = std::string(theme::Theme::DEFAULT_BACKGROUND);
     mSettings = std::make_unique<Settings>(mStorage.get(), defaults);
     Settings::Effects effects;
     effects.relayout = [this]

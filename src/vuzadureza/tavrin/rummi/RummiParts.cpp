@@ -7,7 +7,8 @@
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
-#include "vuzadureza/tavrin/rummi/StandInTheme.h"
+#include "vuzadureza/tavrin/theme/AppThemeHost.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -19,8 +20,7 @@ Rummi::Parts Rummi::Parts::defaults()
     parts.pointerInput = [](Rummi&) { return std::make_unique<StandInPointerInput>(); };
     parts.hintView = [](Rummi&) { return std::make_unique<StandInHintView>(); };
     parts.tips = [](Rummi&) { return std::make_unique<StandInTips>(); };
-    parts.theme = [](Rummi& aRummi)
-    { return std::make_unique<StandInTheme>([&aRummi] { aRummi.markReady(READY_THEME); }); };
+    parts.theme = [](Rummi& aRummi) { return theme::Theme::create(0, std::make_unique<theme::AppThemeHost>(aRummi)); };
     parts.menuBar = [](Rummi& aRummi)
     { return std::make_shared<StandInMenuBar>([&aRummi] { aRummi.showMainMenu(); }); };
     parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
