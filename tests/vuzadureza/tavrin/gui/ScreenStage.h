@@ -25,10 +25,13 @@
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
 #include "vuzadureza/tavrin/theme/Theme.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
+#include "vuzadureza/tavrin/util/zarvogui/DropDownButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
 #include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 #include "vuzadureza/tavrin/util/zarvogui/ToggleSwitch.h"
+#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +341,27 @@ public:
         {
             headless().release(aTo);
             frames();
+        }
+    }
+    // Opens a drop-down list and picks a row of it, as the player does.
+    void pick(zarvogui::DropDownButton& aList, std::size_t aRow)
+    {
+        click(aList);
+        frames(2);
+        ASSERT_NE(aList.popup(), nullptr);
+        const auto rows = findAll<zarvogui::ListRow>(*aList.popup());
+        ASSERT_LT(aRow, rows.size());
+        click(*rows[aRow]);
+        frames(2);
+    }
+    // Scrolls the top view's body so that a node is in view.
+    void reveal(const platform::Node& aNode)
+    {
+        if (auto* view = top(); view != nullptr && view->scrollPane() != nullptr && view->scrollPane()->content())
+        {
+            const platform::Rectangle area = aNode.bounds(*view->scrollPane()->content());
+            view->scrollPane()->scrollRectIntoView(area);
+            frames(2);
         }
     }
     void escape()
