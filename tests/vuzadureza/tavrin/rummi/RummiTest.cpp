@@ -2,6 +2,18 @@
 
 #include "../util/LogCapture.h"
 #include "../util/ScratchFolder.h"
+#include "platform/picture/PictureCodec.h"
+#include "vuzadureza/tavrin/rummi/AssetManager.h"
+#include "vuzadureza/tavrin/rummi/SceneView.h"
+#include "vuzadureza/tavrin/rummi/StandInScreens.h"
+#include "vuzadureza/tavrin/util/zarvogui/Button.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
+#include "vuzadureza/tavrin/util/zarvogui/Popup.h"
+#include "vuzadureza/tavrin/util/zarvogui/Slider.h"
+#include "vuzadureza/tavrin/util/zarvogui/ToggleSwitch.h"
+#include "vuzadureza/tavrin/util/zarvogui/View.h"
 #include "StartedRummi.h"
 #include "platform/window/HeadlessStage.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
@@ -175,6 +187,35 @@ TEST_F(RummiTest, AGateStillShutFiveSecondsAfterTheAssetsOpensAndNamesWhatIsMiss
     EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
 }
 
+TEST_F(RummiTest, TheToolkitTakesTheGamesColoursAndFonts)
+{
+    namespace z = util::zarvogui;
+    // Other values first, so that only the application can have set them.
+    for (std::uint32_t* color : {&z::View::sBackgroundColor, &z::Label::sColor, &z::ListBox::sRowColor,
+                                 &z::ListBox::sSelectionColor, &z::Widget::sBorderColor, &z::Button::sBaseColor,
+                                 &z::Button::sAccentColor, &z::Slider::sBackgroundColor, &z::Slider::sBaseColor,
+                                 &z::ToggleSwitch::sBaseColor, &z::Popup::sBaseColor})
+    {
+        *color = 0x123456;
+    }
+    z::Label::sFont = z::Label::sBoldFont = "none";
+    auto app = start();
+    EXPECT_EQ(z::View::sBackgroundColor, 0xFFFFFFu);
+    EXPECT_EQ(z::Label::sFont, std::string(Rummi::FONT));
+    EXPECT_EQ(z::Label::sBoldFont, std::string(Rummi::BOLD_FONT));
+    EXPECT_EQ(z::Label::sColor, 0x000000u);
+    EXPECT_EQ(z::ListBox::sRowColor, 0xE0E0E0u);
+    EXPECT_EQ(z::ListBox::sSelectionColor, 0x0288D1u);
+    EXPECT_EQ(z::Widget::sBorderColor, 0x808080u);
+    EXPECT_EQ(z::Button::sBaseColor, 0x808080u);
+    EXPECT_EQ(z::Button::sAccentColor, 0x0288D1u);
+    EXPECT_EQ(z::Slider::sBackgroundColor, 0xE0E0E0u);
+    EXPECT_EQ(z::Slider::sBaseColor, 0x808080u);
+    EXPECT_EQ(z::ToggleSwitch::sBaseColor, 0x0288D1u);
+    EXPECT_EQ(z::Popup::sBaseColor, 0x808080u);
+    EXPECT_EQ(app->headless.stage().color(), 0x000000u);
+}
+
 TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
 {
     struct Counting final : Updatable
@@ -187,6 +228,52 @@ TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
     app->headless.runFrames(3);
     EXPECT_EQ(counting.updates, 3);
     EXPECT_NEAR(app->rummi->updater().elapsed(), 1.0 / 60, 0.002);
+}
+
+TEST_F(RummiTest, IconButtonsShowThePicturesOfTheAssetFolder)
+{
+    const auto media = scratch.root() / "application" / std::string(Rummi::ASSET_FOLDER);
+    std::filesystem::create_directories(media);
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(8, 8, 0xFF336699), media / "back.png"));
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(16, 16, 0xFF113355),
+                                                 scratch.root() / "application" / std::string(Rummi::ICON_FILE)));
+    auto app = start();
+    EXPECT_NE(app->rummi->assets().getImage(Rummi::ICON_NAME), nullptr);
+    util::zarvogui::IconButton back("back");
+    EXPECT_EQ(back.picture()->picture().pixel(0, 0), 0xFF336699u);
+    util::zarvogui::IconButton unknown("no-such-picture");
+    EXPECT_TRUE(unknown.picture()->picture().isEmpty());
+}
+
+TEST_F(RummiTest, TheMainMenusRowPlaysItsTable)
+{
+    storeRunningTables(2);
+    Started app(Started::Screens::STAND_IN);
+    app.openGate();
+    app.headless.runFrames(40);
+    auto* menu = dynamic_cast<StandInMainMenu*>(app.rummi->topView());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->rows().size(), 2u);
+    ASSERT_TRUE(app.headless.writePng(std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "shell-stand-in-main-menu.png"));
+    const auto bounds = menu->rows()[1]->bounds(app.headless.stage());
+    app.headless.click({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    app.headless.runFrames(120);
+    EXPECT_EQ(app.rummi->topView(), &app.rummi->gameView());
+    EXPECT_TRUE(app.rummi->context().isRunning());
+    EXPECT_EQ(app.rummi->context().currentTable(), app.rummi->tableList().tables()[1].get());
+}
+
+TEST_F(RummiTest, ScenePointsGoThroughTheStage)
+{
+    auto app = start();
+    app->openGate();
+    const platform::Node& scene = *app->rummi->scene().display();
+    const util::Vec2 inScene = app->rummi->toScene(app->rummi->gameView(), 30, 40);
+    const platform::Point global = scene.localToGlobal({inScene.x(), inScene.y()});
+    EXPECT_DOUBLE_EQ(global.x, app->rummi->gameView().localToGlobal({30, 40}).x);
+    const util::Vec2 back = app->rummi->fromScene(app->rummi->gameView(), inScene.x(), inScene.y());
+    EXPECT_DOUBLE_EQ(back.x(), 30);
+    EXPECT_DOUBLE_EQ(back.y(), 40);
 }
 
 } // namespace
