@@ -53,6 +53,7 @@ public:
     std::vector<double> shownTimes;
     int timerStarts = 0;
     int syncs = 0;
+    std::vector<bool> tidies;
 
     void queueAction(std::shared_ptr<util::action::Action> aAction) override { queue.add(std::move(aAction)); }
     void executeAction(std::shared_ptr<util::action::Action> aAction) override { set.add(std::move(aAction)); }
@@ -62,7 +63,7 @@ public:
     void updateMayAct() override {}
     void setPlayersTurn(bool aPlayersTurn) override { playersTurn = aPlayersTurn; }
     void setHandsOpen(bool /*aOpen*/) override {}
-    void tidy() override {}
+    void tidy(bool aAuto) override { tidies.push_back(aAuto); }
     bool paused() const override { return isPaused; }
     meld::HeldMeld* dragMeld() override { return &drag; }
     void clearDrag() override { drag.clear(); }
