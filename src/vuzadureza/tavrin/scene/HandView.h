@@ -72,6 +72,7 @@ public:
     platform::Container& content() const { return *mContent; }
     platform::Container* menu() const { return mMenu.get(); }
     bool shaded() const;
+    const util::Rect& area() const { return mArea; }
 
 private:
     void contextEvent(int aEvent) override;

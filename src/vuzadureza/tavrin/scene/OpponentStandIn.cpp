@@ -37,6 +37,7 @@ bool OpponentStandIn::contains(double aStageX, double aStageY) const
 
 void OpponentStandIn::place(const util::Rect& aArea, GameScene& aScene)
 {
+    mArea = aArea;
     if (mPanel)
     {
         mPanel->removeFromParent();

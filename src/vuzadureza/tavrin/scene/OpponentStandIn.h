@@ -32,10 +32,12 @@ public:
     void init(GameScene& /*aScene*/) override {}
     void place(const util::Rect& aArea, GameScene& aScene) override;
     void sync() override {}
+    const util::Rect& area() const { return mArea; }
 
 private:
     SceneHost& mHost;
     std::shared_ptr<platform::Node> mPanel;
+    util::Rect mArea;
     int mSeat = -1;
     bool mShown = true;
     bool mHandOpen = false;

@@ -45,6 +45,7 @@ void PinnedRowButton::init(GameScene& aScene)
 void PinnedRowButton::place(const util::Rect& aArea, GameScene& aScene)
 {
     mScene = &aScene;
+    mArea = aArea;
     if (mPanel)
     {
         mPanel->removeFromParent();

@@ -36,6 +36,7 @@ public:
     bool drop(meld::HeldMeld& aMeld, util::Vec2 aPos, int aGrabIndex) override;
     platform::Rectangle stageBounds() const;
     platform::Container& hitArea() const { return *mHit; }
+    const util::Rect& area() const { return mArea; }
 
 private:
     void contextEvent(int aEvent) override;
@@ -46,6 +47,7 @@ private:
     DragController& mDrag;
     TableView& mTable;
     GameScene* mScene = nullptr;
+    util::Rect mArea;
     std::shared_ptr<platform::Node> mPanel;
     std::shared_ptr<platform::PictureNode> mIcon;
     std::shared_ptr<platform::Container> mHit;

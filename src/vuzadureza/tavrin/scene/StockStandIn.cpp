@@ -29,6 +29,7 @@ double StockStandIn::columnWidth() const
 
 void StockStandIn::place(const util::Rect& aArea, GameScene& aScene)
 {
+    mArea = aArea;
     if (mPanel)
     {
         mPanel->removeFromParent();

@@ -30,12 +30,14 @@ public:
     void init(GameScene& /*aScene*/) override {}
     void place(const util::Rect& aArea, GameScene& aScene) override;
     void sync() override {}
+    const util::Rect& area() const { return mArea; }
 
 private:
     double gap() const;
 
     SceneHost& mHost;
     std::shared_ptr<platform::Node> mPanel;
+    util::Rect mArea;
     bool mHidden = false;
 };
 

@@ -77,6 +77,7 @@ public:
     // The grid cell under a scene point, and the unscrolled scene point of a cell's top-left.
     util::Vec2 gridPointAt(util::Vec2 aScene) const;
     util::Vec2 gridToScene(util::Vec2 aCell) const;
+    const util::Rect& area() const { return mArea; }
     util::Vec2 gridSize() const { return mGridSize; }
     double bandHeight() const;
     double gap() const { return mGap; }

@@ -99,9 +99,10 @@ public:
     int shines = 0;
     int gameTips = 0;
     bool inFront = true;
+    bool tidyAtTurnStart = false;
     std::vector<std::string> toasts;
 
-    bool autoTidy() const override { return false; }
+    bool autoTidy() const override { return tidyAtTurnStart; }
     void showFinalRoundNotice() override {}
     void playTurnSound() override { ++turnSounds; }
     void queueGameTips() override { ++gameTips; }
