@@ -426,7 +426,7 @@ struct SceneFixture
     }
 
     // A new game, the human (seat 0) first against one computer seat.
-    void startGame(int aOpponents = 1)
+    void startGame(int aOpponents = 1, int aFirstSeat = 0)
     {
         live.setCurrentTable(&table);
         auto& local = servers.setServer(std::make_unique<server::LocalGameServer>(client));
@@ -437,9 +437,9 @@ struct SceneFixture
             bot->setBotId(2 + i);
             local.addPlayer(bot);
         }
-        local.startGame(0);
+        local.startGame(aFirstSeat);
         ASSERT_TRUE(runUntilIdle());
-        ASSERT_TRUE(live.isHumansTurn());
+        ASSERT_EQ(live.isHumansTurn(), aFirstSeat == 0);
     }
 
     // The human's opened hand, the table melds and the stock of a fresh turn; the scene re-reads it.
@@ -461,6 +461,39 @@ struct SceneFixture
         live.turnControl().resetLoose();
         scene->sync();
         live.refreshUndo();
+    }
+
+    // A press and a release at one stage point, with a frame after each.
+    void tap(platform::Point aPoint, platform::PointerButton aButton = platform::PointerButton::PRIMARY,
+             unsigned aModifiers = platform::NO_MODIFIER)
+    {
+        headless.stage().injectPointerDown(aPoint, aButton, aModifiers);
+        frame();
+        headless.stage().injectPointerUp(aPoint, aButton, aModifiers);
+        frame();
+    }
+    void press(platform::Point aPoint, platform::PointerButton aButton = platform::PointerButton::PRIMARY,
+               unsigned aModifiers = platform::NO_MODIFIER)
+    {
+        headless.stage().injectPointerDown(aPoint, aButton, aModifiers);
+        frame();
+    }
+    void release(platform::Point aPoint, platform::PointerButton aButton = platform::PointerButton::PRIMARY,
+                 unsigned aModifiers = platform::NO_MODIFIER)
+    {
+        headless.stage().injectPointerUp(aPoint, aButton, aModifiers);
+        frame();
+    }
+    // Moves the pointer there in a few steps, a frame after each.
+    void moveTo(platform::Point aPoint, int aSteps = 4)
+    {
+        const platform::Point from = headless.stage().pointer();
+        for (int step = 1; step <= aSteps; ++step)
+        {
+            const double f = static_cast<double>(step) / aSteps;
+            headless.stage().injectPointerMove({from.x + (aPoint.x - from.x) * f, from.y + (aPoint.y - from.y) * f});
+            frame();
+        }
     }
 
     platform::Point stagePoint(const platform::Node& aNode, double aX = 0, double aY = 0) const
