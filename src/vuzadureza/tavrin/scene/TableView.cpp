@@ -395,7 +395,7 @@ void TableView::setOverview(bool aOn)
         mPane->setScrollX(0);
         mPane->setScrollY(0);
         setMeldInput(false);
-        mPane->nextFrame(mInstallOverview);
+        mHost.scheduler().nextFrame(mInstallOverview);
         mOverview = true;
         mSticky = false;
         return;

@@ -361,6 +361,17 @@ struct SceneFixture
         scene->resize(aWidth, aHeight);
     }
 
+    static std::shared_ptr<util::zarvogui::Application> makeRoot()
+    {
+        util::zarvogui::DeviceFacts facts;
+        facts.formFactor = util::zarvogui::FormFactor::DESKTOP;
+        facts.osName = "Linux";
+        facts.screenWidth = 1000;
+        facts.screenHeight = 600;
+        facts.dpi = 96;
+        return std::make_shared<util::zarvogui::Application>(facts);
+    }
+
     std::shared_ptr<GameScene> makeScene()
     {
         auto owned = std::make_unique<FakeGridArranger>();
@@ -371,6 +382,9 @@ struct SceneFixture
     }
 
     platform::HeadlessStage headless;
+    // A toolkit root that is never shown: its scheduler, which the fixture drives, runs the
+    // scroll panes' own layouts. It sets a unit of its own, so the unit comes after it.
+    std::shared_ptr<util::zarvogui::Application> root = makeRoot();
     UnitScope unit{40};
     util::Random random{7};
     util::ScopedRandom scopedRandom{random};
@@ -449,7 +463,7 @@ struct SceneFixture
         util::Entity saved;
         saved.setAttribute(position::Position::STOCK_KEY, CardId::serializeAll(aStock));
         saved.setAttribute(position::Position::HANDS_KEY,
-                           util::EntityValue::List{"1/" + CardId::serializeAll(aHand), "1/" + card(2, 9)->serialize(),
+                           util::EntityValue::List{"1/" + CardId::serializeAll(aHand), "1/" + card(3, 13, 1)->serialize(),
                                                    "1/", "1/"});
         util::EntityValue::List melds;
         for (const std::vector<const CardId*>& meld : aMelds)
@@ -458,8 +472,12 @@ struct SceneFixture
         }
         saved.setAttribute(position::Position::MELDS_KEY, melds);
         live.setPosition(position::Position::deserialize(live, saved));
-        live.turnControl().resetLoose();
         scene->sync();
+        if (live.isHumansTurn())
+        {
+            // A fresh referee reads the opened hand and the new loose cards.
+            live.setTurn(live.turnSeat());
+        }
         live.refreshUndo();
     }
 
