@@ -216,6 +216,22 @@ TEST(GameSceneTest, TheLayersStackAndOnlyTheOverlayRefusesThePointer)
     EXPECT_FALSE(scene.overlayLayer().mouseChildren());
 }
 
+TEST(GameSceneTest, AReleaseOverTheDraggedRowReachesTheMeldBelowIt)
+{
+    SceneFixture fixture;
+    fixture.startGame();
+    fixture.layOut({card(0, 7)}, {{card(0, 4), card(0, 5), card(0, 6)}});
+    fixture.tap(fixture.centreOf(card(0, 7)));
+    ASSERT_TRUE(fixture.drag.isDragging());
+    const platform::Point over = fixture.centreOf(card(0, 6));
+    fixture.moveTo(over);
+    ASSERT_TRUE(fixture.scene->dragView().bounds(fixture.headless.stage()).contains(over)) << "the row covers the meld";
+    fixture.tap(over);
+    ASSERT_EQ(fixture.live.position().tabletop().size(), 1U);
+    EXPECT_EQ(fixture.live.position().tabletop().melds().front()->cards(),
+              (std::vector<const CardId*>{card(0, 4), card(0, 5), card(0, 6), card(0, 7)}));
+}
+
 TEST(GameSceneTest, SnapshotOfTheLayout)
 {
     SceneFixture fixture;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vuzadureza::tavrin::scene::testing {
 
 namespace {
@@ -73,6 +75,11 @@ struct GridCase
     bool pinned;
     util::Vec2 cell;
 };
+
+void PrintTo(const GridCase& aCase, std::ostream* aOut)
+{
+    *aOut << "(" << aCase.x << ", " << aCase.y << ")" << (aCase.pinned ? " pinned" : "");
+}
 
 class GridPointCases : public ::testing::TestWithParam<GridCase>
 {
