@@ -32,8 +32,16 @@ public:
         int row = 0;
         bool operator==(const GridCell&) const = default;
     };
-    // The arrangement of the table melds at one moment: each table card's cell.
-    using TableArrangement = util::OrderedMap<const cards::CardId*, GridCell>;
+    // The arrangement of the table melds at one moment: each table card's cell, and
+    // how many top rows are held free for the pinned row. Compared by value, so a
+    // card that leaves its cell and comes back makes no new undo step, and showing
+    // or hiding the pinned row does.
+    struct TableArrangement
+    {
+        int reservedRows = 0;
+        util::OrderedMap<const cards::CardId*, GridCell> cells;
+        bool operator==(const TableArrangement&) const = default;
+    };
     // The table arrangement as a saved game holds it, card by card.
     struct LayoutEntry
     {
