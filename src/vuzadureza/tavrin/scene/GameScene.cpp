@@ -13,10 +13,10 @@
 #include "vuzadureza/tavrin/scene/SceneHost.h"
 #include "vuzadureza/tavrin/scene/SceneLayout.h"
 #include "vuzadureza/tavrin/scene/StockStandIn.h"
+#include "vuzadureza/tavrin/scene/TableArrangerGrid.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
-#include <stdexcept>
 
 namespace vuzadureza::tavrin::scene {
 
@@ -27,7 +27,7 @@ GameScene::GameScene(context::GameContext& aLive, SceneHost& aHost, DragControll
 {
     if (!aParts.arranger)
     {
-        throw std::invalid_argument("the game scene needs a table arranger");
+        aParts.arranger = std::make_unique<TableArrangerGrid>([&aHost] { return aHost.autoTidy(); });
     }
     setName("game scene");
     mBack->setName("back layer");

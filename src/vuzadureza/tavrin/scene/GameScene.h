@@ -29,7 +29,8 @@ class TableView;
 class GameScene final : public platform::Container, public context::LiveScene, private context::GameContext::Listener
 {
 public:
-    // The parts that later work supplies; stand-ins that only take their room fill in for missing ones.
+    // Parts that may be given: the table arranger (the real one when none), the stock panel and the
+    // opponent panels (stand-ins that only take their room when none).
     struct Parts
     {
         std::unique_ptr<GridArranger> arranger;

@@ -30,6 +30,8 @@ public:
     // Table layout 0 to 3 and hand sort 0 to 2, as the settings hold them.
     virtual int tableLayout() const = 0;
     virtual int handSort() const = 0;
+    // Automatic tidying: new melds go to the edges of their rows.
+    virtual bool autoTidy() const = 0;
     // Touch mode of the drag controller (taps select, swipes scroll the hand).
     virtual bool touch() const = 0;
 

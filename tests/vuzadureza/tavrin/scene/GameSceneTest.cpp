@@ -232,6 +232,33 @@ TEST(GameSceneTest, AReleaseOverTheDraggedRowReachesTheMeldBelowIt)
               (std::vector<const CardId*>{card(0, 4), card(0, 5), card(0, 6), card(0, 7)}));
 }
 
+TEST(GameSceneTest, WithTheRealArrangerDropsAndTheirUndoKeepTheTableInOrder)
+{
+    SceneFixture fixture(1000, 600, SceneFixture::Arranger::REAL);
+    fixture.startGame();
+    fixture.layOut({card(0, 7), card(1, 1), card(1, 2), card(1, 3)}, {{card(0, 4), card(0, 5), card(0, 6)}});
+    fixture.tap(fixture.centreOf(card(1, 1)));
+    fixture.tap(fixture.centreOf(card(1, 2)), platform::PointerButton::PRIMARY, platform::CONTROL);
+    // Right next to the run: the row goes beside it and overlap repair keeps a free column.
+    const platform::Point target = fixture.centreOf(card(0, 6));
+    fixture.moveTo({target.x + 50, target.y});
+    fixture.tap({target.x + 50, target.y});
+    ASSERT_EQ(fixture.live.position().tabletop().size(), 2U);
+    const auto& table = fixture.scene->table();
+    const position::TableMeld* run = fixture.live.position().tabletop().meldOf(card(0, 4));
+    const position::TableMeld* pair = fixture.live.position().tabletop().meldOf(card(1, 1));
+    const util::Vec2 runCell = table.arranger().getPosition(run->id());
+    const util::Vec2 pairCell = table.arranger().getPosition(pair->id());
+    if (runCell.y() == pairCell.y())
+    {
+        EXPECT_GE(std::abs(pairCell.x() - runCell.x()), 4) << "one free column between them";
+    }
+    fixture.snapshot("scene-real-arranger");
+    ASSERT_TRUE(fixture.live.undo(context::UndoHistory::UNDO));
+    EXPECT_EQ(fixture.live.position().tabletop().size(), 1U);
+    EXPECT_EQ(fixture.live.position().hand(0).size(), 4U);
+}
+
 TEST(GameSceneTest, SnapshotOfTheLayout)
 {
     SceneFixture fixture;

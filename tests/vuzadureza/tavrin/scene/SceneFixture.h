@@ -108,6 +108,7 @@ public:
     int sort = 0;
     bool touchMode = false;
     int colour = 0x335533;
+    bool tidyMelds = false;
     util::action::ActionSet set;
     util::zarvogui::Scheduler gameViewScheduler;
 
@@ -133,6 +134,7 @@ public:
         return filled(aWidth, aHeight, 0x455A64);
     }
     int tableColour() const override { return colour; }
+    bool autoTidy() const override { return tidyMelds; }
     platform::Picture pinnedRowIcon() override
     {
         platform::Picture icon = platform::Picture::create(32, 32, 0);
@@ -145,8 +147,8 @@ public:
 };
 
 // Card places as the arranger keeps them, with a plain spot rule (the first free place of the
-// lowest row that has room), no overlap repair, and the reserved top row kept in the extract
-// under the key nullptr.
+// topmost row that has room) and no overlap repair, so tests can put melds exactly where they
+// want them.
 class FakeGridArranger final : public GridArranger
 {
 public:
@@ -159,7 +161,7 @@ public:
     void sync(position::Tabletop& aTable) override
     {
         mMelds.clear();
-        Extract kept;
+        util::OrderedMap<const CardId*, LiveScene::GridCell> kept;
         for (position::TableMeld* meld : aTable.melds())
         {
             const LiveScene::GridCell* first = mPlaces.get(meld->first());
@@ -171,6 +173,7 @@ public:
             }
         }
         mPlaces = kept;
+        isTidied = false;
     }
     util::Vec2 getPosition(int aMeldId) const override
     {
@@ -248,31 +251,17 @@ public:
     }
     Extract saveLayout() const override
     {
-        Extract extract = mPlaces;
-        extract.put(nullptr, {reserved, isTidied ? 1 : 0});
+        Extract extract;
+        extract.reservedRows = reserved;
+        extract.cells = mPlaces;
         return extract;
     }
     void restoreLayout(const Extract& aExtract) override
     {
-        mPlaces = {};
-        for (std::size_t i = 0; i < aExtract.size(); ++i)
-        {
-            if (aExtract.keyAt(i) == nullptr)
-            {
-                reserved = aExtract.valueAt(i).column;
-                isTidied = aExtract.valueAt(i).row != 0;
-            }
-            else
-            {
-                mPlaces.put(aExtract.keyAt(i), aExtract.valueAt(i));
-            }
-        }
+        mPlaces = aExtract.cells;
+        reserved = aExtract.reservedRows;
     }
-    bool hasReservedRows(const Extract& aExtract) const override
-    {
-        const LiveScene::GridCell* marker = aExtract.get(nullptr);
-        return marker != nullptr && marker->column > 0;
-    }
+    bool hasReservedRows(const Extract& aExtract) const override { return aExtract.reservedRows > 0; }
     Layout serialize() const override
     {
         Layout layout;
@@ -333,7 +322,7 @@ private:
     }
 
     using LiveScene = context::LiveScene;
-    Extract mPlaces;
+    util::OrderedMap<const CardId*, LiveScene::GridCell> mPlaces;
     std::map<int, Placed> mMelds;
 };
 
@@ -351,8 +340,14 @@ struct UnitScope
 
 struct SceneFixture
 {
-    explicit SceneFixture(int aWidth = 1000, int aHeight = 600)
-        : headless(aWidth, aHeight), scene(makeScene())
+    enum class Arranger
+    {
+        FAKE,
+        REAL
+    };
+
+    explicit SceneFixture(int aWidth = 1000, int aHeight = 600, Arranger aArranger = Arranger::FAKE)
+        : headless(aWidth, aHeight), scene(makeScene(aArranger))
     {
         host.set.setActive(true);
         liveHost.type->setName("Test Rummy");
@@ -372,12 +367,15 @@ struct SceneFixture
         return std::make_shared<util::zarvogui::Application>(facts);
     }
 
-    std::shared_ptr<GameScene> makeScene()
+    std::shared_ptr<GameScene> makeScene(Arranger aArranger)
     {
-        auto owned = std::make_unique<FakeGridArranger>();
-        arranger = owned.get();
         GameScene::Parts parts;
-        parts.arranger = std::move(owned);
+        if (aArranger == Arranger::FAKE)
+        {
+            auto owned = std::make_unique<FakeGridArranger>();
+            arranger = owned.get();
+            parts.arranger = std::move(owned);
+        }
         return std::make_shared<GameScene>(live, host, drag, std::move(parts));
     }
 

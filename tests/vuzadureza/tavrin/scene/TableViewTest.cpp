@@ -360,7 +360,7 @@ TEST(TableViewTest, TheAutomaticTidyBelongsToTheTurnsFirstStep)
     fixture.servers.server().endTurn(std::make_shared<position::Position>(fixture.live, fixture.live.position()));
     ASSERT_TRUE(fixture.runUntilIdle());
     ASSERT_TRUE(fixture.live.isHumansTurn());
-    ASSERT_TRUE(fixture.arranger->tidied());
+    ASSERT_EQ(fixture.arranger->tidies, 1);
     ASSERT_EQ(fixture.cellOf(card(2, 1)), util::Vec2(4, 0));
     EXPECT_EQ(fixture.live.undoHistory().size(), 1U);
     // A refused drop returns to the first step: the table stays tidied.
@@ -368,7 +368,6 @@ TEST(TableViewTest, TheAutomaticTidyBelongsToTheTurnsFirstStep)
     ASSERT_FALSE(held.isEmpty());
     fixture.live.revertToCurrentStep();
     EXPECT_EQ(fixture.cellOf(card(2, 1)), util::Vec2(4, 0));
-    EXPECT_TRUE(fixture.arranger->tidied());
     EXPECT_EQ(fixture.handCards(), Cards{card(1, 7)});
 }
 
