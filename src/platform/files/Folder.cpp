@@ -316,6 +316,36 @@ bool Folder::remove(std::string_view aName) const
     return false;
 }
 
+bool Folder::rename(std::string_view aFrom, std::string_view aTo) const
+{
+    const auto from = resolve(aFrom, Reach::PARENT, "rename");
+    const auto to = resolve(aTo, Reach::PARENT, "rename");
+    if (!from || !to)
+    {
+        return false;
+    }
+    struct stat info{};
+    if (::lstat(from->c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        logFailure("rename", aFrom, "not a file");
+        return false;
+    }
+    // A hard link gives the new name without ever replacing an existing file;
+    // the old name goes once the new one stands.
+    if (::link(from->c_str(), to->c_str()) != 0)
+    {
+        logErrno("rename", aTo, errno);
+        return false;
+    }
+    if (::unlink(from->c_str()) != 0)
+    {
+        logErrno("rename", aFrom, errno);
+        ::unlink(to->c_str());
+        return false;
+    }
+    return true;
+}
+
 std::vector<std::string> Folder::list(std::string_view aFolder) const
 {
     std::optional<fs::path> folder =

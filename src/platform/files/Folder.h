@@ -52,6 +52,11 @@ public:
     // Only files are deleted, never folders.
     bool remove(std::string_view aName) const;
 
+    // Gives the file aFrom the name aTo in one step, replacing nothing: false (and
+    // logged) when aTo exists, aFrom is missing, either name is refused or the
+    // system refuses. Only files are renamed, never folders.
+    bool rename(std::string_view aFrom, std::string_view aTo) const;
+
     // The names of the regular files in a folder of this one (empty: this
     // folder itself), sorted by their bytes. Temporary files of unfinished
     // writes are left out. Empty when the folder is missing or refused.

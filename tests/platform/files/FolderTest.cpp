@@ -206,6 +206,25 @@ TEST_F(FolderTest, RemoveDeletesFilesOnly)
     EXPECT_TRUE(fs::is_directory(root() / "cards"));
 }
 
+TEST_F(FolderTest, RenameGivesAFileANewNameAndNeverReplacesOne)
+{
+    put(root() / "store", "kept");
+    put(root() / "taken", "other");
+    EXPECT_FALSE(mFolder.rename("store", "taken"));
+    EXPECT_EQ(contents(root() / "taken"), "other");
+    EXPECT_EQ(contents(root() / "store"), "kept");
+
+    EXPECT_TRUE(mFolder.rename("store", "store.old"));
+    EXPECT_FALSE(fs::exists(root() / "store"));
+    EXPECT_EQ(contents(root() / "store.old"), "kept");
+
+    EXPECT_FALSE(mFolder.rename("missing", "found"));
+    EXPECT_FALSE(mFolder.rename("store.old", "../out"));
+    fs::create_directory(root() / "cards");
+    EXPECT_FALSE(mFolder.rename("cards", "decks"));
+    EXPECT_TRUE(fs::is_directory(root() / "cards"));
+}
+
 TEST_F(FolderTest, OnlyRegularFilesAreRead)
 {
     ASSERT_EQ(::mkfifo((root() / "pipe").c_str(), 0600), 0);

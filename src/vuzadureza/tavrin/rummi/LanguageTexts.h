@@ -23,20 +23,48 @@ public:
         return fill(get(aId), aArguments);
     }
 
-    // Replaces every placeholder {i} with aArguments[i]; placeholders numbered
-    // beyond the arguments stay as they are. An empty text stays empty.
-    static std::string fill(std::string aText, const std::vector<std::string>& aArguments)
+    // Replaces each placeholder {i} with aArguments[i], in one pass over the text,
+    // so an argument that itself reads like a placeholder stays as it is.
+    // Placeholders numbered beyond the arguments stay as they are. An empty text
+    // stays empty.
+    static std::string fill(const std::string& aText, const std::vector<std::string>& aArguments)
     {
-        for (std::size_t i = 0; i < aArguments.size() && !aText.empty(); ++i)
+        if (aText.empty() || aArguments.empty())
         {
-            const std::string placeholder = "{" + std::to_string(i) + "}";
-            for (std::size_t at = aText.find(placeholder); at != std::string::npos;
-                 at = aText.find(placeholder, at + aArguments[i].size()))
+            return aText;
+        }
+        std::string out;
+        out.reserve(aText.size());
+        std::size_t at = 0;
+        while (at < aText.size())
+        {
+            const std::size_t open = aText.find('{', at);
+            if (open == std::string::npos)
             {
-                aText.replace(at, placeholder.size(), aArguments[i]);
+                break;
+            }
+            std::size_t digits = open + 1;
+            std::size_t index = 0;
+            while (digits < aText.size() && digits - open <= 9 && aText[digits] >= '0' && aText[digits] <= '9')
+            {
+                index = index * 10 + static_cast<std::size_t>(aText[digits] - '0');
+                ++digits;
+            }
+            const bool placeholder = digits > open + 1 && digits < aText.size() && aText[digits] == '}';
+            if (placeholder && index < aArguments.size())
+            {
+                out.append(aText, at, open - at);
+                out += aArguments[index];
+                at = digits + 1;
+            }
+            else
+            {
+                out.append(aText, at, open + 1 - at);
+                at = open + 1;
             }
         }
-        return aText;
+        out.append(aText, at, std::string::npos);
+        return out;
     }
 };
 

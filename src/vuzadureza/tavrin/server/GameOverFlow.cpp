@@ -34,7 +34,7 @@ void GameOverFlow::run(Stage& aStage, const std::shared_ptr<GameOver>& aGameOver
     {
         diagnostic += "\nsession after: " + session.toString();
         diagnostic += "\ntable: " + host.tableJson();
-        host.countGame(aGameOver->scores(), session.hintPenalty());
+        host.countGame(aGameOver->scores(), aGameOver->winners(), session.hintPenalty());
         diagnostic += "\ngame type: " + host.gameTypeJson();
         host.reportGame(gameName(live.gameType()), won);
         host.countRating(won);

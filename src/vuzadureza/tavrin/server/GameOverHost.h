@@ -75,8 +75,10 @@ public:
     // The opponents' hands are shown open.
     virtual void setHandsOpen(bool aOpen) = 0;
 
+    // Counts the game into the current table: every seat's score, a win for each
+    // winner (tied winners each win, also with a score of 0) and the hint penalty.
     // May throw: the flow reports the failure with its diagnostic text.
-    virtual void countGame(const GameOver::Points& aScores, int aHintPenalty) = 0;
+    virtual void countGame(const GameOver::Points& aScores, const GameOver::Seats& aWinners, int aHintPenalty) = 0;
     virtual TableRecord tableRecord() const = 0;
     virtual std::string tableJson() const = 0;
     virtual std::string gameTypeJson() const = 0;

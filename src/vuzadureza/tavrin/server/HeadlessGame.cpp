@@ -60,7 +60,8 @@ void HeadlessGame::stopGame(const GameOver& /*aGameOver*/)
 
 void HeadlessGame::setHandsOpen(bool /*aOpen*/) {}
 
-void HeadlessGame::countGame(const GameOver::Points& aScores, int /*aHintPenalty*/)
+void HeadlessGame::countGame(const GameOver::Points& aScores, const GameOver::Seats& aWinners,
+                             int /*aHintPenalty*/)
 {
     ++mRecord.played;
     for (std::size_t i = 0; i < aScores.size(); ++i)
@@ -72,7 +73,7 @@ void HeadlessGame::countGame(const GameOver::Points& aScores, int /*aHintPenalty
         }
         const auto index = static_cast<std::size_t>(seat);
         mRecord.scoresBySeat[index] += aScores.valueAt(i);
-        if (aScores.valueAt(i) > 0)
+        if (aWinners.contains(seat))
         {
             ++mRecord.winsBySeat[index];
         }

@@ -63,7 +63,7 @@ public:
 
     void stopGame(const GameOver& aGameOver) override;
     void setHandsOpen(bool aOpen) override;
-    void countGame(const GameOver::Points& aScores, int aHintPenalty) override;
+    void countGame(const GameOver::Points& aScores, const GameOver::Seats& aWinners, int aHintPenalty) override;
     TableRecord tableRecord() const override { return mRecord; }
     std::string tableJson() const override;
     std::string gameTypeJson() const override;

@@ -15,7 +15,7 @@
 #include "vuzadureza/tavrin/meld/HeldMeld.h"
 #include "vuzadureza/tavrin/position/Position.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
-#include "vuzadureza/tavrin/rummi/Table.h"
+#include "MemoryTable.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
 #include "vuzadureza/tavrin/server/GameClient.h"
 #include "vuzadureza/tavrin/server/GameOverHost.h"
@@ -146,7 +146,10 @@ class QuietGameOverHost final : public server::GameOverHost
 public:
     void stopGame(const server::GameOver& /*aGameOver*/) override {}
     void setHandsOpen(bool /*aOpen*/) override {}
-    void countGame(const server::GameOver::Points& /*aScores*/, int /*aHintPenalty*/) override {}
+    void countGame(const server::GameOver::Points& /*aScores*/, const server::GameOver::Seats& /*aWinners*/,
+                   int /*aHintPenalty*/) override
+    {
+    }
     server::TableRecord tableRecord() const override { return {}; }
     std::string tableJson() const override { return "{}"; }
     std::string gameTypeJson() const override { return "{}"; }
@@ -194,7 +197,7 @@ struct LiveFixture
     server::ServerTurnEngine engine{live, servers, client};
     util::ScopedPort<TurnEngine> installedEngine{&engine};
     PlayersListenerScope players{live};
-    rummi::Table table{"Test Rummy", {2}};
+    MemoryTable table{"Test Rummy", {2}};
 
     // A new game at the table: the human at seat 0, one computer at seat 1.
     void startGame(int aFirstSeat = 0)

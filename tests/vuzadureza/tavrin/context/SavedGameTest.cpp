@@ -81,7 +81,7 @@ TEST(SavedGameTest, AResumedGameRestartsTheSavedTurnWithItsPositionLayoutOrderAn
     EXPECT_EQ(*start.fixture.table.current(), start.saved);
 
     LiveFixture resumed;
-    rummi::Table table("Test Rummy", {2});
+    MemoryTable table("Test Rummy", {2});
     table.setCurrent(start.saved);
     ASSERT_TRUE(GameContext::hasSavedGame(&table));
     resumed.live.resumeGame(table);
@@ -101,7 +101,7 @@ TEST(SavedGameTest, AResumedGameRestartsTheSavedTurnWithItsPositionLayoutOrderAn
 TEST(SavedGameTest, ASavedNextGameDealsWithThatSeatFirst)
 {
     LiveFixture fixture;
-    rummi::Table table("Test Rummy", {2});
+    MemoryTable table("Test Rummy", {2});
     table.setCurrent(SavedGame::ofNextGame(1));
     EXPECT_FALSE(GameContext::hasSavedGame(&table));
     fixture.live.resumeGame(table);

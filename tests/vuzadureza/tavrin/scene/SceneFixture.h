@@ -402,7 +402,7 @@ struct SceneFixture
     server::ServerTurnEngine engine{live, servers, client};
     util::ScopedPort<context::TurnEngine> installedEngine{&engine};
     context::testing::PlayersListenerScope players{live};
-    rummi::Table table{"Test Rummy", {2}};
+    context::testing::MemoryTable table{"Test Rummy", {2}};
 
     // One frame of aMillis: the clock, the game view's scheduler and the root one, the scene
     // queue and the game view's actions.

@@ -125,9 +125,10 @@ class RecordingHost final : public GameOverHost
 public:
     void stopGame(const GameOver&) override { calls.push_back("stop"); }
     void setHandsOpen(bool aOpen) override { calls.push_back(aOpen ? "open hands" : "close hands"); }
-    void countGame(const GameOver::Points& aScores, int aHintPenalty) override
+    void countGame(const GameOver::Points& aScores, const GameOver::Seats& aWinners, int aHintPenalty) override
     {
         calls.push_back("count " + std::to_string(aScores.size()) + " " + std::to_string(aHintPenalty));
+        countedWinners = aWinners.items();
         if (failCount)
         {
             throw std::runtime_error("store full");
@@ -158,6 +159,7 @@ public:
 
     bool failCount = false;
     std::vector<std::string> calls;
+    std::vector<int> countedWinners;
     std::string diagnostic;
     std::function<void()> nextGame;
     std::function<void()> mainMenu;
@@ -210,6 +212,13 @@ TEST_F(GameOverFlowRunTest, FlowRunsFromTheQueueInItsOrder)
     run(over(0, 25, 40));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"stop", "open hands", "count 3 0", "report Kessa 0 won",
                                                     "rating won", "results won", "won"}));
+}
+
+TEST_F(GameOverFlowRunTest, TiedWinnersAreCountedAsWinnersWhateverTheirScore)
+{
+    // Totals 7, 7 and 8: the two winners score 0 each, and both count a win.
+    run(over(7, 7, 8));
+    EXPECT_EQ(host.countedWinners, (std::vector<int>{0, 1}));
 }
 
 TEST_F(GameOverFlowRunTest, FailedCountIsReportedAndTheDialogStillOpens)

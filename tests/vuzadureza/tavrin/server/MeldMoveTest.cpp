@@ -66,7 +66,7 @@ protected:
     {
         void stopGame(const GameOver&) override {}
         void setHandsOpen(bool) override {}
-        void countGame(const GameOver::Points&, int) override {}
+        void countGame(const GameOver::Points&, const GameOver::Seats&, int) override {}
         TableRecord tableRecord() const override { return {}; }
         std::string tableJson() const override { return {}; }
         std::string gameTypeJson() const override { return {}; }

@@ -1,0 +1,303 @@
+#include "vuzadureza/tavrin/rummi/Storage.h"
+
+#include "vuzadureza/tavrin/rummi/GameTypes.h"
+#include "vuzadureza/tavrin/rummi/MD5.h"
+#include "vuzadureza/tavrin/rummi/RawDeflate.h"
+#include "vuzadureza/tavrin/rummi/Settings.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/util/Clock.h"
+#include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/zarvogui/Application.h"
+#include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
+
+#include <cmath>
+#include <ctime>
+#include <utility>
+
+namespace vuzadureza::tavrin::rummi {
+
+namespace {
+
+constexpr char SIGNED_MARK = '=';
+constexpr std::size_t DIGEST_SIZE = 32;
+
+// "20261231-041328": the wall clock's date and time in UTC.
+std::string stamp()
+{
+    const std::time_t seconds = static_cast<std::time_t>(util::Clock::current().wallMillis() / 1000);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+} // namespace
+
+Storage::Storage(platform::Folder aFolder) : mFolder(std::move(aFolder)), mSaveCall([this] { save(); }) {}
+
+Storage::~Storage() = default;
+
+std::string Storage::pathText() const
+{
+    const auto path = mFolder.path(FILE_NAME);
+    return path ? path->string() : std::string();
+}
+
+std::string Storage::digest(std::string_view aText, std::string_view aPath)
+{
+    std::string signedText;
+    signedText.reserve(SALT.size() + aPath.size() + aText.size());
+    signedText.append(SALT).append(aPath).append(aText);
+    return MD5::hash(signedText);
+}
+
+std::string Storage::sign(std::string_view aText, std::string_view aPath)
+{
+    std::string content = digest(aText, aPath);
+    content.append(aText);
+    std::string bytes(1, SIGNED_MARK);
+    bytes += RawDeflate::compress(content);
+    return bytes;
+}
+
+void Storage::load()
+{
+    mRoot = util::Entity();
+    mVersion = 0;
+    mDamaged = false;
+    if (!mFolder.exists(FILE_NAME))
+    {
+        return;
+    }
+    const std::optional<std::string> bytes = mFolder.read(FILE_NAME);
+    Reading reading = bytes ? read(*bytes, pathText()) : Reading{{}, 0, "the file cannot be read"};
+    mRoot = std::move(reading.root);
+    mVersion = reading.version;
+    if (reading.damage)
+    {
+        mDamaged = true;
+        util::Log::error("store file " + std::string(FILE_NAME) + " not used, it is kept: " + *reading.damage);
+    }
+}
+
+Storage::Reading Storage::read(std::string_view aBytes, std::string_view aPath)
+{
+    Reading reading;
+    if (aBytes.empty())
+    {
+        // Nothing to keep: reads as no store.
+        return reading;
+    }
+    std::string text;
+    if (aBytes.front() == SIGNED_MARK)
+    {
+        const std::optional<std::string> content = RawDeflate::inflate(aBytes.substr(1), MAX_INFLATED);
+        if (!content)
+        {
+            reading.damage = "its compressed content is broken or larger than the limit";
+            return reading;
+        }
+        if (content->size() < DIGEST_SIZE)
+        {
+            reading.damage = "its content is shorter than a digest";
+            return reading;
+        }
+        text = content->substr(DIGEST_SIZE);
+        if (content->compare(0, DIGEST_SIZE, digest(text, aPath)) != 0)
+        {
+            reading.version = 1;
+            reading.damage = "its digest does not match (a copy from elsewhere, or changed)";
+            return reading;
+        }
+    }
+    else if (aBytes.size() > MAX_INFLATED)
+    {
+        reading.damage = "its plain text is larger than the limit";
+        return reading;
+    }
+    else
+    {
+        text = aBytes;
+    }
+    try
+    {
+        reading.root = util::Entity(text);
+    }
+    catch (const util::Entity::ParseError& error)
+    {
+        reading.damage = std::string("its text does not parse: ") + error.what();
+        return reading;
+    }
+    const double version = reading.root.getNumber(VERSION_KEY, 1);
+    reading.version = std::isfinite(version) ? version : 1;
+    return reading;
+}
+
+bool Storage::keepDamaged()
+{
+    const std::string base = std::string(FILE_NAME) + std::string(DAMAGED_SUFFIX) + stamp();
+    std::string name = base;
+    for (int copy = 2; mFolder.exists(name) && copy <= KEEP_TRIES; ++copy)
+    {
+        name = base + "-" + std::to_string(copy);
+    }
+    if (!mFolder.rename(FILE_NAME, name))
+    {
+        return false;
+    }
+    util::Log::warning("damaged store file kept as " + name);
+    mKeptName = name;
+    return true;
+}
+
+bool Storage::save()
+{
+    mSaveCall.remove(util::zarvogui::SchedulerQueue::END_OF_FRAME);
+    if (!mSavingEnabled)
+    {
+        return false;
+    }
+    if (mDamaged)
+    {
+        if (!keepDamaged())
+        {
+            mSavingEnabled = false;
+            util::Log::error("the damaged store file could not be moved aside: nothing is saved in this run");
+            return false;
+        }
+        mDamaged = false;
+    }
+    if (!mFolder.write(FILE_NAME, sign(mRoot.serialize(), pathText())))
+    {
+        util::Log::error("store file not written; the state in memory is written by the next save");
+        return false;
+    }
+    ++mWrites;
+    return true;
+}
+
+void Storage::saveLater()
+{
+    util::zarvogui::Application::scheduler().callLater(mSaveCall);
+}
+
+void Storage::restore()
+{
+    mRestoring = true;
+    const util::Entity* settings = mRoot.getEntity(SETTINGS_KEY);
+    if (mSettings != nullptr && settings != nullptr)
+    {
+        mSettings->load(*settings);
+    }
+    if (mGameTypes != nullptr)
+    {
+        mGameTypes->restore(GameTypes::builtinRules(), GameTypes::Origin::BUILTIN);
+        if (const util::Entity* section = mRoot.getEntity(GAME_TYPES_KEY))
+        {
+            mGameTypes->restore(*section, GameTypes::Origin::USER);
+        }
+    }
+    const util::Entity* tables = mRoot.getEntity(TABLES_KEY);
+    if (mTables != nullptr && tables != nullptr)
+    {
+        mTables->restore(*tables);
+    }
+    mRestoring = false;
+    if (mTables != nullptr)
+    {
+        mTables->prune();
+    }
+}
+
+void Storage::saveTables()
+{
+    if (mRestoring || mTables == nullptr)
+    {
+        return;
+    }
+    mRoot.setAttribute(TABLES_KEY, mTables->save());
+    saveLater();
+}
+
+void Storage::saveGameTypes()
+{
+    if (mRestoring || mGameTypes == nullptr)
+    {
+        return;
+    }
+    mRoot.setAttribute(GAME_TYPES_KEY, mGameTypes->save());
+    save();
+}
+
+void Storage::putSettings()
+{
+    if (mRestoring || mSettings == nullptr)
+    {
+        return;
+    }
+    mRoot.setAttribute(SETTINGS_KEY, mSettings->save());
+}
+
+int Storage::zoomIndex(int aDefault) const
+{
+    return mRoot.getInt(ZOOM_KEY, aDefault);
+}
+
+void Storage::setZoomIndex(int aZoomIndex)
+{
+    mRoot.setAttribute(ZOOM_KEY, aZoomIndex);
+    saveLater();
+}
+
+int Storage::shownTips() const
+{
+    return mRoot.getInt(TIPS_KEY, 0);
+}
+
+void Storage::setShownTips(int aTips)
+{
+    mRoot.setAttribute(TIPS_KEY, aTips);
+    saveLater();
+}
+
+std::optional<util::Entity> Storage::record(std::string_view aKey) const
+{
+    const util::Entity* record = mRoot.getEntity(aKey);
+    return record != nullptr ? std::optional<util::Entity>(*record) : std::nullopt;
+}
+
+void Storage::setRecord(std::string_view aKey, util::Entity aRecord)
+{
+    mRoot.setAttribute(aKey, std::move(aRecord));
+    saveLater();
+}
+
+void Storage::setVersion(double aVersion)
+{
+    if (aVersion == mVersion)
+    {
+        return;
+    }
+    mVersion = aVersion;
+    mRoot.setAttribute(VERSION_KEY, aVersion);
+    saveLater();
+}
+
+util::EntityValue Storage::getValue(std::string_view aName, util::EntityValue aDefault) const
+{
+    const std::string key = std::string(VALUE_PREFIX) + std::string(aName);
+    util::EntityValue value = mRoot.getAttribute(key);
+    if (value.isEmpty() || (value.isNumber() && value.toText() == "0"))
+    {
+        return aDefault;
+    }
+    return value;
+}
+
+void Storage::setValue(std::string_view aName, util::EntityValue aValue)
+{
+    mRoot.setAttribute(std::string(VALUE_PREFIX) + std::string(aName), std::move(aValue));
+}
+
+} // namespace vuzadureza::tavrin::rummi
