@@ -13,6 +13,7 @@
 #include "vuzadureza/tavrin/scene/SceneHost.h"
 #include "vuzadureza/tavrin/scene/ScrollEdge.h"
 #include "vuzadureza/tavrin/scene/TableMeldView.h"
+#include "vuzadureza/tavrin/util/action/ScrollToAction.h"
 #include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
 #include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
@@ -109,7 +110,7 @@ void TableView::updateSize()
     mCardHeight = std::max(1.0, size.y());
     mSpacing = nearest(0.1 * mCardHeight);
     mPitch = nearest(mCardHeight) + mSpacing;
-    fillInvisible(*mExtent, mCardWidth, mCardHeight);
+    fillInvisible(*mExtent, mCardWidth, std::max(mCardHeight, mExtentBottom));
 }
 
 double TableView::bandHeight() const
@@ -237,7 +238,10 @@ void TableView::layoutMelds()
             lowest = std::max(lowest, row * mPitch);
         }
     }
-    mExtent->setY(lowest + mPitch);
+    // The marker reaches from the content's top down to one empty row below the lowest melds,
+    // so the pane's extent starts at the first grid row even while the top rows are empty.
+    mExtentBottom = lowest + mPitch + mCardHeight;
+    fillInvisible(*mExtent, mCardWidth, mExtentBottom);
     mPane->invalidate();
 }
 
@@ -512,6 +516,12 @@ util::Vec2 TableView::insertPosition(const cards::CardId* aMeldTag, double aInse
     const position::TableMeld* meld = mLive.position().tabletop().meldOf(aMeldTag);
     const TableMeldView* view = meld != nullptr ? meldView(meld->id()) : nullptr;
     return view != nullptr ? view->targetPosition(aInsertIndex) : gridToScene(util::Vec2::ZERO);
+}
+
+std::shared_ptr<util::action::Action> TableView::scrollToAction(util::Vec2 aPos, double aWidth, double aHeight) const
+{
+    return std::make_shared<util::action::ScrollToAction>(mPane, aPos.x() - mPane->x() + mPane->scrollX(),
+                                                          aPos.y() - mPane->y() + mPane->scrollY(), aWidth, aHeight);
 }
 
 CardView* TableView::findCardView(const cards::CardId* aCard) const

@@ -8,6 +8,7 @@
 #include "vuzadureza/tavrin/scene/ScenePart.h"
 #include "vuzadureza/tavrin/util/OrderedMap.h"
 #include "vuzadureza/tavrin/util/Vec2.h"
+#include "vuzadureza/tavrin/util/action/Action.h"
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 
 #include <array>
@@ -64,6 +65,8 @@ public:
     util::Vec2 cardPosition(const cards::CardId* aCard) const;
     util::Vec2 targetPosition(const meld::Meld& aMeld);
     util::Vec2 insertPosition(const cards::CardId* aMeldTag, double aInsertIndex) const;
+    // An animated scroll until the rectangle of that size at scene position aPos is in view.
+    std::shared_ptr<util::action::Action> scrollToAction(util::Vec2 aPos, double aWidth, double aHeight) const;
 
     util::zarvogui::ScrollPane& scrollPane() const { return *mPane; }
     CardView* findCardView(const cards::CardId* aCard) const;
@@ -113,6 +116,7 @@ private:
     double mCardHeight = 1;
     double mSpacing = 0;
     double mPitch = 1;
+    double mExtentBottom = 0;
     util::Vec2 mGridSize{1, 1};
     bool mFits = true;
     bool mOverview = false;

@@ -250,6 +250,25 @@ TEST(TableViewTest, AStickyOverviewLetsPressesThroughAndATurnEndsIt)
     EXPECT_FALSE(table.overview());
 }
 
+TEST(TableViewTest, TheScrollActionBringsAFarSceneRectangleIntoView)
+{
+    TableFixture fixture;
+    fixture.startGame();
+    fixture.layOut({}, {RUN});
+    fixture.placeMeld(card(0, 4), {40, 6});
+    fixture.frames(2);
+    EXPECT_EQ(fixture.table().scrollPane().contentHeight(), 6 * 77 + 77 + 70) << "from the first row down";
+    const util::Vec2 target = fixture.table().gridToScene({40, 6});
+    fixture.scene->queueAction(fixture.table().scrollToAction(target, 150, 70));
+    ASSERT_TRUE(fixture.runUntilIdle());
+    const util::Vec2 shown = fixture.table().cardPosition(card(0, 4));
+    const util::zarvogui::ScrollPane& pane = fixture.table().scrollPane();
+    EXPECT_GE(shown.x(), pane.x());
+    EXPECT_LE(shown.x() + 150, pane.x() + pane.viewWidth() + 0.5);
+    EXPECT_GE(shown.y(), pane.y());
+    EXPECT_LE(shown.y() + 70, pane.y() + pane.viewHeight() + 0.5);
+}
+
 TEST(TableViewTest, ATableThatFitsHasNoOverview)
 {
     TableFixture fixture;
