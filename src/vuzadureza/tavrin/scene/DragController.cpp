@@ -173,6 +173,11 @@ void DragController::start(platform::PointerEvent& aEvent, const std::shared_ptr
         mLastPressed = aCard;
         mLastPressTime = now();
     }
+    enterPressed(aEvent);
+}
+
+void DragController::enterPressed(const platform::PointerEvent& aEvent)
+{
     mPressPoint = aEvent.stagePoint();
     mPressTime = now();
     mScrollTaken = false;
@@ -200,10 +205,7 @@ void DragController::startGroup(platform::PointerEvent& aEvent, const std::share
     mGroupMode = GROUP;
     mLastPressed = aCard;
     mLastPressTime = now();
-    mPressPoint = aEvent.stagePoint();
-    mPressTime = now();
-    mScrollTaken = false;
-    mState = PRESSED;
+    enterPressed(aEvent);
 }
 
 void DragController::pointerMove(platform::PointerEvent& aEvent)

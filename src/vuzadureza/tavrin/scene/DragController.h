@@ -110,6 +110,8 @@ private:
     void addPressedToSelection();
     void clearSelection();
     void makeTrial();
+    // Keeps the press point and time; the press has not been given to a scroller.
+    void enterPressed(const platform::PointerEvent& aEvent);
     void endPress();
     bool scrollGuard();
     bool ignoresInput() const;

@@ -55,6 +55,16 @@ struct TableFixture : SceneFixture
 
 const Cards RUN{card(0, 4), card(0, 5), card(0, 6)};
 
+// An invisible drawing of that size in the table's content (as wide melds would make it).
+void addContent(TableView& aTable, double aWidth, double aHeight)
+{
+    auto drawing = platform::Container::create();
+    drawing->graphics().beginFill(0xFFFFFF, 0);
+    drawing->graphics().drawRect(0, 0, aWidth, aHeight);
+    drawing->graphics().endFill();
+    aTable.content().addChild(drawing);
+}
+
 TEST(TableViewTest, The800By400ExampleGivesItsGridBandAndPane)
 {
     TableFixture fixture;
@@ -204,11 +214,7 @@ TEST(TableViewTest, TheOverviewScalesTheTableAndAPressScrollsToThePressedPoint)
     TableView& table = fixture.scene->table();
     ASSERT_EQ(table.scrollPane().viewWidth(), 600);
     ASSERT_EQ(table.scrollPane().viewHeight(), 400);
-    auto wide = platform::Container::create();
-    wide->graphics().beginFill(0xFFFFFF, 0);
-    wide->graphics().drawRect(0, 0, 1200, 600);
-    wide->graphics().endFill();
-    table.content().addChild(wide);
+    addContent(table, 1200, 600);
     fixture.frame();
     ASSERT_EQ(table.scrollPane().contentWidth(), 1200);
     ASSERT_EQ(table.scrollPane().contentHeight(), 600);
@@ -235,11 +241,7 @@ TEST(TableViewTest, AStickyOverviewLetsPressesThroughAndATurnEndsIt)
     SceneFixture fixture(620, 638);
     fixture.startGame();
     TableView& table = fixture.scene->table();
-    auto wide = platform::Container::create();
-    wide->graphics().beginFill(0xFFFFFF, 0);
-    wide->graphics().drawRect(0, 0, 1200, 600);
-    wide->graphics().endFill();
-    table.content().addChild(wide);
+    addContent(table, 1200, 600);
     fixture.frame();
     table.showOverview();
     fixture.frames(2);
