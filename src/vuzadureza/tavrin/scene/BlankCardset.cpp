@@ -2,7 +2,8 @@
 
 #include "vuzadureza/tavrin/cards/CardsetHost.h"
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 util::Vec2 BlankCardset::getSize() const
 {
@@ -13,14 +14,16 @@ util::Vec2 BlankCardset::getSize() const
 
 platform::Picture BlankCardset::getCardBitmap(const cards::CardId* /*aCard*/) const
 {
-    platform::Picture picture = platform::Picture::create(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0xFF9E9E9E);
+    platform::Picture picture =
+        platform::Picture::create(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0xFF9E9E9E);
     picture.fillRect({1, 1, WIDTH - 2, HEIGHT - 2}, 0xFFFFFFFF);
     return picture;
 }
 
 platform::Picture BlankCardset::getBackBitmap() const
 {
-    platform::Picture picture = platform::Picture::create(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0xFF37474F);
+    platform::Picture picture =
+        platform::Picture::create(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0xFF37474F);
     picture.fillRect({4, 4, WIDTH - 8, HEIGHT - 8}, 0xFF546E7A);
     return picture;
 }

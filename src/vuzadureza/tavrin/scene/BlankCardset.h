@@ -2,13 +2,14 @@
 
 #include "vuzadureza/tavrin/cards/Cardset.h"
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // Plain white cards of the usual proportions, for the moments before the player's design is
 // loaded (or when none could be made): the scene can always lay out and draw.
 class BlankCardset final : public cards::Cardset
 {
-public:
+  public:
     static constexpr double WIDTH = 60;
     static constexpr double HEIGHT = 84;
 

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 std::vector<CardView*> CardView::sLive;
 
@@ -18,13 +19,15 @@ CardView::CardView(const SceneHost& aHost, const cards::CardId* aCard, double aF
     mPicture->setSmoothing(cards::Cardset::SMOOTHING);
     addChild(mPicture);
     setCacheAsBitmap(true);
-    mAdded = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (std::find(sLive.begin(), sLive.end(), this) == sLive.end())
-        {
-            sLive.push_back(this);
-        }
-        applyScale();
-    });
+    mAdded = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE,
+                                      [this](platform::Event&)
+                                      {
+                                          if (std::find(sLive.begin(), sLive.end(), this) == sLive.end())
+                                          {
+                                              sLive.push_back(this);
+                                          }
+                                          applyScale();
+                                      });
     mRemoved = platform::ScopedListener(*this, platform::EventType::REMOVED_FROM_STAGE,
                                         [this](platform::Event&) { std::erase(sLive, this); });
     rebuild();

@@ -7,11 +7,13 @@
 #include <memory>
 #include <vector>
 
-namespace vuzadureza::tavrin::cards {
+namespace vuzadureza::tavrin::cards
+{
 class CardId;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class SceneHost;
 
@@ -21,13 +23,14 @@ class SceneHost;
 // current design, scaled to the zoomed card width (whole pixels).
 class CardView : public platform::Container, public Highlightable
 {
-public:
+  public:
     // The tint of a selected card: red, green and blue × 0.8, then green + 20 and blue + 50.
     static const platform::ColorTransform SELECTED_TINT;
 
     CardView(const SceneHost& aHost, const cards::CardId* aCard, double aFacing = 1);
     ~CardView() override;
-    static std::shared_ptr<CardView> create(const SceneHost& aHost, const cards::CardId* aCard, double aFacing = 1)
+    static std::shared_ptr<CardView> create(const SceneHost& aHost, const cards::CardId* aCard,
+                                            double aFacing = 1)
     {
         return std::make_shared<CardView>(aHost, aCard, aFacing);
     }
@@ -51,7 +54,7 @@ public:
     // The card views now on the stage.
     static const std::vector<CardView*>& live() { return sLive; }
 
-private:
+  private:
     void rebuild();
     void applyScale();
     void applyGlow();

@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 std::int64_t now()
 {
@@ -56,7 +58,8 @@ void DragController::attach(GameScene& aScene, platform::Node& aInput)
     mListeners.clear();
     auto up = [this](platform::Event& aEvent) { pointerUp(aEvent.as<platform::PointerEvent>()); };
     mListeners.emplace_back(aInput, platform::EventType::POINTER_MOVE,
-                            [this](platform::Event& aEvent) { pointerMove(aEvent.as<platform::PointerEvent>()); });
+                            [this](platform::Event& aEvent)
+                            { pointerMove(aEvent.as<platform::PointerEvent>()); });
     mListeners.emplace_back(aInput, platform::EventType::POINTER_UP, up);
     mListeners.emplace_back(aInput, platform::EventType::RIGHT_UP, up);
 }
@@ -124,7 +127,8 @@ void DragController::clearSelection()
     mGroupMode = NO_GROUP;
 }
 
-void DragController::start(platform::PointerEvent& aEvent, const std::shared_ptr<CardView>& aCard, Pickup aPickup)
+void DragController::start(platform::PointerEvent& aEvent, const std::shared_ptr<CardView>& aCard,
+                           Pickup aPickup)
 {
     if (ignoresInput())
     {
@@ -185,7 +189,7 @@ void DragController::enterPressed(const platform::PointerEvent& aEvent)
 }
 
 void DragController::startGroup(platform::PointerEvent& aEvent, const std::shared_ptr<CardView>& aCard,
-                                 const std::vector<std::shared_ptr<CardView>>& aAllCards, GroupPickup aPickup)
+                                const std::vector<std::shared_ptr<CardView>>& aAllCards, GroupPickup aPickup)
 {
     if (ignoresInput() || mState != IDLE)
     {
@@ -467,7 +471,7 @@ void DragController::onFrame()
     }
     // One step as the wait ends, then one for every 1/60 s of rest, at any frame rate.
     const int due = 1 + static_cast<int>(std::floor(static_cast<double>(rest - EDGE_SCROLL_DELAY) *
-                                                     EDGE_STEPS_PER_SECOND / 1000.0));
+                                                    EDGE_STEPS_PER_SECOND / 1000.0));
     for (; mEdgeSteps < due; ++mEdgeSteps)
     {
         edge->scrollStep();

@@ -3,8 +3,8 @@
 #include "platform/display/Event.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Point.h"
-#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
+#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,15 +12,18 @@
 #include <memory>
 #include <vector>
 
-namespace vuzadureza::tavrin::context {
+namespace vuzadureza::tavrin::context
+{
 class Context;
 class GameContext;
-}
-namespace vuzadureza::tavrin::meld {
+} // namespace vuzadureza::tavrin::context
+namespace vuzadureza::tavrin::meld
+{
 class HeldMeld;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class CardView;
 class DragView;
@@ -38,11 +41,12 @@ class SceneHost;
 // drag begins.
 class DragController
 {
-public:
+  public:
     // Takes the card of the view out of its place on the context into the meld.
     using Pickup = std::function<bool(context::Context&, CardView&, meld::HeldMeld&)>;
     // Takes a whole table meld, given its card views.
-    using GroupPickup = std::function<bool(context::Context&, const std::vector<CardView*>&, meld::HeldMeld&)>;
+    using GroupPickup =
+        std::function<bool(context::Context&, const std::vector<CardView*>&, meld::HeldMeld&)>;
     using TapHandler = std::function<bool(CardView&, meld::HeldMeld&)>;
 
     enum State
@@ -70,14 +74,16 @@ public:
     DragController(const DragController&) = delete;
     DragController& operator=(const DragController&) = delete;
 
-    // Pixels a press must move before it becomes a drag: a fifth of the unit, fixed at the first construction.
+    // Pixels a press must move before it becomes a drag: a fifth of the unit, fixed at the first
+    // construction.
     static double dragThreshold();
 
     // The scene whose drag view carries the rows; pointer moves and releases are heard on aInput
     // (the game view, or the scene itself).
     void attach(GameScene& aScene, platform::Node& aInput);
 
-    void start(platform::PointerEvent& aEvent, const std::shared_ptr<CardView>& aCard = nullptr, Pickup aPickup = {});
+    void start(platform::PointerEvent& aEvent, const std::shared_ptr<CardView>& aCard = nullptr,
+               Pickup aPickup = {});
     void startGroup(platform::PointerEvent& aEvent, const std::shared_ptr<CardView>& aCard,
                     const std::vector<std::shared_ptr<CardView>>& aAllCards, GroupPickup aPickup);
 
@@ -101,7 +107,7 @@ public:
     // The per-frame work: edge scrolling while a row rests on a scroll edge.
     void onFrame();
 
-private:
+  private:
     void pointerMove(platform::PointerEvent& aEvent);
     void pointerUp(platform::PointerEvent& aEvent);
     void release();

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 DragView::DragView(context::Context& aLive, const SceneHost& aHost) : mHost(aHost), mMeld(aLive)
 {

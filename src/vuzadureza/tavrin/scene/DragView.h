@@ -7,11 +7,13 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::cards {
+namespace vuzadureza::tavrin::cards
+{
 class CardId;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class CardView;
 class SceneHost;
@@ -21,7 +23,7 @@ class SceneHost;
 // context, in their row order, and keeps the pointer's offset from the grabbed card's centre.
 class DragView : public platform::Container
 {
-public:
+  public:
     DragView(context::Context& aLive, const SceneHost& aHost);
 
     meld::HeldMeld& meld() { return mMeld; }
@@ -45,7 +47,7 @@ public:
     // Clears and hides.
     void finish();
 
-private:
+  private:
     void place(double aWidth);
 
     const SceneHost& mHost;

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 bool listed(const HandArrangement::Cards& aCards, const cards::CardId* aCard)
 {
@@ -96,7 +98,8 @@ void FreeArrangement::insertAt(const Cards& aCards, int aColumn)
 
 bool FreeArrangement::holdsCard(int aIndex) const
 {
-    return aIndex >= 0 && aIndex < static_cast<int>(mSlots.size()) && mSlots[static_cast<std::size_t>(aIndex)] != nullptr;
+    return aIndex >= 0 && aIndex < static_cast<int>(mSlots.size()) &&
+           mSlots[static_cast<std::size_t>(aIndex)] != nullptr;
 }
 
 std::optional<std::vector<HandArrangement::GapChoice>> FreeArrangement::menuButtons() const
@@ -121,7 +124,8 @@ bool FreeArrangement::insertGap(int aIndex)
 
 bool FreeArrangement::removeGap(int aIndex)
 {
-    if (aIndex < 0 || aIndex >= static_cast<int>(mSlots.size()) || mSlots[static_cast<std::size_t>(aIndex)] != nullptr)
+    if (aIndex < 0 || aIndex >= static_cast<int>(mSlots.size()) ||
+        mSlots[static_cast<std::size_t>(aIndex)] != nullptr)
     {
         return false;
     }

@@ -2,14 +2,15 @@
 
 #include "vuzadureza/tavrin/scene/HandArrangement.h"
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // The player's own order: slots from left to right, each a card or a gap (nullptr). After every
 // sync each card of the rack stands exactly once, no gap is last and no two gaps stand side by
 // side. Dropped cards go in before the card of the drop column; other cards join at the end.
 class FreeArrangement final : public HandArrangement
 {
-public:
+  public:
     FreeArrangement() = default;
     // Starts from these slots (a switch from a sorted order).
     explicit FreeArrangement(Cards aSlots) : mSlots(std::move(aSlots)) {}
@@ -29,7 +30,7 @@ public:
     // Removes the gap of slot aIndex; nothing unless that slot is a gap.
     bool removeGap(int aIndex);
 
-private:
+  private:
     bool holdsCard(int aIndex) const;
 
     Cards mSlots;

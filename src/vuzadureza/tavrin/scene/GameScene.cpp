@@ -17,8 +17,8 @@
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
-
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 GameScene::GameScene(context::GameContext& aLive, SceneHost& aHost, DragController& aDrag, Parts aParts)
     : mLive(aLive), mHost(aHost), mDrag(aDrag), mBack(platform::Container::create()),
@@ -46,7 +46,8 @@ GameScene::GameScene(context::GameContext& aLive, SceneHost& aHost, DragControll
     mHand = std::make_unique<HandView>(aLive, aHost, aDrag);
     for (std::size_t i = 0; i < mOpponents.size(); ++i)
     {
-        mOpponents[i] = aParts.opponents[i] ? std::move(aParts.opponents[i]) : std::make_unique<OpponentStandIn>(aHost);
+        mOpponents[i] =
+            aParts.opponents[i] ? std::move(aParts.opponents[i]) : std::make_unique<OpponentStandIn>(aHost);
     }
     mButton = std::make_unique<PinnedRowButton>(aLive, aHost, aDrag, *mTable);
     mStock = aParts.stock ? std::move(aParts.stock) : std::make_unique<StockStandIn>(aHost);

@@ -10,7 +10,8 @@
 #include <array>
 #include <memory>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class DragController;
 class DragView;
@@ -26,9 +27,11 @@ class TableView;
 // overlay that takes none), places them for the chosen table layout, plays every visible change of
 // the game through its own action queue, decides when the player may handle cards and covers the
 // cards while a timed game is paused. It is the live context's scene.
-class GameScene final : public platform::Container, public context::LiveScene, private context::GameContext::Listener
+class GameScene final : public platform::Container,
+                        public context::LiveScene,
+                        private context::GameContext::Listener
 {
-public:
+  public:
     // Parts that may be given: the table arranger (the real one when none), the stock panel and the
     // opponent panels (stand-ins that only take their room when none).
     struct Parts
@@ -109,7 +112,7 @@ public:
     SceneHost& host() const { return mHost; }
     context::GameContext& live() const { return mLive; }
 
-private:
+  private:
     void contextEvent(int aEvent) override;
     void updatePauseCover();
     int shownOpponents() const;

@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/scene/GapButton.h"
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 GapButton::GapButton(Kind aKind, int aIndex, double aWidth, Clicked aClicked)
     : mKind(aKind), mIndex(aIndex), mWidth(aWidth), mClicked(std::move(aClicked))
@@ -11,14 +12,17 @@ GapButton::GapButton(Kind aKind, int aIndex, double aWidth, Clicked aClicked)
     draw();
     mDown = platform::ScopedListener(*this, platform::EventType::POINTER_DOWN,
                                      [this](platform::Event&) { setPressed(true); });
-    mUp = platform::ScopedListener(*this, platform::EventType::POINTER_UP, [this](platform::Event&) {
-        if (mPressed && visible())
-        {
-            setPressed(false);
-            mClicked(mKind, mIndex);
-        }
-    });
-    mOut = platform::ScopedListener(*this, platform::EventType::ROLL_OUT, [this](platform::Event&) { setPressed(false); });
+    mUp = platform::ScopedListener(*this, platform::EventType::POINTER_UP,
+                                   [this](platform::Event&)
+                                   {
+                                       if (mPressed && visible())
+                                       {
+                                           setPressed(false);
+                                           mClicked(mKind, mIndex);
+                                       }
+                                   });
+    mOut = platform::ScopedListener(*this, platform::EventType::ROLL_OUT,
+                                    [this](platform::Event&) { setPressed(false); });
 }
 
 void GapButton::setPressed(bool aPressed)

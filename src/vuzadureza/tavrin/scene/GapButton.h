@@ -7,14 +7,15 @@
 #include <functional>
 #include <memory>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // One button of the rack's gap menu: INSERT puts a gap before its slot, REMOVE takes the gap of
 // its slot out. A magenta disc with a white outline and a white arrow or cross, at half alpha,
 // blurred while pressed. A click is a release on the button after a press on it.
 class GapButton : public platform::Container
 {
-public:
+  public:
     using Kind = HandArrangement::GapKind;
     using Clicked = std::function<void(Kind, int)>;
 
@@ -28,7 +29,7 @@ public:
     int index() const { return mIndex; }
     double size() const { return mWidth; }
 
-private:
+  private:
     void draw();
     void setPressed(bool aPressed);
 

@@ -3,21 +3,24 @@
 #include "vuzadureza/tavrin/context/LiveScene.h"
 #include "vuzadureza/tavrin/util/Vec2.h"
 
-namespace vuzadureza::tavrin::meld {
+namespace vuzadureza::tavrin::meld
+{
 class Meld;
 }
-namespace vuzadureza::tavrin::position {
+namespace vuzadureza::tavrin::position
+{
 class Tabletop;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // What the table view asks of the table arranger, which decides where every meld lies on the grid
 // of one-card columns and card-high rows. Places are (column, row) pairs. The table view owns one
 // for the whole run and always hands it the live tabletop.
 class GridArranger
 {
-public:
+  public:
     using Extract = context::LiveScene::TableArrangement;
     using Layout = context::LiveScene::TableLayout;
 

@@ -6,17 +6,19 @@
 #include <string_view>
 #include <vector>
 
-namespace vuzadureza::tavrin::cards {
+namespace vuzadureza::tavrin::cards
+{
 class CardId;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // The order of the cards in the rack, held by one of two strategies: the player's own order with
 // single gaps, or a sort. A slot is a column of the rack (its row is always 0).
 class HandArrangement
 {
-public:
+  public:
     using Cards = std::vector<const cards::CardId*>;
 
     struct Slot

@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 using util::zarvogui::Widget;
 
@@ -34,7 +36,8 @@ const platform::ColorMatrixFilter SHADE{{0.6, 0, 0, 0, 0, 0, 0.6, 0, 0, 0, 0, 0,
 
 HandView::HandView(context::GameContext& aLive, SceneHost& aHost, DragController& aDrag)
     : mLive(aLive), mHost(aHost), mDrag(aDrag), mPane(std::make_shared<util::zarvogui::ScrollPane>()),
-      mContent(platform::Container::create()), mExtent(platform::Container::create()), mMargin(0.25 * Widget::unit())
+      mContent(platform::Container::create()), mExtent(platform::Container::create()),
+      mMargin(0.25 * Widget::unit())
 {
     if (mHost.handSort() != 0)
     {
@@ -223,27 +226,29 @@ platform::Rectangle HandView::stageBounds() const
 
 void HandView::applySort()
 {
-    mHost.executeAction(std::make_shared<util::action::CallAction>([this] {
-        const int sort = mHost.handSort();
-        if (sort == 1 || sort == 2)
+    mHost.executeAction(std::make_shared<util::action::CallAction>(
+        [this]
         {
-            if (dynamic_cast<SortedArrangement*>(mArrangement.get()) == nullptr)
+            const int sort = mHost.handSort();
+            if (sort == 1 || sort == 2)
             {
-                mArrangement = std::make_unique<SortedArrangement>([this] { return mHost.handSort(); });
-                if (mMenu)
+                if (dynamic_cast<SortedArrangement*>(mArrangement.get()) == nullptr)
                 {
-                    showMenu();
+                    mArrangement = std::make_unique<SortedArrangement>([this] { return mHost.handSort(); });
+                    if (mMenu)
+                    {
+                        showMenu();
+                    }
                 }
+                sync();
+                return;
             }
-            sync();
-            return;
-        }
-        if (auto* sorted = dynamic_cast<SortedArrangement*>(mArrangement.get()))
-        {
-            mArrangement = std::make_unique<FreeArrangement>(sorted->cards());
-            sync();
-        }
-    }));
+            if (auto* sorted = dynamic_cast<SortedArrangement*>(mArrangement.get()))
+            {
+                mArrangement = std::make_unique<FreeArrangement>(sorted->cards());
+                sync();
+            }
+        }));
 }
 
 std::string HandView::order() const
@@ -276,7 +281,8 @@ void HandView::showMenu()
     for (const HandArrangement::GapChoice& choice : *choices)
     {
         auto button = GapButton::create(choice.kind, choice.index, width,
-                                        [this](HandArrangement::GapKind aKind, int aIndex) { gapClicked(aKind, aIndex); });
+                                        [this](HandArrangement::GapKind aKind, int aIndex)
+                                        { gapClicked(aKind, aIndex); });
         button->setPosition(choice.index * size.x() + (size.x() - width) / 2, size.y() - width);
         button->setVisible(choice.visible);
         mMenu->addChild(button);
@@ -291,7 +297,8 @@ void HandView::gapClicked(HandArrangement::GapKind aKind, int aIndex)
     {
         return;
     }
-    const bool changed = aKind == HandArrangement::GapKind::INSERT ? free->insertGap(aIndex) : free->removeGap(aIndex);
+    const bool changed =
+        aKind == HandArrangement::GapKind::INSERT ? free->insertGap(aIndex) : free->removeGap(aIndex);
     if (changed)
     {
         refreshMenu(true);
@@ -326,7 +333,8 @@ bool HandView::drop(meld::HeldMeld& aMeld, util::Vec2 aPos, int /*aGrabIndex*/)
     {
         return false;
     }
-    const double column = std::floor((aPos.x() + mPane->scrollX() - (mArea.left() + mMargin)) / cardSize().x());
+    const double column =
+        std::floor((aPos.x() + mPane->scrollX() - (mArea.left() + mMargin)) / cardSize().x());
     mArrangement->insertAt(aMeld.cards(), std::max(0, static_cast<int>(column)));
     mLive.moves().dropOnHand(aMeld);
     sync();
@@ -351,7 +359,8 @@ void HandView::press(platform::Event& aEvent)
     }
     auto& pointer = aEvent.as<platform::PointerEvent>();
     std::shared_ptr<CardView> view;
-    for (platform::Node* node = aEvent.target(); node != nullptr && node != mContent.get(); node = node->parent())
+    for (platform::Node* node = aEvent.target(); node != nullptr && node != mContent.get();
+         node = node->parent())
     {
         if (auto* card = dynamic_cast<CardView*>(node); card != nullptr && card->parent() == mContent.get())
         {
@@ -360,9 +369,9 @@ void HandView::press(platform::Event& aEvent)
     }
     if (view)
     {
-        mDrag.start(pointer, view, [this](context::Context& aContext, CardView& aCard, meld::HeldMeld& aMeld) {
-            return pickUpCard(aContext, aCard, aMeld);
-        });
+        mDrag.start(pointer, view,
+                    [this](context::Context& aContext, CardView& aCard, meld::HeldMeld& aMeld)
+                    { return pickUpCard(aContext, aCard, aMeld); });
         mDrag.setScroller(DragController::HORIZONTAL, *mPane);
     }
     else

@@ -14,17 +14,21 @@
 #include <optional>
 #include <string>
 
-namespace vuzadureza::tavrin::meld {
+namespace vuzadureza::tavrin::meld
+{
 class Meld;
 }
-namespace vuzadureza::tavrin::position {
+namespace vuzadureza::tavrin::position
+{
 class Hand;
 }
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 class ScrollPane;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class DragController;
 class FreeArrangement;
@@ -38,7 +42,7 @@ class ScrollEdge;
 // another player has the turn, and trades its order string with undo steps and saved games.
 class HandView final : public ScenePart, public DropTarget, private context::GameContext::Listener
 {
-public:
+  public:
     HandView(context::GameContext& aLive, SceneHost& aHost, DragController& aDrag);
     ~HandView() override;
     HandView(const HandView&) = delete;
@@ -74,7 +78,7 @@ public:
     bool shaded() const;
     const util::Rect& area() const { return mArea; }
 
-private:
+  private:
     void contextEvent(int aEvent) override;
     void press(platform::Event& aEvent);
     void gapClicked(HandArrangement::GapKind aKind, int aIndex);

@@ -4,7 +4,8 @@
 #include "vuzadureza/tavrin/scene/SceneHost.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 double OpponentStandIn::panelHeight() const
 {
@@ -32,7 +33,8 @@ void OpponentStandIn::setShown(bool aShown)
 
 bool OpponentStandIn::contains(double aStageX, double aStageY) const
 {
-    return mShown && mPanel != nullptr && mPanel->stage() != nullptr && mPanel->bounds(mPanel->root()).contains({aStageX, aStageY});
+    return mShown && mPanel != nullptr && mPanel->stage() != nullptr &&
+           mPanel->bounds(mPanel->root()).contains({aStageX, aStageY});
 }
 
 void OpponentStandIn::place(const util::Rect& aArea, GameScene& aScene)

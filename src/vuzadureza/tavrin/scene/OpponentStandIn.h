@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class SceneHost;
 
@@ -14,7 +15,7 @@ class SceneHost;
 // while shown, the seat it stands for, and nothing else.
 class OpponentStandIn final : public OpponentPart
 {
-public:
+  public:
     explicit OpponentStandIn(SceneHost& aHost) : mHost(aHost) {}
 
     double panelHeight() const override;
@@ -34,7 +35,7 @@ public:
     void sync() override {}
     const util::Rect& area() const { return mArea; }
 
-private:
+  private:
     SceneHost& mHost;
     std::shared_ptr<platform::Node> mPanel;
     util::Rect mArea;

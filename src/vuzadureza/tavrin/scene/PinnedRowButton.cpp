@@ -1,15 +1,16 @@
 #include "vuzadureza/tavrin/scene/PinnedRowButton.h"
 
 #include "vuzadureza/tavrin/cards/Cardset.h"
+#include "vuzadureza/tavrin/scene/DragController.h"
 #include "vuzadureza/tavrin/scene/DragView.h"
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/SceneHost.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
-#include "vuzadureza/tavrin/scene/DragController.h"
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 PinnedRowButton::PinnedRowButton(context::GameContext& aLive, SceneHost& aHost, DragController& aDrag,
                                  TableView& aTable)
@@ -17,7 +18,8 @@ PinnedRowButton::PinnedRowButton(context::GameContext& aLive, SceneHost& aHost, 
 {
     mHit->setName("pinned-row button");
     mDrag.registerTarget(*mHit, *this);
-    mDown = platform::ScopedListener(*mHit, platform::EventType::POINTER_DOWN, [this](platform::Event&) { press(); });
+    mDown = platform::ScopedListener(*mHit, platform::EventType::POINTER_DOWN,
+                                     [this](platform::Event&) { press(); });
     mLive.addListener(context::Context::TURN, *this);
 }
 
@@ -103,7 +105,8 @@ bool PinnedRowButton::drop(meld::HeldMeld& aMeld, util::Vec2 /*aPos*/, int /*aGr
 
 platform::Rectangle PinnedRowButton::stageBounds() const
 {
-    return mPanel != nullptr && mPanel->stage() != nullptr ? mPanel->bounds(mPanel->root()) : platform::Rectangle{};
+    return mPanel != nullptr && mPanel->stage() != nullptr ? mPanel->bounds(mPanel->root())
+                                                           : platform::Rectangle{};
 }
 
 void PinnedRowButton::contextEvent(int aEvent)

@@ -9,7 +9,8 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class DragController;
 class SceneHost;
@@ -20,7 +21,7 @@ class TableView;
 // Every change of turn hides the pinned row again.
 class PinnedRowButton final : public ScenePart, public DropTarget, private context::GameContext::Listener
 {
-public:
+  public:
     PinnedRowButton(context::GameContext& aLive, SceneHost& aHost, DragController& aDrag, TableView& aTable);
     ~PinnedRowButton() override;
     PinnedRowButton(const PinnedRowButton&) = delete;
@@ -38,7 +39,7 @@ public:
     platform::Container& hitArea() const { return *mHit; }
     const util::Rect& area() const { return mArea; }
 
-private:
+  private:
     void contextEvent(int aEvent) override;
     void press();
 

@@ -13,9 +13,11 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 std::shared_ptr<platform::Node> filled(double aWidth, double aHeight, std::uint32_t aColour)
 {

@@ -8,11 +8,13 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 class Rummi;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class DragController;
 class GameScene;
@@ -24,7 +26,7 @@ class GameScene;
 // Until the theme is there, the backgrounds are plain colours.
 class RummiScene final : public rummi::SceneView, public context::LiveScene, public SceneHost
 {
-public:
+  public:
     explicit RummiScene(rummi::Rummi& aRummi);
     ~RummiScene() override;
 
@@ -83,7 +85,7 @@ public:
     void executeAction(std::shared_ptr<util::action::Action> aAction) override;
     util::zarvogui::Scheduler& scheduler() override;
 
-private:
+  private:
     GameScene& built() const;
 
     rummi::Rummi& mRummi;
@@ -95,11 +97,11 @@ private:
 // The drag controller as the application resets it.
 class RummiPointerInput final : public rummi::PointerInput
 {
-public:
+  public:
     explicit RummiPointerInput(RummiScene& aScene) : mScene(aScene) {}
     void reset() override;
 
-private:
+  private:
     RummiScene& mScene;
 };
 

@@ -6,14 +6,17 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::cards {
+namespace vuzadureza::tavrin::cards
+{
 class Cardset;
 }
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 class Scheduler;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // What the game scene needs of the application around it: the card design in use and the
 // game view's zoom, the settings that shape the table, the theme's backgrounds, the
@@ -21,7 +24,7 @@ namespace vuzadureza::tavrin::scene {
 // input mode. The application implements it once; tests give a fake.
 class SceneHost
 {
-public:
+  public:
     virtual ~SceneHost() = default;
 
     virtual const cards::Cardset& cardSet() const = 0;

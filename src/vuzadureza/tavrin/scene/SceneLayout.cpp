@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 double whole(double aSize)
 {
@@ -50,7 +52,8 @@ SceneLayout::Areas SceneLayout::layout(const Sizes& aSizes, util::Vec2 aGameSize
     return rowLayout(sizes, width, height, handHeight);
 }
 
-SceneLayout::Areas SceneLayout::rowLayout(const Sizes& aSizes, double aWidth, double aHeight, double aHandHeight)
+SceneLayout::Areas SceneLayout::rowLayout(const Sizes& aSizes, double aWidth, double aHeight,
+                                          double aHandHeight)
 {
     Areas areas;
     const double g = gap(aSizes.unit);

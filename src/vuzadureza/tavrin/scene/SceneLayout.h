@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // Where the parts of the game scene go for one of the four table layouts: 0 and 3 put the
 // opponents, the pinned-row button and the stock in a strip at the top or the bottom, 1 and 2
@@ -14,7 +15,7 @@ namespace vuzadureza::tavrin::scene {
 // size, however small the scene.
 class SceneLayout
 {
-public:
+  public:
     // What the parts report, in pixels.
     struct Sizes
     {
@@ -47,7 +48,7 @@ public:
     static double gap(double aUnit);
     static Areas layout(const Sizes& aSizes, util::Vec2 aGameSize, double aHandHeight);
 
-private:
+  private:
     static Areas rowLayout(const Sizes& aSizes, double aWidth, double aHeight, double aHandHeight);
     static Areas columnLayout(const Sizes& aSizes, double aWidth, double aHeight, double aHandHeight);
 };

@@ -4,14 +4,17 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::cards {
+namespace vuzadureza::tavrin::cards
+{
 class CardId;
 }
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 class GameType;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class CardView;
 class GameScene;
@@ -21,7 +24,7 @@ class GameScene;
 // contents, sync re-reads the model and reskin rebuilds its card pictures.
 class ScenePart
 {
-public:
+  public:
     virtual ~ScenePart() = default;
     virtual void init(GameScene& aScene) = 0;
     virtual void place(const util::Rect& aArea, GameScene& aScene) = 0;
@@ -32,7 +35,7 @@ public:
 // The stock panel with the spare slots and the turn timer, as the scene and its layout use it.
 class StockPart : public ScenePart
 {
-public:
+  public:
     // What the panel needs in a row layout and in a column layout, in pixels.
     virtual double rowHeight() const = 0;
     virtual double rowWidth() const = 0;
@@ -51,7 +54,7 @@ public:
 // One opponent's panel, as the scene and its layout use it.
 class OpponentPart : public ScenePart
 {
-public:
+  public:
     // The band height in a row (in a column, the height before the gap), the widest a panel
     // gets in a row, and the width a column of panels needs.
     virtual double panelHeight() const = 0;

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 ScrollEdge::ScrollEdge(util::zarvogui::ScrollPane& aScroller, util::Vec2 aAmount)
     : mScroller(aScroller), mAmount(aAmount)

@@ -5,17 +5,19 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 class ScrollPane;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // An invisible zone at one edge of a scroll pane: a dragged row resting on it scrolls the pane
 // one step at a time (the drag controller paces the steps).
 class ScrollEdge : public platform::Container
 {
-public:
+  public:
     ScrollEdge(util::zarvogui::ScrollPane& aScroller, util::Vec2 aAmount);
     static std::shared_ptr<ScrollEdge> create(util::zarvogui::ScrollPane& aScroller, util::Vec2 aAmount)
     {
@@ -28,7 +30,7 @@ public:
     // Adds the step to the pane's scroll position (the pane keeps it inside its content).
     void scrollStep(util::Vec2 aPos = {});
 
-private:
+  private:
     util::zarvogui::ScrollPane& mScroller;
     util::Vec2 mAmount;
 };

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 int compare(int aA, int aB)
 {
@@ -49,7 +51,8 @@ HandArrangement::Cards SortedArrangement::sorted(Cards aCards) const
 {
     const auto comparator = mHandSort() == 1 ? bySuit : byValue;
     std::stable_sort(aCards.begin(), aCards.end(),
-                     [comparator](const cards::CardId* aA, const cards::CardId* aB) { return comparator(aA, aB) < 0; });
+                     [comparator](const cards::CardId* aA, const cards::CardId* aB)
+                     { return comparator(aA, aB) < 0; });
     return aCards;
 }
 

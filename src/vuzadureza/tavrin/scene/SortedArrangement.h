@@ -4,13 +4,14 @@
 
 #include <functional>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // A sorted rack: by suit (hand sort 1) or by value (any other sort), jokers first in both. It
 // keeps no gaps, ignores order strings and drop columns, and offers no gap menu.
 class SortedArrangement final : public HandArrangement
 {
-public:
+  public:
     // Reads the hand sort in force at each sync.
     explicit SortedArrangement(std::function<int()> aHandSort) : mHandSort(std::move(aHandSort)) {}
 
@@ -28,7 +29,7 @@ public:
     std::string order() const override;
     void setOrder(std::string_view /*aOrder*/) override {}
 
-private:
+  private:
     Cards sorted(Cards aCards) const;
 
     std::function<int()> mHandSort;

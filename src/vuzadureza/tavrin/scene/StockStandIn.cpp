@@ -5,7 +5,8 @@
 #include "vuzadureza/tavrin/scene/SceneHost.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 double StockStandIn::gap() const
 {

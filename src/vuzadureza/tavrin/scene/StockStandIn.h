@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class SceneHost;
 
@@ -14,7 +15,7 @@ class SceneHost;
 // of the sizes the panel needs without spare slots, and nothing else.
 class StockStandIn final : public StockPart
 {
-public:
+  public:
     explicit StockStandIn(SceneHost& aHost) : mHost(aHost) {}
 
     double rowHeight() const override;
@@ -32,7 +33,7 @@ public:
     void sync() override {}
     const util::Rect& area() const { return mArea; }
 
-private:
+  private:
     double gap() const;
 
     SceneHost& mHost;

@@ -5,12 +5,13 @@
 
 #include <functional>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 // The table view's arranger in the running game: the table arranger itself.
 class TableArrangerGrid final : public GridArranger
 {
-public:
+  public:
     explicit TableArrangerGrid(std::function<bool()> aAutoTidy = {}) : mArranger(std::move(aAutoTidy)) {}
 
     TableArranger& arranger() { return mArranger; }
@@ -31,11 +32,14 @@ public:
     void scatter(position::Tabletop& aTable) override { mArranger.scatter(aTable); }
     Extract saveLayout() const override { return mArranger.saveLayout(); }
     void restoreLayout(const Extract& aExtract) override { mArranger.restoreLayout(aExtract); }
-    bool hasReservedRows(const Extract& aExtract) const override { return TableArranger::hasReservedRows(aExtract); }
+    bool hasReservedRows(const Extract& aExtract) const override
+    {
+        return TableArranger::hasReservedRows(aExtract);
+    }
     Layout serialize() const override { return mArranger.serialize(); }
     void deserialize(const Layout& aLayout) override { mArranger.deserialize(aLayout); }
 
-private:
+  private:
     TableArranger mArranger;
 };
 

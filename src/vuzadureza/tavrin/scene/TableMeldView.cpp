@@ -16,7 +16,8 @@
 #include <cmath>
 #include <limits>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 TableMeldView::TableMeldView(TableView& aTable, int aMeldId) : mTable(aTable), mId(aMeldId)
 {
@@ -49,12 +50,14 @@ void TableMeldView::reskin()
 void TableMeldView::sync()
 {
     const position::TableMeld* live = meld();
-    const std::vector<const cards::CardId*> cards = live != nullptr ? live->cards() : std::vector<const cards::CardId*>{};
+    const std::vector<const cards::CardId*> cards =
+        live != nullptr ? live->cards() : std::vector<const cards::CardId*>{};
     for (const cards::CardId* card : mCards.keys())
     {
         if (std::find(cards.begin(), cards.end(), card) == cards.end())
         {
-            if (std::optional<std::shared_ptr<CardView>> view = mCards.remove(card); view && (*view)->parent() == this)
+            if (std::optional<std::shared_ptr<CardView>> view = mCards.remove(card);
+                view && (*view)->parent() == this)
             {
                 removeChild(**view);
             }
@@ -115,21 +118,21 @@ void TableMeldView::press(platform::Event& aEvent)
     if (whole)
     {
         drag.startGroup(pointer, view, cardViews(),
-                        [this](context::Context& aContext, const std::vector<CardView*>&, meld::HeldMeld& aMeld) {
-                            return pickUpMeld(aContext, aMeld);
-                        });
+                        [this](context::Context& aContext, const std::vector<CardView*>&,
+                               meld::HeldMeld& aMeld) { return pickUpMeld(aContext, aMeld); });
         drag.setScroller(0, mTable.scrollPane());
         return;
     }
     position::TableMeld* live = meld();
-    const int index = live != nullptr ? static_cast<int>(std::find(live->row().begin(), live->row().end(), view->card()) -
-                                                         live->row().begin())
-                                      : -1;
+    const int index = live != nullptr
+                          ? static_cast<int>(std::find(live->row().begin(), live->row().end(), view->card()) -
+                                             live->row().begin())
+                          : -1;
     if (live != nullptr && index < live->size() && live->canRemoveAt(index))
     {
-        drag.start(pointer, view, [this](context::Context& aContext, CardView& aCard, meld::HeldMeld& aMeld) {
-            return pickUpCard(aContext, aCard, aMeld);
-        });
+        drag.start(pointer, view,
+                   [this](context::Context& aContext, CardView& aCard, meld::HeldMeld& aMeld)
+                   { return pickUpCard(aContext, aCard, aMeld); });
         drag.setScroller(0, mTable.scrollPane());
     }
     else
@@ -227,7 +230,8 @@ util::Vec2 TableMeldView::cardPosition(const cards::CardId* aCard) const
     int index = 0;
     if (live != nullptr)
     {
-        index = static_cast<int>(std::find(live->row().begin(), live->row().end(), aCard) - live->row().begin());
+        index =
+            static_cast<int>(std::find(live->row().begin(), live->row().end(), aCard) - live->row().begin());
     }
     return targetPosition(index);
 }

@@ -9,17 +9,21 @@
 #include <memory>
 #include <vector>
 
-namespace vuzadureza::tavrin::cards {
+namespace vuzadureza::tavrin::cards
+{
 class CardId;
 }
-namespace vuzadureza::tavrin::context {
+namespace vuzadureza::tavrin::context
+{
 class Context;
 }
-namespace vuzadureza::tavrin::position {
+namespace vuzadureza::tavrin::position
+{
 class TableMeld;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class CardView;
 class TableView;
@@ -29,7 +33,7 @@ class TableView;
 // drop goes in at the insert position nearest the pointer, or falls back to the table's rule.
 class TableMeldView final : public platform::Container, public DropTarget
 {
-public:
+  public:
     TableMeldView(TableView& aTable, int aMeldId);
     static std::shared_ptr<TableMeldView> create(TableView& aTable, int aMeldId)
     {
@@ -52,7 +56,7 @@ public:
     bool pickUpCard(context::Context& aContext, CardView& aCard, meld::HeldMeld& aMeld);
     bool pickUpMeld(context::Context& aContext, meld::HeldMeld& aMeld);
 
-private:
+  private:
     void press(platform::Event& aEvent);
     std::shared_ptr<CardView> pressedView(platform::Node* aTarget) const;
 

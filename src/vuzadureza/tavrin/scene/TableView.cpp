@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 using util::zarvogui::Widget;
 
@@ -44,15 +46,18 @@ void fillInvisible(platform::Container& aNode, double aWidth, double aHeight)
 
 TableView::TableView(context::GameContext& aLive, SceneHost& aHost, DragController& aDrag,
                      std::unique_ptr<GridArranger> aArranger)
-    : mLive(aLive), mHost(aHost), mDrag(aDrag), mArranger(std::move(aArranger)), mGap(Widget::pixelSize(Widget::unit() / 4)),
-      mBand(platform::Container::create()), mPane(std::make_shared<util::zarvogui::ScrollPane>()),
-      mContent(platform::Container::create()), mExtent(platform::Container::create()),
-      mPinned(platform::Container::create()), mInstallOverview([this] {
-          mOverviewListener = platform::ScopedListener(
-              *mContent->stage(), platform::EventType::POINTER_DOWN,
-              [this](platform::Event& aEvent) { overviewPress(aEvent); },
-              {platform::ListenerPhase::CAPTURE, 10});
-      })
+    : mLive(aLive), mHost(aHost), mDrag(aDrag), mArranger(std::move(aArranger)),
+      mGap(Widget::pixelSize(Widget::unit() / 4)), mBand(platform::Container::create()),
+      mPane(std::make_shared<util::zarvogui::ScrollPane>()), mContent(platform::Container::create()),
+      mExtent(platform::Container::create()), mPinned(platform::Container::create()),
+      mInstallOverview(
+          [this]
+          {
+              mOverviewListener =
+                  platform::ScopedListener(*mContent->stage(), platform::EventType::POINTER_DOWN,
+                                           [this](platform::Event& aEvent) { overviewPress(aEvent); },
+                                           {platform::ListenerPhase::CAPTURE, 10});
+          })
 {
     mBand->setName("pinned band");
     mBand->setVisible(false);
@@ -447,7 +452,8 @@ void TableView::overviewPress(platform::Event& aEvent)
 bool TableView::scrollable() const
 {
     const double scale = mContent->scaleX();
-    return mPane->contentWidth() * scale > mPane->viewWidth() || mPane->contentHeight() * scale > mPane->viewHeight();
+    return mPane->contentWidth() * scale > mPane->viewWidth() ||
+           mPane->contentHeight() * scale > mPane->viewHeight();
 }
 
 util::Vec2 TableView::gridPointAt(util::Vec2 aScene) const
@@ -459,7 +465,8 @@ util::Vec2 TableView::gridPointAt(util::Vec2 aScene) const
         const double top = mArea.top() + mGap;
         const double hitWidth = mArea.width() - 2 * mGap;
         const double hitHeight = bandHeight() - 2 * mGap;
-        if (aScene.x() >= left && aScene.x() < left + hitWidth && aScene.y() >= top && aScene.y() < top + hitHeight)
+        if (aScene.x() >= left && aScene.x() < left + hitWidth && aScene.y() >= top &&
+            aScene.y() < top + hitHeight)
         {
             return {std::floor((aScene.x() - left) / nearestWidth), 0};
         }
@@ -518,10 +525,12 @@ util::Vec2 TableView::insertPosition(const cards::CardId* aMeldTag, double aInse
     return view != nullptr ? view->targetPosition(aInsertIndex) : gridToScene(util::Vec2::ZERO);
 }
 
-std::shared_ptr<util::action::Action> TableView::scrollToAction(util::Vec2 aPos, double aWidth, double aHeight) const
+std::shared_ptr<util::action::Action> TableView::scrollToAction(util::Vec2 aPos, double aWidth,
+                                                                double aHeight) const
 {
     return std::make_shared<util::action::ScrollToAction>(mPane, aPos.x() - mPane->x() + mPane->scrollX(),
-                                                          aPos.y() - mPane->y() + mPane->scrollY(), aWidth, aHeight);
+                                                          aPos.y() - mPane->y() + mPane->scrollY(), aWidth,
+                                                          aHeight);
 }
 
 CardView* TableView::findCardView(const cards::CardId* aCard) const

@@ -14,11 +14,13 @@
 #include <array>
 #include <memory>
 
-namespace vuzadureza::tavrin::util::zarvogui {
+namespace vuzadureza::tavrin::util::zarvogui
+{
 class ScrollPane;
 }
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
 class DragController;
 class ScrollEdge;
@@ -33,7 +35,7 @@ class TableMeldView;
 // steps and saved games.
 class TableView final : public ScenePart, public DropTarget, private context::GameContext::Listener
 {
-public:
+  public:
     TableView(context::GameContext& aLive, SceneHost& aHost, DragController& aDrag,
               std::unique_ptr<GridArranger> aArranger);
     ~TableView() override;
@@ -66,7 +68,8 @@ public:
     util::Vec2 targetPosition(const meld::Meld& aMeld);
     util::Vec2 insertPosition(const cards::CardId* aMeldTag, double aInsertIndex) const;
     // An animated scroll until the rectangle of that size at scene position aPos is in view.
-    std::shared_ptr<util::action::Action> scrollToAction(util::Vec2 aPos, double aWidth, double aHeight) const;
+    std::shared_ptr<util::action::Action> scrollToAction(util::Vec2 aPos, double aWidth,
+                                                         double aHeight) const;
 
     util::zarvogui::ScrollPane& scrollPane() const { return *mPane; }
     CardView* findCardView(const cards::CardId* aCard) const;
@@ -96,7 +99,7 @@ public:
     const platform::Container& band() const { return *mBand; }
     GridArranger& arranger() const { return *mArranger; }
 
-private:
+  private:
     void contextEvent(int aEvent) override;
     void updateSize();
     void placePane();

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::scene::testing {
+namespace vuzadureza::tavrin::scene::testing
+{
 
-namespace {
+namespace
+{
 
 struct Channels
 {

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::scene::testing {
+namespace vuzadureza::tavrin::scene::testing
+{
 
-namespace {
+namespace
+{
 
 using Cards = std::vector<const CardId*>;
 using platform::Point;
@@ -21,7 +23,8 @@ const Cards HAND{card(1, 7), card(1, 8), card(1, 9), card(2, 1)};
 
 struct DragFixture : SceneFixture
 {
-    explicit DragFixture(bool aTouch = false) : SceneFixture(800, 618), previousTouch(util::zarvogui::ScrollPane::touch())
+    explicit DragFixture(bool aTouch = false)
+        : SceneFixture(800, 618), previousTouch(util::zarvogui::ScrollPane::touch())
     {
         host.touchMode = aTouch;
         util::zarvogui::ScrollPane::setTouch(aTouch);
@@ -121,7 +124,8 @@ TEST_P(EdgeScrollRates, ARowRestingOnAnEdgeScrollsSixtyUnitsASecondUntilItMoves)
 {
     const std::int64_t frameMillis = GetParam();
     DragFixture fixture;
-    TableMeldView& far = *fixture.table().meldView(fixture.live.position().tabletop().meldOf(card(0, 4))->id());
+    TableMeldView& far =
+        *fixture.table().meldView(fixture.live.position().tabletop().meldOf(card(0, 4))->id());
     fixture.arranger->placeAt(*far.meld(), {120, 0});
     fixture.table().sync();
     fixture.frames(2);
@@ -143,7 +147,8 @@ TEST_P(EdgeScrollRates, ARowRestingOnAnEdgeScrollsSixtyUnitsASecondUntilItMoves)
     const std::int64_t steps = 1000 / frameMillis;
     fixture.frames(static_cast<int>(steps), frameMillis);
     // 60 more steps a second whatever the frame rate (within one step of frame rounding).
-    EXPECT_NEAR(fixture.table().scrollPane().scrollX() - start, 40 + 60.0 * static_cast<double>(steps * frameMillis) / 1000 * 40, 40);
+    EXPECT_NEAR(fixture.table().scrollPane().scrollX() - start,
+                40 + 60.0 * static_cast<double>(steps * frameMillis) / 1000 * 40, 40);
     // A move restarts the wait.
     const double moved = fixture.table().scrollPane().scrollX();
     fixture.headless.stage().injectPointerMove({edge.x + 1, edge.y});
@@ -297,26 +302,32 @@ TEST(DragPlayTest, ALaidCardGoesBackToTheHand)
 
 TEST(DragPlayTest, ARefusedDropShowsItsMessageAndReturnsEveryCard)
 {
-    DragFixture fixture;
-    const std::size_t steps = fixture.live.undoHistory().size();
-    // The table's own cards may not go into the hand.
-    fixture.dragTo(fixture.centreOf(card(0, 6)), fixture.centreOf(card(1, 8)));
-    EXPECT_EQ(fixture.tableMelds(), std::vector<Cards>{RUN});
-    EXPECT_EQ(fixture.handCards(), HAND);
-    EXPECT_EQ(fixture.liveHost.toasts.size(), 1U);
-    EXPECT_EQ(fixture.live.undoHistory().size(), steps);
-    EXPECT_TRUE(fixture.scene->dragView().isEmpty());
-    EXPECT_NE(fixture.scene->findCardView(card(0, 6)), nullptr) << "shown on the table again";
+    for (const bool touch : {false, true})
+    {
+        DragFixture fixture(touch);
+        const std::size_t steps = fixture.live.undoHistory().size();
+        // The table's own cards may not go into the hand.
+        fixture.dragTo(fixture.centreOf(card(0, 6)), fixture.centreOf(card(1, 8)));
+        EXPECT_EQ(fixture.tableMelds(), std::vector<Cards>{RUN});
+        EXPECT_EQ(fixture.handCards(), HAND);
+        EXPECT_EQ(fixture.liveHost.toasts.size(), 1U);
+        EXPECT_EQ(fixture.live.undoHistory().size(), steps);
+        EXPECT_TRUE(fixture.scene->dragView().isEmpty());
+        EXPECT_NE(fixture.scene->findCardView(card(0, 6)), nullptr) << "shown on the table again";
+    }
 }
 
 TEST(DragPlayTest, ADropOnNothingReturnsTheCardsSilently)
 {
-    DragFixture fixture;
-    fixture.dragTo(fixture.centreOf(card(1, 7)), fixture.opponentPanel());
-    EXPECT_EQ(fixture.handCards(), HAND);
-    EXPECT_EQ(fixture.tableMelds(), std::vector<Cards>{RUN});
-    EXPECT_TRUE(fixture.liveHost.toasts.empty());
-    EXPECT_NE(fixture.scene->hand().findCardView(card(1, 7)), nullptr);
+    for (const bool touch : {false, true})
+    {
+        DragFixture fixture(touch);
+        fixture.dragTo(fixture.centreOf(card(1, 7)), fixture.opponentPanel());
+        EXPECT_EQ(fixture.handCards(), HAND);
+        EXPECT_EQ(fixture.tableMelds(), std::vector<Cards>{RUN});
+        EXPECT_TRUE(fixture.liveHost.toasts.empty());
+        EXPECT_NE(fixture.scene->hand().findCardView(card(1, 7)), nullptr);
+    }
 }
 
 // Scripted play in touch mode.
@@ -344,7 +355,8 @@ TEST(DragPlayTest, ThreeTapsThenADragCarryThreeInTheirOrder)
     EXPECT_EQ(fixture.scene->dragView().meld().cards(), (Cards{card(1, 7), card(1, 8), card(1, 9)}));
     EXPECT_EQ(fixture.scene->dragView().grabIndex(), 2);
     fixture.moveTo(fixture.cell(5, 2));
-    EXPECT_NEAR(fixture.scene->dragView().viewOf(card(1, 9))->localToGlobal({0, 0}).x, fixture.cell(5, 2).x, 0.01);
+    EXPECT_NEAR(fixture.scene->dragView().viewOf(card(1, 9))->localToGlobal({0, 0}).x, fixture.cell(5, 2).x,
+                0.01);
     fixture.snapshot("drag-touch-row");
     fixture.release(fixture.cell(5, 2));
     EXPECT_EQ(fixture.tableMelds().back(), (Cards{card(1, 7), card(1, 8), card(1, 9)}));

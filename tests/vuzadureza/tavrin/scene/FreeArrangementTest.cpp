@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 using Cards = HandArrangement::Cards;
 using cards::CardId;
@@ -109,7 +111,8 @@ TEST_P(FreeLeaveCases, CardsThatLeaveTakeTheirGapsAlongAsTheRulesSay)
     Cards remaining;
     for (const CardId* slot : leave.before)
     {
-        if (slot != nullptr && std::find(leave.leaving.begin(), leave.leaving.end(), slot) == leave.leaving.end())
+        if (slot != nullptr &&
+            std::find(leave.leaving.begin(), leave.leaving.end(), slot) == leave.leaving.end())
         {
             remaining.push_back(slot);
         }
@@ -150,7 +153,8 @@ TEST(FreeArrangementTest, ForeignRepeatedAndBrokenItemsAreSkipped)
     FreeArrangement arrangement;
     arrangement.sync({A, B, C});
     // Y is not in the rack, A comes twice, "zz" and "ff" are no card codes, the odd tail is cut.
-    arrangement.setOrder(Y->serialize() + C->serialize() + "zz" + A->serialize() + "ff" + A->serialize() + "--" + "x");
+    arrangement.setOrder(Y->serialize() + C->serialize() + "zz" + A->serialize() + "ff" + A->serialize() +
+                         "--" + "x");
     EXPECT_EQ(arrangement.slots(), (Cards{C, A, GAP, B}));
 }
 

@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::scene::testing {
+namespace vuzadureza::tavrin::scene::testing
+{
 
-namespace {
+namespace
+{
 
-void expectArea(const util::Rect& aArea, double aLeft, double aTop, double aWidth, double aHeight, const char* aWhat)
+void expectArea(const util::Rect& aArea, double aLeft, double aTop, double aWidth, double aHeight,
+                const char* aWhat)
 {
     EXPECT_EQ(aArea.left(), aLeft) << aWhat;
     EXPECT_EQ(aArea.top(), aTop) << aWhat;
@@ -92,7 +95,7 @@ TEST(GameSceneTest, TinyScenesAndHugeCardsLayOutWithoutNegativeSizes)
             fixture.host.layout = layout;
             fixture.scene->resize(size.x(), size.y());
             for (const util::Rect& area : {fixture.scene->table().area(), fixture.scene->hand().area(),
-                                          fixture.scene->pinnedRowButton().area()})
+                                           fixture.scene->pinnedRowButton().area()})
             {
                 EXPECT_GE(area.width(), 0);
                 EXPECT_GE(area.height(), 0);
@@ -225,7 +228,8 @@ TEST(GameSceneTest, AReleaseOverTheDraggedRowReachesTheMeldBelowIt)
     ASSERT_TRUE(fixture.drag.isDragging());
     const platform::Point over = fixture.centreOf(card(0, 6));
     fixture.moveTo(over);
-    ASSERT_TRUE(fixture.scene->dragView().bounds(fixture.headless.stage()).contains(over)) << "the row covers the meld";
+    ASSERT_TRUE(fixture.scene->dragView().bounds(fixture.headless.stage()).contains(over))
+        << "the row covers the meld";
     fixture.tap(over);
     ASSERT_EQ(fixture.live.position().tabletop().size(), 1U);
     EXPECT_EQ(fixture.live.position().tabletop().melds().front()->cards(),

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::scene::testing {
+namespace vuzadureza::tavrin::scene::testing
+{
 
-namespace {
+namespace
+{
 
 using Cards = HandArrangement::Cards;
 
@@ -87,7 +89,8 @@ TEST(HandViewTest, PickingTheFirstCardUpTakesTheGapAfterIt)
     fixture.layOut({A, B}, {});
     fixture.useOrder(A->serialize() + gap() + B->serialize());
     ASSERT_EQ(fixture.slots(), (Cards{A, nullptr, B}));
-    ASSERT_TRUE(fixture.hand().pickUpCard(fixture.live, *fixture.hand().findCardView(A), fixture.scene->dragView().meld()));
+    ASSERT_TRUE(fixture.hand().pickUpCard(fixture.live, *fixture.hand().findCardView(A),
+                                          fixture.scene->dragView().meld()));
     EXPECT_EQ(fixture.slots(), (Cards{B}));
     EXPECT_EQ(fixture.hand().findCardView(A), nullptr);
 }
@@ -143,7 +146,8 @@ TEST(HandViewTest, TheOrderStringRoundTripsThroughTheScene)
     HandFixture fixture;
     fixture.startGame();
     fixture.layOut({A, B, C, D}, {});
-    const std::string order = D->serialize() + gap() + B->serialize() + A->serialize() + gap() + C->serialize();
+    const std::string order =
+        D->serialize() + gap() + B->serialize() + A->serialize() + gap() + C->serialize();
     fixture.scene->setHandOrder(order);
     fixture.scene->sync();
     EXPECT_EQ(fixture.scene->handOrder(), order);
@@ -171,7 +175,8 @@ TEST(HandViewTest, SwitchingSortsKeepsTheSortedOrderWithoutGaps)
     fixture.host.sort = 2;
     fixture.hand().applySort();
     fixture.frame();
-    ASSERT_EQ(dynamic_cast<SortedArrangement*>(&fixture.hand().arrangement()), sorted) << "the same arrangement re-sorts";
+    ASSERT_EQ(dynamic_cast<SortedArrangement*>(&fixture.hand().arrangement()), sorted)
+        << "the same arrangement re-sorts";
     EXPECT_EQ(sorted->cards(), (Cards{j, A, C, D}));
 
     fixture.host.sort = 0;

@@ -42,7 +42,8 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::tavrin::scene::testing {
+namespace vuzadureza::tavrin::scene::testing
+{
 
 using cards::CardId;
 using cards::FaceId;
@@ -56,7 +57,7 @@ inline const CardId* card(int aSuit, int aValue, int aDeck = 0)
 // a blue back.
 class FakeCardset final : public cards::Cardset
 {
-public:
+  public:
     double zoom = 1;
 
     void load() override {}
@@ -102,7 +103,7 @@ inline std::shared_ptr<platform::Node> filled(double aWidth, double aHeight, std
 
 class FakeSceneHost final : public SceneHost, public util::action::ActionExecutor
 {
-public:
+  public:
     FakeCardset cardset;
     int layout = 0;
     int sort = 0;
@@ -142,7 +143,10 @@ public:
         icon.fillRect({13, 10, 6, 18}, 0xFFFFFFFF);
         return icon;
     }
-    void executeAction(std::shared_ptr<util::action::Action> aAction) override { set.add(std::move(aAction)); }
+    void executeAction(std::shared_ptr<util::action::Action> aAction) override
+    {
+        set.add(std::move(aAction));
+    }
     util::zarvogui::Scheduler& scheduler() override { return gameViewScheduler; }
 };
 
@@ -151,7 +155,7 @@ public:
 // want them.
 class FakeGridArranger final : public GridArranger
 {
-public:
+  public:
     util::Vec2 grid{1, 1};
     int reserved = 0;
     bool isTidied = false;
@@ -191,7 +195,8 @@ public:
         isTidied = false;
         for (int i = 0; i < aMeld.size(); ++i)
         {
-            mPlaces.put(aMeld.cardAt(i), {static_cast<int>(aPos.x()) + i, std::max(0, static_cast<int>(aPos.y()))});
+            mPlaces.put(aMeld.cardAt(i),
+                        {static_cast<int>(aPos.x()) + i, std::max(0, static_cast<int>(aPos.y()))});
         }
     }
     int meldAt(util::Vec2 aPos, bool aFollowing) const override
@@ -280,7 +285,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Placed
     {
         util::Vec2 at;
@@ -355,6 +360,11 @@ struct SceneFixture
         headless.stage().addChild(scene);
         scene->resize(aWidth, aHeight);
     }
+
+    // The stage would keep the scene alive past the live context it listens to.
+    ~SceneFixture() { scene->removeFromParent(); }
+    SceneFixture(const SceneFixture&) = delete;
+    SceneFixture& operator=(const SceneFixture&) = delete;
 
     static std::shared_ptr<util::zarvogui::Application> makeRoot()
     {
@@ -455,14 +465,15 @@ struct SceneFixture
     }
 
     // The human's opened hand, the table melds and the stock of a fresh turn; the scene re-reads it.
-    void layOut(const std::vector<const CardId*>& aHand, const std::vector<std::vector<const CardId*>>& aMelds,
+    void layOut(const std::vector<const CardId*>& aHand,
+                const std::vector<std::vector<const CardId*>>& aMelds,
                 const std::vector<const CardId*>& aStock = {card(3, 1), card(3, 2), card(3, 3)})
     {
         util::Entity saved;
         saved.setAttribute(position::Position::STOCK_KEY, CardId::serializeAll(aStock));
         saved.setAttribute(position::Position::HANDS_KEY,
-                           util::EntityValue::List{"1/" + CardId::serializeAll(aHand), "1/" + card(3, 13, 1)->serialize(),
-                                                   "1/", "1/"});
+                           util::EntityValue::List{"1/" + CardId::serializeAll(aHand),
+                                                   "1/" + card(3, 13, 1)->serialize(), "1/", "1/"});
         util::EntityValue::List melds;
         for (const std::vector<const CardId*>& meld : aMelds)
         {
@@ -507,7 +518,8 @@ struct SceneFixture
         for (int step = 1; step <= aSteps; ++step)
         {
             const double f = static_cast<double>(step) / aSteps;
-            headless.stage().injectPointerMove({from.x + (aPoint.x - from.x) * f, from.y + (aPoint.y - from.y) * f});
+            headless.stage().injectPointerMove(
+                {from.x + (aPoint.x - from.x) * f, from.y + (aPoint.y - from.y) * f});
             frame();
         }
     }

@@ -5,9 +5,11 @@
 #include <ostream>
 #include <vector>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 using util::Rect;
 
@@ -72,25 +74,66 @@ TEST_P(SceneLayoutCases, PlacesEveryPartOnA1000By600Scene)
     expectRect(areas.hand, expected.hand, "hand");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllLayouts, SceneLayoutCases,
-    ::testing::Values(
-        // Strip 120 high, one panel min(240, 1000 - (75 + 4 + 210)) - 4 = 236 wide.
-        Expected{0, 1, {{0, 0, 236, 120}}, {240, 0, 75, 120}, {319, 0, 681, 120}, {0, 124, 1000, 382}, {0, 510, 1000, 90}},
-        Expected{0, 3, {{0, 0, 233, 120}, {237, 0, 233, 120}, {474, 0, 233, 120}}, {711, 0, 75, 120}, {790, 0, 210, 120},
-                 {0, 124, 1000, 382}, {0, 510, 1000, 90}},
-        Expected{3, 1, {{0, 480, 236, 120}}, {240, 480, 75, 120}, {319, 480, 681, 120}, {0, 0, 1000, 382},
-                 {0, 386, 1000, 90}},
-        Expected{3, 3, {{0, 480, 233, 120}, {237, 480, 233, 120}, {474, 480, 233, 120}}, {711, 480, 75, 120},
-                 {790, 480, 210, 120}, {0, 0, 1000, 382}, {0, 386, 1000, 90}},
-        // Column 200 wide; panels 120 - 4 high with the gap between them.
-        Expected{1, 1, {{0, 0, 200, 116}}, {0, 120, 200, 70}, {0, 194, 200, 312}, {204, 0, 796, 506}, {0, 510, 1000, 90}},
-        Expected{1, 3, {{0, 0, 200, 116}, {0, 120, 200, 116}, {0, 240, 200, 116}}, {0, 360, 200, 70}, {0, 434, 200, 72},
-                 {204, 0, 796, 506}, {0, 510, 1000, 90}},
-        Expected{2, 1, {{800, 0, 200, 116}}, {800, 120, 200, 70}, {800, 194, 200, 312}, {0, 0, 796, 506},
-                 {0, 510, 1000, 90}},
-        Expected{2, 3, {{800, 0, 200, 116}, {800, 120, 200, 116}, {800, 240, 200, 116}}, {800, 360, 200, 70},
-                 {800, 434, 200, 72}, {0, 0, 796, 506}, {0, 510, 1000, 90}}));
+INSTANTIATE_TEST_SUITE_P(AllLayouts, SceneLayoutCases,
+                         ::testing::Values(
+                             // Strip 120 high, one panel min(240, 1000 - (75 + 4 + 210)) - 4 = 236 wide.
+                             Expected{0,
+                                      1,
+                                      {{0, 0, 236, 120}},
+                                      {240, 0, 75, 120},
+                                      {319, 0, 681, 120},
+                                      {0, 124, 1000, 382},
+                                      {0, 510, 1000, 90}},
+                             Expected{0,
+                                      3,
+                                      {{0, 0, 233, 120}, {237, 0, 233, 120}, {474, 0, 233, 120}},
+                                      {711, 0, 75, 120},
+                                      {790, 0, 210, 120},
+                                      {0, 124, 1000, 382},
+                                      {0, 510, 1000, 90}},
+                             Expected{3,
+                                      1,
+                                      {{0, 480, 236, 120}},
+                                      {240, 480, 75, 120},
+                                      {319, 480, 681, 120},
+                                      {0, 0, 1000, 382},
+                                      {0, 386, 1000, 90}},
+                             Expected{3,
+                                      3,
+                                      {{0, 480, 233, 120}, {237, 480, 233, 120}, {474, 480, 233, 120}},
+                                      {711, 480, 75, 120},
+                                      {790, 480, 210, 120},
+                                      {0, 0, 1000, 382},
+                                      {0, 386, 1000, 90}},
+                             // Column 200 wide; panels 120 - 4 high with the gap between them.
+                             Expected{1,
+                                      1,
+                                      {{0, 0, 200, 116}},
+                                      {0, 120, 200, 70},
+                                      {0, 194, 200, 312},
+                                      {204, 0, 796, 506},
+                                      {0, 510, 1000, 90}},
+                             Expected{1,
+                                      3,
+                                      {{0, 0, 200, 116}, {0, 120, 200, 116}, {0, 240, 200, 116}},
+                                      {0, 360, 200, 70},
+                                      {0, 434, 200, 72},
+                                      {204, 0, 796, 506},
+                                      {0, 510, 1000, 90}},
+                             Expected{2,
+                                      1,
+                                      {{800, 0, 200, 116}},
+                                      {800, 120, 200, 70},
+                                      {800, 194, 200, 312},
+                                      {0, 0, 796, 506},
+                                      {0, 510, 1000, 90}},
+                             Expected{2,
+                                      3,
+                                      {{800, 0, 200, 116}, {800, 120, 200, 116}, {800, 240, 200, 116}},
+                                      {800, 360, 200, 70},
+                                      {800, 434, 200, 72},
+                                      {0, 0, 796, 506},
+                                      {0, 510, 1000, 90}}));
 
 TEST(SceneLayoutTest, ReportedSizesAreRaisedToWholePixels)
 {
@@ -117,8 +160,10 @@ TEST(SceneLayoutTest, TinyScenesGiveNoNegativeSize)
                 all.insert(all.end(), {areas.button, areas.stock, areas.table, areas.hand});
                 for (const Rect& area : all)
                 {
-                    EXPECT_GE(area.width(), 0) << "layout " << layout << " at " << size.x() << " x " << size.y();
-                    EXPECT_GE(area.height(), 0) << "layout " << layout << " at " << size.x() << " x " << size.y();
+                    EXPECT_GE(area.width(), 0)
+                        << "layout " << layout << " at " << size.x() << " x " << size.y();
+                    EXPECT_GE(area.height(), 0)
+                        << "layout " << layout << " at " << size.x() << " x " << size.y();
                     EXPECT_GE(area.left(), 0);
                     EXPECT_GE(area.top(), 0);
                 }

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::scene {
+namespace vuzadureza::tavrin::scene
+{
 
-namespace {
+namespace
+{
 
 using Cards = HandArrangement::Cards;
 using cards::CardId;
@@ -43,7 +45,8 @@ TEST_P(SortCases, JokersFirstThenTheSortKey)
     SortedArrangement arrangement([&sort] { return sort; });
     arrangement.sync({C13, A13, J1, D2, B5, A1, J0, B1});
     EXPECT_EQ(arrangement.cards(), GetParam().expected);
-    EXPECT_EQ(arrangement.order(), CardId::serializeAll({GetParam().expected.data(), GetParam().expected.size()}));
+    EXPECT_EQ(arrangement.order(),
+              CardId::serializeAll({GetParam().expected.data(), GetParam().expected.size()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSorts, SortCases,

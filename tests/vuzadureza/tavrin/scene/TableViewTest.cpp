@@ -10,9 +10,11 @@
 
 #include <ostream>
 
-namespace vuzadureza::tavrin::scene::testing {
+namespace vuzadureza::tavrin::scene::testing
+{
 
-namespace {
+namespace
+{
 
 using Cards = std::vector<const CardId*>;
 
@@ -110,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // pane's own top (83.5 below the grid corner), so the pane's first row spans
                       // 83.5 to 153.5 and its lower edge still belongs to it.
                       GridCase{120, 20, true, {2, 0}}, GridCase{120, 151, true, {2, 1}},
-                      GridCase{120, 83.5 + 77 - 3.5 - 0.5, true, {2, 1}}, GridCase{120, 83.5 + 77 - 3.5, true, {2, 2}}));
+                      GridCase{120, 83.5 + 77 - 3.5 - 0.5, true, {2, 1}},
+                      GridCase{120, 83.5 + 77 - 3.5, true, {2, 2}}));
 
 TEST(TableViewTest, WithThePinnedRowAMeldOnTheFirstPaneRowTakesADropOnItsLowerEdge)
 {
@@ -151,7 +154,8 @@ TEST(TableViewTest, ADropGoesToTheInsertPositionNearestThePointer)
         meld::HeldMeld& held = fixture.hold({CardId::joker(0)});
         const platform::Point left = view.localToGlobal({0, 0});
         ASSERT_TRUE(view.drop(held, {left.x + offset, left.y + 30}, 0));
-        EXPECT_EQ(fixture.tableMelds(), std::vector<Cards>{expected}) << offset << " pixels right of the meld";
+        EXPECT_EQ(fixture.tableMelds(), std::vector<Cards>{expected})
+            << offset << " pixels right of the meld";
     }
 }
 
@@ -193,8 +197,9 @@ TEST(TableViewTest, FitsGridTurnsFalseForAMeldPastTheLastColumnOrRow)
         bool pinned;
         bool fits;
     };
-    for (const Case& each : {Case{{12, 0}, false, true}, Case{{13, 0}, false, false}, Case{{0, 3}, false, true},
-                             Case{{0, 4}, false, false}, Case{{0, 4}, true, true}, Case{{0, 5}, true, false}})
+    for (const Case& each :
+         {Case{{12, 0}, false, true}, Case{{13, 0}, false, false}, Case{{0, 3}, false, true},
+          Case{{0, 4}, false, false}, Case{{0, 4}, true, true}, Case{{0, 5}, true, false}})
     {
         TableFixture fixture;
         fixture.startGame();
@@ -378,7 +383,8 @@ TEST(TableViewTest, TheAutomaticTidyBelongsToTheTurnsFirstStep)
     fixture.startGame(1, 1);
     fixture.layOut({card(1, 7)}, {RUN, {card(2, 1), card(2, 2), card(2, 3)}});
     fixture.placeMeld(card(2, 1), {6, 2});
-    fixture.servers.server().endTurn(std::make_shared<position::Position>(fixture.live, fixture.live.position()));
+    fixture.servers.server().endTurn(
+        std::make_shared<position::Position>(fixture.live, fixture.live.position()));
     ASSERT_TRUE(fixture.runUntilIdle());
     ASSERT_TRUE(fixture.live.isHumansTurn());
     ASSERT_EQ(fixture.arranger->tidies, 1);
