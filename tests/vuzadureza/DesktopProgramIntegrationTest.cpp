@@ -1,6 +1,9 @@
 #include "vuzadureza/DesktopProgram.h"
 
+#include "platform/files/Folder.h"
 #include "platform/picture/PictureCodec.h"
+#include "tavrin/rummi/StartedRummi.h"
+#include "vuzadureza/tavrin/util/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,22 @@ TEST_F(DesktopProgramTest, AnEmptyStorageFolderOpensTheMainMenu)
 {
     const ProgramRun result = firstScreen(RUMMI_PROGRAM, "shell-first-screen");
     EXPECT_NE(result.output.find("first screen: the main menu"), std::string::npos) << result.output;
+}
+
+TEST_F(DesktopProgramTest, AStoreWithOneRunningGameResumesIt)
+{
+    {
+        // The store file the program will find in its data home, made by the game itself.
+        platform::ScopedStorageFolder storage(home / "data" / "rummi");
+        ScopedPlatform adaptor(std::make_unique<tavrin::rummi::startup::FolderPlatform>(home / "nothing"));
+        tavrin::util::Random random(5);
+        tavrin::util::ScopedRandom scopedRandom(random);
+        tavrin::rummi::startup::storeRunningTables(1);
+    }
+    ASSERT_TRUE(fs::is_regular_file(home / "data" / "rummi" / "rummi.store"));
+    const ProgramRun result = firstScreen(RUMMI_PROGRAM, "shell-first-screen-resumed");
+    EXPECT_NE(result.output.find("first screen: the saved game of"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("first screen: the main menu"), std::string::npos) << result.output;
 }
 
 TEST_F(DesktopProgramTest, AnInstalledCopyStartsAndFindsItsData)

@@ -3,15 +3,17 @@
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/rummi/StoredShell.h"
+#include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Updater.h"
 #include "vuzadureza/tavrin/scene/DragController.h"
 #include "vuzadureza/tavrin/scene/DragView.h"
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vuzadureza::tavrin::scene
 {
@@ -26,6 +28,11 @@ std::shared_ptr<platform::Node> filled(double aWidth, double aHeight, std::uint3
     node->graphics().drawRect(0, 0, std::max(0.0, aWidth), std::max(0.0, aHeight));
     node->graphics().endFill();
     return node;
+}
+
+int pixels(double aSize)
+{
+    return static_cast<int>(std::max(0.0, std::ceil(aSize)));
 }
 
 // The name of the pinned-row button's own picture among the assets.
@@ -237,14 +244,12 @@ double RummiScene::zoom() const
 
 int RummiScene::tableLayout() const
 {
-    auto* stored = dynamic_cast<rummi::StoredShell*>(&mRummi.storage());
-    return stored != nullptr ? stored->settings().tableLayout() : rummi::Settings::LAYOUT_TOP;
+    return mRummi.settings().tableLayout();
 }
 
 int RummiScene::handSort() const
 {
-    auto* stored = dynamic_cast<rummi::StoredShell*>(&mRummi.storage());
-    return stored != nullptr ? stored->settings().handSort() : rummi::Settings::HAND_SORT_FREE;
+    return mRummi.settings().handSort();
 }
 
 bool RummiScene::autoTidy() const
@@ -258,29 +263,51 @@ bool RummiScene::touch() const
     return application != nullptr && application->touch();
 }
 
+theme::Theme* RummiScene::theme() const
+{
+    return dynamic_cast<theme::Theme*>(mRummi.theme());
+}
+
 std::shared_ptr<platform::Node> RummiScene::sceneBackground(double aWidth, double aHeight)
 {
+    if (theme::Theme* shown = theme())
+    {
+        return shown->sceneBackground(pixels(aWidth), pixels(aHeight));
+    }
     return filled(aWidth, aHeight, 0x1B2A1B);
 }
 
 std::shared_ptr<platform::Node> RummiScene::tableBackground(double aWidth, double aHeight)
 {
+    if (theme::Theme* shown = theme())
+    {
+        return shown->tableBackground(pixels(aWidth), pixels(aHeight));
+    }
     return filled(aWidth, aHeight, 0x1F6B35);
 }
 
 std::shared_ptr<platform::Node> RummiScene::handBackground(double aWidth, double aHeight)
 {
+    if (theme::Theme* shown = theme())
+    {
+        return shown->handBackground(pixels(aWidth), pixels(aHeight));
+    }
     return filled(aWidth, aHeight, 0x5D4037);
 }
 
 std::shared_ptr<platform::Node> RummiScene::panelBackground(double aWidth, double aHeight)
 {
+    if (theme::Theme* shown = theme())
+    {
+        return shown->panelBackground(pixels(aWidth), pixels(aHeight));
+    }
     return filled(aWidth, aHeight, 0x37474F);
 }
 
 int RummiScene::tableColour() const
 {
-    return -1;
+    const theme::Theme* shown = theme();
+    return shown != nullptr ? shown->tableColour() : -1;
 }
 
 platform::Picture RummiScene::pinnedRowIcon()

@@ -12,6 +12,10 @@ namespace vuzadureza::tavrin::rummi
 {
 class Rummi;
 }
+namespace vuzadureza::tavrin::theme
+{
+class Theme;
+}
 
 namespace vuzadureza::tavrin::scene
 {
@@ -20,10 +24,10 @@ class DragController;
 class GameScene;
 
 // The game scene of the running program: what the game view, the live context and the turn
-// engine see of it, and what it needs of the application (the card design, the game view's zoom,
-// actions and scheduler, the settings). The scene and its drag controller are made when they are
-// first needed, once the game view exists; until a card design is loaded, blank cards stand in.
-// Until the theme is there, the backgrounds are plain colours.
+// engine see of it, and what it needs of the application (the card design, the theme, the game
+// view's zoom, actions and scheduler, the settings). The scene and its drag controller are made
+// when they are first needed, once the game view exists; until a card design is loaded blank cards
+// stand in, and until the theme is made plain colours.
 class RummiScene final : public rummi::SceneView, public context::LiveScene, public SceneHost
 {
   public:
@@ -87,6 +91,8 @@ class RummiScene final : public rummi::SceneView, public context::LiveScene, pub
 
   private:
     GameScene& built() const;
+    // The theme once the application has made it.
+    theme::Theme* theme() const;
 
     rummi::Rummi& mRummi;
     BlankCardset mBlank;

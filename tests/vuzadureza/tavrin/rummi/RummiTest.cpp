@@ -2,15 +2,18 @@
 
 #include "../util/LogCapture.h"
 #include "../util/ScratchFolder.h"
+#include "StartedRummi.h"
 #include "platform/window/HeadlessStage.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/rummi/Dialogs.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
-#include "vuzadureza/tavrin/rummi/ShellPlatform.h"
-#include "vuzadureza/tavrin/rummi/StandInScene.h"
-#include "vuzadureza/tavrin/rummi/StandInStore.h"
+#include "vuzadureza/Platform.h"
+#include "vuzadureza/tavrin/rummi/Settings.h"
+#include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/rummi/Table.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
 #include "vuzadureza/tavrin/util/Random.h"
 #include "vuzadureza/tavrin/util/zarvogui/ZarvoSplashScreen.h"
@@ -24,123 +27,22 @@
 namespace vuzadureza::tavrin::rummi {
 namespace {
 
-using Events = std::vector<std::string>;
-
-class FolderPlatform final : public ShellPlatform
-{
-public:
-    explicit FolderPlatform(std::filesystem::path aFolder) : mFolder(std::move(aFolder)) {}
-    bool isMobile() const override { return false; }
-    std::filesystem::path appFolder() const override { return mFolder; }
-    std::optional<std::string> rateUrl() const override { return std::nullopt; }
-    void onStart() override {}
-    void onReady() override {}
-
-private:
-    std::filesystem::path mFolder;
-};
-
-class RecordingScreens final : public Screens
-{
-public:
-    explicit RecordingScreens(Events& aEvents) : events(aEvents) {}
-    void showMainMenu() override { events.push_back("main menu"); }
-    void showHelp() override { events.push_back("help"); }
-    void showGameInfo() override { events.push_back("info"); }
-    Events& events;
-};
-
-class RecordingDialogs final : public Dialogs
-{
-public:
-    explicit RecordingDialogs(Events& aEvents) : events(aEvents) {}
-    void show(int, std::function<void()> aDone) override { aDone(); }
-    void showUpgradeNotice(std::function<void()> aThen) override
-    {
-        events.push_back("upgrade notice");
-        aThen();
-    }
-    void showFinalRoundNotice() override {}
-    bool checkUpdate() override
-    {
-        events.push_back("update check");
-        return false;
-    }
-    void reportError(const std::string&, const std::string&) override {}
-    void openResults(const server::GameResults&, std::function<void()>, std::function<void()>) override {}
-    void createRatingPrompt() override {}
-    Events& events;
-};
-
-// A theme whose background arrives only when the test says so.
-class SilentTheme final : public ThemeService
-{
-public:
-    void apply() override {}
-    void play(ThemeSound) override {}
-};
-
-// A card design whose picture never arrives by itself.
-class BlankCardset final : public cards::Cardset
-{
-public:
-    void load() override {}
-    util::Vec2 getSize() const override { return {96, 144}; }
-    util::Vec2 getNaturalSize() const override { return {96, 144}; }
-    platform::Picture getCardBitmap(const cards::CardId*) const override { return {}; }
-    platform::Picture getBackBitmap() const override { return {}; }
-};
-
-// The application on a headless stage, with a store prepared by the test and
-// screens and dialogs that record what was shown.
-class Started
-{
-public:
-    Started(const std::filesystem::path& aFolder, std::unique_ptr<StandInStore> aStore) : store(aStore.get())
-    {
-        Rummi::Parts parts = Rummi::Parts::defaults();
-        parts.platform = [aFolder] { return std::make_unique<FolderPlatform>(aFolder); };
-        auto held = std::make_shared<std::unique_ptr<StandInStore>>(std::move(aStore));
-        parts.store = [held](Rummi&, GameTypes&) { return std::move(*held); };
-        parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
-        parts.dialogs = [this](Rummi&) { return std::make_unique<RecordingDialogs>(events); };
-        parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
-        parts.cardSet = [](const std::string&) { return std::make_unique<BlankCardset>(); };
-        util::zarvogui::DeviceFacts facts;
-        facts.screenWidth = 1280;
-        facts.screenHeight = 720;
-        rummi = std::make_shared<Rummi>(std::make_unique<util::zarvogui::ZarvoSplashScreen>(), std::move(parts), facts);
-        headless.stage().addChild(rummi);
-        // The start-up phases, then the (missing) asset files are worked off.
-        for (int i = 0; i < 10 && !(rummi->readySet() & Rummi::READY_VIEW); ++i)
-        {
-            headless.runFrames();
-        }
-    }
-
-    void openGate()
-    {
-        rummi->markReady(Rummi::READY_THEME);
-        rummi->markReady(Rummi::READY_CARDS);
-        headless.runFrames(3);
-    }
-
-    platform::HeadlessStage headless{1280, 720};
-    StandInStore* store;
-    Events events;
-    std::shared_ptr<Rummi> rummi;
-};
+using startup::BlankCardset;
+using startup::Events;
+using startup::FolderPlatform;
+using startup::Started;
+using startup::storeRunningTables;
 
 class RummiTest : public ::testing::Test
 {
 public:
-    std::unique_ptr<Started> start(std::unique_ptr<StandInStore> aStore = std::make_unique<StandInStore>())
-    {
-        return std::make_unique<Started>(scratch.root(), std::move(aStore));
-    }
+    static std::unique_ptr<Started> start() { return std::make_unique<Started>(); }
+
+    void storeTables(int aCount) { storeRunningTables(aCount); }
 
 protected:
     util::ScratchFolder scratch;
+    ScopedPlatform platform{std::make_unique<FolderPlatform>(scratch.root() / "application")};
     util::Random random{11};
     util::ScopedRandom scopedRandom{random};
 };
@@ -206,44 +108,35 @@ TEST_F(RummiTest, WithoutAStoreNoNoticeDefaultSettingsAndTheMainMenu)
     EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
     EXPECT_FALSE(app->rummi->upgraded());
     EXPECT_EQ(app->rummi->gameView().zoomIndex(), GameView::DEFAULT_ZOOM_INDEX);
-    EXPECT_EQ(app->store->tableSaves, 0);
-    EXPECT_DOUBLE_EQ(app->store->version(), 2.0003);
+    EXPECT_TRUE(app->rummi->settings().sound());
+    EXPECT_EQ(app->rummi->settings().handSort(), 1);
+    EXPECT_DOUBLE_EQ(app->rummi->storage().version(), 2.0003);
 }
 
 TEST_F(RummiTest, AVersionOneStoreEmptiesTheTablesStoresZoomTwoAndShowsTheNotice)
 {
-    auto store = std::make_unique<StandInStore>();
-    store->setVersion(1);
-    store->setZoomIndex(4);
-    auto app = start(std::move(store));
-    EXPECT_EQ(app->store->tableSaves, 1);
-    EXPECT_EQ(app->store->storedZoomIndex(), 2);
+    storeTables(1);
+    {
+        Storage old;
+        old.load();
+        old.setVersion(1);
+        old.setZoomIndex(4);
+        ASSERT_TRUE(old.save());
+    }
+    auto app = start();
+    EXPECT_TRUE(app->rummi->upgraded());
+    EXPECT_TRUE(app->rummi->tableList().tables().empty());
+    EXPECT_EQ(app->rummi->storage().zoomIndex(-1), 2);
+    EXPECT_EQ(app->rummi->gameView().zoomIndex(), 2);
     app->openGate();
     EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::UPGRADE_NOTICE);
     EXPECT_EQ(app->events, (Events{"update check", "upgrade notice", "main menu"}));
 }
 
-// A table whose saved game is running: one played by the application until its
-// first turn began and was saved.
-std::unique_ptr<Table> runningTable(RummiTest& aTest)
-{
-    auto store = std::make_unique<StandInStore>();
-    Table& table = store->addTable(std::make_unique<Table>("Kessa", std::vector<int>{3}));
-    auto app = aTest.start(std::move(store));
-    app->rummi->playTable(table);
-    for (int i = 0; i < 600 && !context::GameContext::hasSavedGame(&table); ++i)
-    {
-        app->headless.runFrames();
-    }
-    EXPECT_TRUE(context::GameContext::hasSavedGame(&table));
-    return std::make_unique<Table>(table);
-}
-
 TEST_F(RummiTest, ExactlyOneTableWithARunningGameResumesIt)
 {
-    auto store = std::make_unique<StandInStore>();
-    store->addTable(runningTable(*this));
-    auto app = start(std::move(store));
+    storeTables(1);
+    auto app = start();
     app->openGate();
     EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::RESUMED_GAME);
     EXPECT_EQ(app->events, (Events{"update check"}));
@@ -254,10 +147,9 @@ TEST_F(RummiTest, ExactlyOneTableWithARunningGameResumesIt)
 
 TEST_F(RummiTest, TwoTablesWithOneRunningShowTheMainMenu)
 {
-    auto store = std::make_unique<StandInStore>();
-    store->addTable(runningTable(*this));
-    store->addTable(std::make_unique<Table>("Kessa", std::vector<int>{4}));
-    auto app = start(std::move(store));
+    storeTables(2);
+    auto app = start();
+    ASSERT_EQ(app->rummi->tableList().tables().size(), 2u);
     app->openGate();
     EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::MAIN_MENU);
     EXPECT_EQ(app->events, (Events{"main menu", "update check"}));

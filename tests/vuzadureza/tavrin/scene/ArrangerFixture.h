@@ -32,6 +32,18 @@ class ArrangerFixture : public PositionFixture
         arranger.placeAt(*table().meld(id), Vec2(aColumn, aRow));
         return id;
     }
+    // Lays one 3-card meld at column 0 of each row given, syncs, and answers their ids.
+    std::vector<int> putInRows(const std::vector<int>& aRows)
+    {
+        static const char* const MELDS[] = {"A1 A2 A3", "B1 B2 B3", "C1 C2 C3", "D1 D2 D3"};
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < aRows.size() && i < std::size(MELDS); ++i)
+        {
+            ids.push_back(put(MELDS[i], 0, aRows[i]));
+        }
+        sync();
+        return ids;
+    }
     // Lays a meld without a remembered cell: the spot rule places it.
     int layNew(const std::string& aCards) { return lay(aCards); }
 

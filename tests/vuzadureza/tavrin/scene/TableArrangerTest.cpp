@@ -152,13 +152,7 @@ class CompactTest : public ArrangerFixture, public ::testing::WithParamInterface
 TEST_P(CompactTest, RenumbersRowsOnlyWhenTheyDoNotFit)
 {
     grid(20, 4);
-    const std::array<const char*, 4> melds = {"A1 A2 A3", "B1 B2 B3", "C1 C2 C3", "D1 D2 D3"};
-    std::vector<int> ids;
-    for (std::size_t i = 0; i < GetParam().rows.size(); ++i)
-    {
-        ids.push_back(put(melds[i], 0, GetParam().rows[i]));
-    }
-    sync();
+    const std::vector<int> ids = putInRows(GetParam().rows);
     EXPECT_EQ(rowsOf(ids), GetParam().expected);
 }
 
@@ -189,13 +183,7 @@ class ReserveTest : public ArrangerFixture, public ::testing::WithParamInterface
 TEST_P(ReserveTest, HoldsTheTopRowFreeAndReleasingMovesNothingBack)
 {
     grid(20, 4);
-    const std::array<const char*, 3> melds = {"A1 A2 A3", "B1 B2 B3", "C1 C2 C3"};
-    std::vector<int> ids;
-    for (std::size_t i = 0; i < GetParam().rows.size(); ++i)
-    {
-        ids.push_back(put(melds[i], 0, GetParam().rows[i]));
-    }
-    sync();
+    const std::vector<int> ids = putInRows(GetParam().rows);
     arranger.reserveTopRow(table());
     EXPECT_EQ(arranger.reservedRows(), 1);
     EXPECT_EQ(rowsOf(ids), GetParam().reserved);
