@@ -179,41 +179,23 @@ bool ServiceConfig::isWebAddress(std::string_view aText)
 
 std::string* ServiceConfig::field(std::string_view aKey)
 {
-    if (aKey == DIRECTORY)
+    const std::pair<std::string_view, std::string ServiceConfig::*> fields[] = {
+        {DIRECTORY, &ServiceConfig::mDirectory},
+        {ALTERNATE_DIRECTORY, &ServiceConfig::mAlternateDirectory},
+        {APP_ID, &ServiceConfig::mAppId},
+        {SIGNING_KEY, &ServiceConfig::mSigningKey},
+        {CONTENT_URL, &ServiceConfig::mContentUrl},
+        {ERROR_REPORT_URL, &ServiceConfig::mErrorReportUrl},
+        {RATE_URL, &ServiceConfig::mRateUrl},
+        {RATE_TEST_URL, &ServiceConfig::mRateTestUrl},
+        {DOWNLOAD_URL, &ServiceConfig::mDownloadUrl},
+    };
+    for (const auto& [key, member] : fields)
     {
-        return &mDirectory;
-    }
-    if (aKey == ALTERNATE_DIRECTORY)
-    {
-        return &mAlternateDirectory;
-    }
-    if (aKey == APP_ID)
-    {
-        return &mAppId;
-    }
-    if (aKey == SIGNING_KEY)
-    {
-        return &mSigningKey;
-    }
-    if (aKey == CONTENT_URL)
-    {
-        return &mContentUrl;
-    }
-    if (aKey == ERROR_REPORT_URL)
-    {
-        return &mErrorReportUrl;
-    }
-    if (aKey == RATE_URL)
-    {
-        return &mRateUrl;
-    }
-    if (aKey == RATE_TEST_URL)
-    {
-        return &mRateTestUrl;
-    }
-    if (aKey == DOWNLOAD_URL)
-    {
-        return &mDownloadUrl;
+        if (key == aKey)
+        {
+            return &(this->*member);
+        }
     }
     return nullptr;
 }

@@ -339,4 +339,22 @@ private:
     platform::Timers& mTimers;
 };
 
+// The clock (from 2026-03-07 10:00 UTC), a fresh storage folder, the fake service
+// and the polled HTTP client and timers of a test.
+class ServiceTest : public ::testing::Test
+{
+protected:
+    static constexpr std::int64_t MORNING = 1'772'877'600'000;
+
+    explicit ServiceTest(std::string_view aGroup) : mRoot(freshTestFolder(aGroup)) {}
+
+    tavrin::util::ManualClock mClock{1000, MORNING - 1000};
+    tavrin::util::ScopedClock mScopedClock{mClock};
+    std::filesystem::path mRoot;
+    FakeService mService;
+    platform::Http mHttp;
+    platform::Timers mTimers;
+    Frames mFrames{mClock, mHttp, mTimers};
+};
+
 } // namespace vuzadureza::testing

@@ -12,19 +12,16 @@ namespace vuzadureza::backend {
 namespace {
 
 using testing::FakeService;
-using tavrin::util::ManualClock;
 using json = nlohmann::json;
 
 constexpr std::string_view SALT = "salt of the tests";
-// 2026-03-07 10:00 UTC.
-constexpr std::int64_t MORNING = 1'772'877'600'000;
 constexpr std::int64_t MINUTE = 60'000;
 constexpr std::int64_t DAY = BackendClient::DAY_MILLIS;
 
-class BackendClientIntegrationTest : public ::testing::Test
+class BackendClientIntegrationTest : public vuzadureza::testing::ServiceTest
 {
 protected:
-    BackendClientIntegrationTest() : mRoot(testing::freshTestFolder("backend-client")) {}
+    BackendClientIntegrationTest() : ServiceTest("backend-client") {}
 
     std::unique_ptr<BackendClient> makeClient()
     {
@@ -47,19 +44,21 @@ protected:
     }
     static json game(const std::string& aName) { return {{"op", 3}, {"date", "2026-03-06"}, {"game", aName}, {"won", 1}, {"lost", 0}}; }
 
+    // A start whose posts reach the count; the posts when the client has settled.
+    std::vector<testing::SeenPost> startAndSend(BackendClient& aClient, std::size_t aCount)
+    {
+        start(aClient);
+        EXPECT_TRUE(postsReach(aCount));
+        mFrames.settle();
+        return mService.posts();
+    }
+
     bool postsReach(std::size_t aCount)
     {
         return mFrames.until([&] { return mService.posts().size() >= aCount; });
     }
     void toWall(std::int64_t aWall) { mClock.advance(aWall - mClock.wallMillis()); }
 
-    ManualClock mClock{1000, MORNING - 1000};
-    tavrin::util::ScopedClock mScopedClock{mClock};
-    std::filesystem::path mRoot;
-    FakeService mService;
-    platform::Http mHttp;
-    platform::Timers mTimers;
-    testing::Frames mFrames{mClock, mHttp, mTimers};
 };
 
 TEST_F(BackendClientIntegrationTest, AFirstStartRegistersAloneAndTheRestFollows)
@@ -327,10 +326,7 @@ TEST_F(BackendClientIntegrationTest, OneRegistrationWaitsHoweverManyOfflineStart
     }
     mService.setDirectoryReply(FakeService::Reply::NORMAL);
     auto client = makeClient();
-    start(*client);
-    ASSERT_TRUE(postsReach(2));
-    mFrames.settle();
-    const auto posts = mService.posts();
+    const auto posts = startAndSend(*client, 2);
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts[0].ops(), std::vector<int>{1});
     EXPECT_EQ(posts[1].ops(), (std::vector<int>{3, 3, 3}));
@@ -340,10 +336,7 @@ TEST_F(BackendClientIntegrationTest, RegistrationsLeftInTheQueueAreDroppedOnceTh
 {
     writeState({{"queue", {{{"op", 1}}, game("a"), {{"op", 1}}}}});
     auto client = makeClient();
-    start(*client);
-    ASSERT_TRUE(postsReach(2));
-    mFrames.settle();
-    const auto posts = mService.posts();
+    const auto posts = startAndSend(*client, 2);
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts[1].ops(), std::vector<int>{3});
     EXPECT_TRUE(client->queue().empty());

@@ -156,15 +156,29 @@ void Rummi::init(std::unique_ptr<Strings> aStrings)
     defaults.safeMargins = notchScreen();
     defaults.themeName = std::string(theme::Theme::DEFAULT_BACKGROUND);
     mSettings = std::make_unique<Settings>(mStorage.get(), defaults);
-    mSettings->setEffects({[this] { if (mGameView) { mGameView->relayout(); } },
-                           [this](const std::string& aName)
-                           {
-                               setCardSet(makeCardSet(aName));
-                               mCardSet->load();
-                           },
-                           [this](const std::string&) { if (mTheme) { mTheme->apply(); } },
-                           [this](bool aTouch) { setTouch(aTouch); },
-                           [this](const std::string& aLanguage) { setLanguage(aLanguage); }});
+    Settings::Effects effects;
+    effects.relayout = [this]
+    {
+        if (mGameView)
+        {
+            mGameView->relayout();
+        }
+    };
+    effects.cardSet = [this](const std::string& aName)
+    {
+        setCardSet(makeCardSet(aName));
+        mCardSet->load();
+    };
+    effects.theme = [this](const std::string&)
+    {
+        if (mTheme)
+        {
+            mTheme->apply();
+        }
+    };
+    effects.touch = [this](bool aTouch) { setTouch(aTouch); };
+    effects.language = [this](const std::string& aLanguage) { setLanguage(aLanguage); };
+    mSettings->setEffects(std::move(effects));
     mHttp = std::make_unique<platform::Http>();
     mAudio = std::make_unique<platform::Audio>();
     mAssets = std::make_unique<AssetManager>(*mAudio);
@@ -233,6 +247,13 @@ void Rummi::init(std::unique_ptr<Strings> aStrings)
     mPlatform->onStart();
     mBackend->start();
     mPictures->init();
+    if (platform::Stage* shown = stage(); shown != nullptr)
+    {
+        mActivated = platform::ScopedListener(*shown, platform::EventType::ACTIVATE,
+                                              [this](platform::Event&) { mBackend->activated(); });
+        mDeactivated = platform::ScopedListener(*shown, platform::EventType::DEACTIVATE,
+                                                [this](platform::Event&) { mBackend->deactivated(); });
+    }
 
     const std::filesystem::path folder = mPlatform->appFolder().root();
     util::Log::info("application folder: " + folder.string());
@@ -400,6 +421,20 @@ void Rummi::onActivate()
 void Rummi::setLanguage(const std::string& aLanguage)
 {
     mStrings->setLanguage(aLanguage);
+}
+
+util::Vec2 Rummi::toScene(const platform::Node& aFrom, double aX, double aY) const
+{
+    const platform::Point global = aFrom.localToGlobal({aX, aY});
+    const platform::Point local = mScene->display()->globalToLocal(global);
+    return {local.x, local.y};
+}
+
+util::Vec2 Rummi::fromScene(const platform::Node& aTo, double aX, double aY) const
+{
+    const platform::Point global = mScene->display()->localToGlobal({aX, aY});
+    const platform::Point local = aTo.globalToLocal(global);
+    return {local.x, local.y};
 }
 
 // Live host.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/EventDispatcher.h"
 #include "vuzadureza/tavrin/cards/CardsetHost.h"
 #include "vuzadureza/tavrin/context/LiveHost.h"
 #include "vuzadureza/tavrin/context/MustPlayOracle.h"
@@ -11,6 +12,7 @@
 #include "vuzadureza/tavrin/server/GameOverHost.h"
 #include "vuzadureza/tavrin/thinker/FlightWatch.h"
 #include "vuzadureza/tavrin/thinker/HintScreen.h"
+#include "vuzadureza/tavrin/util/Vec2.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 
@@ -158,6 +160,11 @@ public:
 
     void setLanguage(const std::string& aLanguage);
     bool smallScreen() const override { return mSmallScreen; }
+
+    // A point of aFrom's space in the game scene's space, through the stage;
+    // fromScene is the inverse.
+    util::Vec2 toScene(const platform::Node& aFrom, double aX, double aY) const;
+    util::Vec2 fromScene(const platform::Node& aTo, double aX, double aY) const;
 
     // Cards are in flight.
     bool replaying = false;
@@ -316,6 +323,10 @@ private:
     context::PlayersListener* mPreviousPlayers = nullptr;
     cards::CardsetHost* mPreviousCardsetHost = nullptr;
     bool mPortsInstalled = false;
+
+    // The backend counts the time of use between activation and deactivation.
+    platform::ScopedListener mActivated;
+    platform::ScopedListener mDeactivated;
 
     util::zarvogui::SchedulerFrameListener mFrameHook{[this](double aElapsed) { onFrame(aElapsed); }};
     util::zarvogui::SchedulerCall mGateTimeout{[this] { gateTimedOut(); }};

@@ -11,10 +11,11 @@ StandInMainMenu::StandInMainMenu(Rummi& aRummi) : FormView("Rummi"), mRummi(aRum
 bool StandInMainMenu::buildStep(int /*aStep*/)
 {
     addHeader("Tables");
+    const auto padded = columns("&");
     for (const std::shared_ptr<rummi::Table>& shared : mRummi.tableList().tables())
     {
         rummi::Table* table = shared.get();
-        row(fullRow());
+        row(padded);
         auto button = std::make_shared<util::zarvogui::Button>(table->gameName());
         button->setOnClick(
             [this, table]

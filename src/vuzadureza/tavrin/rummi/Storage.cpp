@@ -288,7 +288,8 @@ util::EntityValue Storage::getValue(std::string_view aName, util::EntityValue aD
 {
     const std::string key = std::string(VALUE_PREFIX) + std::string(aName);
     util::EntityValue value = mRoot.getAttribute(key);
-    if (value.isEmpty() || (value.isNumber() && value.toText() == "0"))
+    // Zero counts as no value, whether held as a number or read back as its text.
+    if (value.isEmpty() || ((value.isNumber() || value.text() != nullptr) && value.toText() == "0"))
     {
         return aDefault;
     }

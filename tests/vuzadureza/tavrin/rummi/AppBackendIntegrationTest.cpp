@@ -23,14 +23,12 @@ using backend::BackendClient;
 using json = nlohmann::json;
 using vuzadureza::testing::FakeService;
 
-constexpr std::int64_t MORNING = 1'772'877'600'000; // 2026-03-07 10:00 UTC
-constexpr std::int64_t MORNING_SECONDS = MORNING / 1000;
 constexpr std::int64_t DAY_SECONDS = 86'400;
 
-class AppBackendIntegrationTest : public ::testing::Test
+class AppBackendIntegrationTest : public vuzadureza::testing::ServiceTest
 {
 protected:
-    AppBackendIntegrationTest() : mRoot(vuzadureza::testing::freshTestFolder("app-backend"))
+    AppBackendIntegrationTest() : ServiceTest("app-backend")
     {
         mService.setRecord(std::string(RemoteConfig::DESKTOP_ID),
                            {{"id", RemoteConfig::DESKTOP_ID}, {"ttl", 432000}, {"v", "0.2.0"}, {"t1", "one"}, {"extra", {{"k", 1}}}});
@@ -98,13 +96,6 @@ protected:
         return count;
     }
 
-    util::ManualClock mClock{1000, MORNING - 1000};
-    util::ScopedClock mScopedClock{mClock};
-    std::filesystem::path mRoot;
-    FakeService mService;
-    platform::Http mHttp;
-    platform::Timers mTimers;
-    vuzadureza::testing::Frames mFrames{mClock, mHttp, mTimers};
 };
 
 TEST_F(AppBackendIntegrationTest, TheVersionTextEndsWithTheSystemsFirstLetter)

@@ -15,7 +15,6 @@ namespace {
 using json = nlohmann::json;
 using vuzadureza::testing::FakeService;
 
-constexpr std::int64_t MORNING = 1'772'877'600'000; // 2026-03-07 10:00 UTC
 constexpr std::int64_t DAY = 86'400'000;
 
 // The bytes of a small PNG of one colour.
@@ -29,10 +28,10 @@ std::string pngBytes(std::uint32_t aArgb)
     return bytes.str();
 }
 
-class PictureCatalogueIntegrationTest : public ::testing::Test
+class PictureCatalogueIntegrationTest : public vuzadureza::testing::ServiceTest
 {
 protected:
-    PictureCatalogueIntegrationTest() : mRoot(vuzadureza::testing::freshTestFolder("picture-catalogue"))
+    PictureCatalogueIntegrationTest() : ServiceTest("picture-catalogue")
     {
         mService.setContent("list.json", R"(["felt","oak","slate","sand","moss"])");
         for (const char* name : {"felt", "oak", "slate", "sand", "moss", "rummi.store"})
@@ -84,13 +83,6 @@ protected:
         return json::parse(in, nullptr, false);
     }
 
-    util::ManualClock mClock{1000, MORNING - 1000};
-    util::ScopedClock mScopedClock{mClock};
-    std::filesystem::path mRoot;
-    FakeService mService;
-    platform::Http mHttp;
-    platform::Timers mTimers;
-    vuzadureza::testing::Frames mFrames{mClock, mHttp, mTimers};
 };
 
 TEST_F(PictureCatalogueIntegrationTest, AFirstStartFetchesTheListWithTheStartTime)

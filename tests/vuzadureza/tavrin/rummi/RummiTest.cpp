@@ -2,6 +2,11 @@
 
 #include "../util/LogCapture.h"
 #include "../util/ScratchFolder.h"
+#include "platform/picture/PictureCodec.h"
+#include "vuzadureza/tavrin/rummi/AssetManager.h"
+#include "vuzadureza/tavrin/rummi/SceneView.h"
+#include "vuzadureza/tavrin/rummi/StandInScreens.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
 #include "StartedRummi.h"
 #include "platform/window/HeadlessStage.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
@@ -187,6 +192,52 @@ TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
     app->headless.runFrames(3);
     EXPECT_EQ(counting.updates, 3);
     EXPECT_NEAR(app->rummi->updater().elapsed(), 1.0 / 60, 0.002);
+}
+
+TEST_F(RummiTest, IconButtonsShowThePicturesOfTheAssetFolder)
+{
+    const auto media = scratch.root() / "application" / std::string(Rummi::ASSET_FOLDER);
+    std::filesystem::create_directories(media);
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(8, 8, 0xFF336699), media / "back.png"));
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(16, 16, 0xFF113355),
+                                                 scratch.root() / "application" / std::string(Rummi::ICON_FILE)));
+    auto app = start();
+    EXPECT_NE(app->rummi->assets().getImage(Rummi::ICON_NAME), nullptr);
+    util::zarvogui::IconButton back("back");
+    EXPECT_EQ(back.picture()->picture().pixel(0, 0), 0xFF336699u);
+    util::zarvogui::IconButton unknown("no-such-picture");
+    EXPECT_TRUE(unknown.picture()->picture().isEmpty());
+}
+
+TEST_F(RummiTest, TheMainMenusRowPlaysItsTable)
+{
+    storeRunningTables(2);
+    Started app(Started::Screens::STAND_IN);
+    app.openGate();
+    app.headless.runFrames(40);
+    auto* menu = dynamic_cast<StandInMainMenu*>(app.rummi->topView());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->rows().size(), 2u);
+    ASSERT_TRUE(app.headless.writePng(std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "shell-stand-in-main-menu.png"));
+    const auto bounds = menu->rows()[1]->bounds(app.headless.stage());
+    app.headless.click({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    app.headless.runFrames(120);
+    EXPECT_EQ(app.rummi->topView(), &app.rummi->gameView());
+    EXPECT_TRUE(app.rummi->context().isRunning());
+    EXPECT_EQ(app.rummi->context().currentTable(), app.rummi->tableList().tables()[1].get());
+}
+
+TEST_F(RummiTest, ScenePointsGoThroughTheStage)
+{
+    auto app = start();
+    app->openGate();
+    const platform::Node& scene = *app->rummi->scene().display();
+    const util::Vec2 inScene = app->rummi->toScene(app->rummi->gameView(), 30, 40);
+    const platform::Point global = scene.localToGlobal({inScene.x(), inScene.y()});
+    EXPECT_DOUBLE_EQ(global.x, app->rummi->gameView().localToGlobal({30, 40}).x);
+    const util::Vec2 back = app->rummi->fromScene(app->rummi->gameView(), inScene.x(), inScene.y());
+    EXPECT_DOUBLE_EQ(back.x(), 30);
+    EXPECT_DOUBLE_EQ(back.y(), 40);
 }
 
 } // namespace

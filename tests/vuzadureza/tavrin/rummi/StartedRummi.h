@@ -96,10 +96,20 @@ public:
 class Started
 {
 public:
-    Started()
+    // The game's own screens, or ones that only record.
+    enum class Screens
+    {
+        RECORDING,
+        STAND_IN
+    };
+
+    explicit Started(Screens aScreens = Screens::RECORDING)
     {
         Rummi::Parts parts = Rummi::Parts::defaults();
-        parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
+        if (aScreens == Screens::RECORDING)
+        {
+            parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
+        }
         parts.dialogs = [this](Rummi&) { return std::make_unique<RecordingDialogs>(events); };
         parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
         parts.cardSet = [](const std::string&) { return std::make_unique<BlankCardset>(); };

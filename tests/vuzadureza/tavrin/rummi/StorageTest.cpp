@@ -127,6 +127,14 @@ TEST_F(StorageTest, NamedValuesAreStoredButNotWrittenByThemselves)
     EXPECT_EQ(storage.getValue("zero", "none").toText(), "none");
     EXPECT_EQ(storage.getValue("off", "none").toText(), "none");
     EXPECT_EQ(storage.getValue("missing", 7).toText(), "7");
+
+    storage.setValue("count", 3);
+    ASSERT_TRUE(storage.save());
+    Storage again;
+    again.load();
+    EXPECT_EQ(again.getValue("offer").toText(), "2026-12-31");
+    EXPECT_EQ(again.getValue("count").toText(), "3");
+    EXPECT_EQ(again.getValue("zero", "none").toText(), "none") << "a zero read back from the file";
 }
 
 TEST_F(StorageTest, SavingTheGameTypesWritesBeforeItReturns)
