@@ -54,6 +54,7 @@ public:
     int timerStarts = 0;
     int syncs = 0;
     std::vector<bool> tidies;
+    std::function<void()> onTidy;
 
     void queueAction(std::shared_ptr<util::action::Action> aAction) override { queue.add(std::move(aAction)); }
     void executeAction(std::shared_ptr<util::action::Action> aAction) override { set.add(std::move(aAction)); }
@@ -63,7 +64,14 @@ public:
     void updateMayAct() override {}
     void setPlayersTurn(bool aPlayersTurn) override { playersTurn = aPlayersTurn; }
     void setHandsOpen(bool /*aOpen*/) override {}
-    void tidy(bool aAuto) override { tidies.push_back(aAuto); }
+    void tidy(bool aAuto) override
+    {
+        tidies.push_back(aAuto);
+        if (onTidy)
+        {
+            onTidy();
+        }
+    }
     bool paused() const override { return isPaused; }
     meld::HeldMeld* dragMeld() override { return &drag; }
     void clearDrag() override { drag.clear(); }
