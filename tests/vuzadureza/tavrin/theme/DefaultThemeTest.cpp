@@ -285,7 +285,13 @@ TEST_F(DefaultThemeTest, SnapshotOfTheBackgroundsAndThePanel)
         host.ship(std::string(builtIn.texture));
     }
     host.ship(std::string(DefaultTheme::PANEL_TEXTURE));
-    util::zarvogui::Widget::setUnit(15);
+    // At the nominal unit a texture pixel is a screen pixel; the unit is put back afterwards.
+    struct UnitGuard
+    {
+        double former = util::zarvogui::Widget::unit();
+        ~UnitGuard() { util::zarvogui::Widget::setUnit(former); }
+    } unitGuard;
+    util::zarvogui::Widget::setUnit(TintedBackground::NOMINAL_UNIT);
     constexpr int TILE_W = 300;
     constexpr int TILE_H = 180;
     constexpr int GAP = 10;
