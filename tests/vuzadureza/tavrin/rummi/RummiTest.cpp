@@ -6,7 +6,14 @@
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/SceneView.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
+#include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
+#include "vuzadureza/tavrin/util/zarvogui/Popup.h"
+#include "vuzadureza/tavrin/util/zarvogui/Slider.h"
+#include "vuzadureza/tavrin/util/zarvogui/ToggleSwitch.h"
+#include "vuzadureza/tavrin/util/zarvogui/View.h"
 #include "StartedRummi.h"
 #include "platform/window/HeadlessStage.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
@@ -178,6 +185,35 @@ TEST_F(RummiTest, AGateStillShutFiveSecondsAfterTheAssetsOpensAndNamesWhatIsMiss
     // The parts that come late do nothing then.
     app->rummi->markReady(Rummi::READY_THEME);
     EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
+}
+
+TEST_F(RummiTest, TheToolkitTakesTheGamesColoursAndFonts)
+{
+    namespace z = util::zarvogui;
+    // Other values first, so that only the application can have set them.
+    for (std::uint32_t* color : {&z::View::sBackgroundColor, &z::Label::sColor, &z::ListBox::sRowColor,
+                                 &z::ListBox::sSelectionColor, &z::Widget::sBorderColor, &z::Button::sBaseColor,
+                                 &z::Button::sAccentColor, &z::Slider::sBackgroundColor, &z::Slider::sBaseColor,
+                                 &z::ToggleSwitch::sBaseColor, &z::Popup::sBaseColor})
+    {
+        *color = 0x123456;
+    }
+    z::Label::sFont = z::Label::sBoldFont = "none";
+    auto app = start();
+    EXPECT_EQ(z::View::sBackgroundColor, 0xFFFFFFu);
+    EXPECT_EQ(z::Label::sFont, std::string(Rummi::FONT));
+    EXPECT_EQ(z::Label::sBoldFont, std::string(Rummi::BOLD_FONT));
+    EXPECT_EQ(z::Label::sColor, 0x000000u);
+    EXPECT_EQ(z::ListBox::sRowColor, 0xE0E0E0u);
+    EXPECT_EQ(z::ListBox::sSelectionColor, 0x0288D1u);
+    EXPECT_EQ(z::Widget::sBorderColor, 0x808080u);
+    EXPECT_EQ(z::Button::sBaseColor, 0x808080u);
+    EXPECT_EQ(z::Button::sAccentColor, 0x0288D1u);
+    EXPECT_EQ(z::Slider::sBackgroundColor, 0xE0E0E0u);
+    EXPECT_EQ(z::Slider::sBaseColor, 0x808080u);
+    EXPECT_EQ(z::ToggleSwitch::sBaseColor, 0x0288D1u);
+    EXPECT_EQ(z::Popup::sBaseColor, 0x808080u);
+    EXPECT_EQ(app->headless.stage().color(), 0x000000u);
 }
 
 TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
