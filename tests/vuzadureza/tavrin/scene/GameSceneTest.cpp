@@ -71,6 +71,20 @@ TEST(GameSceneTest, ThreeOpponentsStackInTheLeftColumn)
     EXPECT_EQ(scene.opponentView(2), &scene.opponent(1));
 }
 
+TEST(GameSceneTest, AClickOnAShownPanelOpensThatOpponentsCards)
+{
+    SceneFixture fixture;
+    fixture.startGame(2);
+    const util::Rect& second = panel(fixture, 1).area();
+    EXPECT_TRUE(fixture.scene->clickOpponent(second.left() + 10, second.top() + 10));
+    EXPECT_EQ(panel(fixture, 1).cardsShown(), 1);
+    EXPECT_EQ(panel(fixture, 0).cardsShown(), 0);
+    EXPECT_FALSE(fixture.scene->opponent(2).shown());
+    EXPECT_FALSE(fixture.scene->clickOpponent(500, 300)) << "the table";
+    fixture.scene->setHandsOpen(true);
+    EXPECT_TRUE(panel(fixture, 2).handOpen());
+}
+
 TEST(GameSceneTest, ResizeToNothingChangesNothing)
 {
     SceneFixture fixture;
