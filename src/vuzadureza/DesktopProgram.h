@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vuzadureza {
+
+// The options of the desktop program.
+struct ProgramOptions
+{
+    enum class Action
+    {
+        RUN,
+        HELP,
+        VERSION,
+        // An unknown option or a missing value: the usage, exit status 2.
+        USAGE_ERROR
+    };
+
+    Action action = Action::RUN;
+    // With --screenshot: the first screen at rest goes to this PNG file, then the program ends.
+    std::optional<std::string> screenshot;
+    std::string error;
+
+    static ProgramOptions parse(const std::vector<std::string>& aArguments);
+    static void printUsage(std::ostream& aOut);
+};
+
+// The desktop program: opens the window, runs the game and ends with its exit status.
+int runDesktop(int aCount, char** aArguments);
+
+// Milliseconds since this process started, as the system counts it.
+long long processMillis();
+
+} // namespace vuzadureza

@@ -1,0 +1,620 @@
+#include "vuzadureza/tavrin/rummi/Rummi.h"
+
+#include "platform/display/Stage.h"
+#include "platform/sound/Audio.h"
+#include "vuzadureza/tavrin/cards/Cardset.h"
+#include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/context/SavedGame.h"
+#include "vuzadureza/tavrin/context/TurnTimer.h"
+#include "vuzadureza/tavrin/rummi/AssetManager.h"
+#include "vuzadureza/tavrin/rummi/Dialogs.h"
+#include "vuzadureza/tavrin/rummi/FormGroup.h"
+#include "vuzadureza/tavrin/rummi/GameTypes.h"
+#include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/rummi/HintView.h"
+#include "vuzadureza/tavrin/rummi/LanguageTexts.h"
+#include "vuzadureza/tavrin/rummi/MenuBarView.h"
+#include "vuzadureza/tavrin/rummi/MoveMessage.h"
+#include "vuzadureza/tavrin/rummi/Strings.h"
+#include "vuzadureza/tavrin/rummi/PointerInput.h"
+#include "vuzadureza/tavrin/rummi/Roster.h"
+#include "vuzadureza/tavrin/rummi/SceneView.h"
+#include "vuzadureza/tavrin/rummi/Screens.h"
+#include "vuzadureza/tavrin/rummi/ShellPlatform.h"
+#include "vuzadureza/tavrin/rummi/ShellStore.h"
+#include "vuzadureza/tavrin/rummi/ThemeService.h"
+#include "vuzadureza/tavrin/rummi/TipQueue.h"
+#include "vuzadureza/tavrin/server/CurrentServer.h"
+#include "vuzadureza/tavrin/server/GameClient.h"
+#include "vuzadureza/tavrin/server/HeadlessCardFlight.h"
+#include "vuzadureza/tavrin/server/ServerTurnEngine.h"
+#include "vuzadureza/tavrin/server/Stage.h"
+#include "vuzadureza/tavrin/thinker/CanPlayOracle.h"
+#include "vuzadureza/tavrin/thinker/SearchThinker.h"
+#include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/zarvogui/Button.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
+#include "vuzadureza/tavrin/util/zarvogui/Popup.h"
+#include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
+#include "vuzadureza/tavrin/util/zarvogui/Slider.h"
+#include "vuzadureza/tavrin/util/zarvogui/ToggleSwitch.h"
+#include "vuzadureza/tavrin/util/zarvogui/View.h"
+#include "vuzadureza/tavrin/util/zarvogui/ZarvoSplashScreen.h"
+
+namespace vuzadureza::tavrin::rummi {
+
+namespace zarvogui = util::zarvogui;
+
+// The store version written at every start.
+static constexpr double STORE_VERSION = 2.0003;
+
+class Rummi::TimerUpdate final : public Updatable
+{
+public:
+    explicit TimerUpdate(context::TurnTimer& aTimer) : mTimer(aTimer) {}
+    void update(Updater& aContext) override { mTimer.update(aContext.elapsed()); }
+
+private:
+    context::TurnTimer& mTimer;
+};
+
+Rummi::Rummi(std::unique_ptr<zarvogui::ZarvoSplashScreen> aSplashScreen, Parts aParts,
+             const zarvogui::DeviceFacts& aDevice, const std::optional<zarvogui::ScreenTarget>& aScreenTarget)
+    : Application(aDevice, aScreenTarget), mParts(std::move(aParts)), mSplash(std::move(aSplashScreen))
+{
+    zarvogui::View::sBackgroundColor = 0xFFFFFF;
+    zarvogui::Label::sFont = std::string(FONT);
+    zarvogui::Label::sBoldFont = std::string(BOLD_FONT);
+    zarvogui::Label::sColor = 0x000000;
+    zarvogui::ListBox::sRowColor = 0xE0E0E0;
+    zarvogui::ListBox::sSelectionColor = 0x0288D1;
+    zarvogui::Widget::sBorderColor = 0x808080;
+    zarvogui::Button::sBaseColor = 0x808080;
+    zarvogui::Button::sAccentColor = 0x0288D1;
+    zarvogui::Slider::sBackgroundColor = 0xE0E0E0;
+    zarvogui::Slider::sBaseColor = 0x808080;
+    zarvogui::ToggleSwitch::sBaseColor = 0x0288D1;
+    zarvogui::Popup::sBaseColor = 0x808080;
+}
+
+Rummi::~Rummi()
+{
+    if (mThinker)
+    {
+        mThinker->cancelAll();
+    }
+    if (mPortsInstalled)
+    {
+        context::TurnEngine::setCurrent(mPreviousEngine);
+        context::MustPlayOracle::setCurrent(mPreviousOracle);
+        context::PlayersListener::setCurrent(mPreviousPlayers);
+        cards::CardsetHost::setCurrent(mPreviousCardsetHost);
+    }
+    if (FormGroup::texts() == mStrings.get())
+    {
+        FormGroup::setTexts(nullptr);
+    }
+    if (mAssets)
+    {
+        mAssets->removeCompletionListener(mAssetsToken);
+    }
+}
+
+Rummi* Rummi::instance()
+{
+    return dynamic_cast<Rummi*>(Application::application());
+}
+
+void Rummi::onStart()
+{
+    init(mParts.strings());
+}
+
+void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
+{
+    mStrings = std::move(aStrings);
+    FormGroup::setTexts(mStrings.get());
+    if (platform::Stage* shown = stage(); shown != nullptr)
+    {
+        shown->setColor(0x000000);
+    }
+    mPlatform = mParts.platform();
+    if (mPlatform->isMobile() && screenDPI() > 0)
+    {
+        mSmallScreen = shortSide() / screenDPI() < 3;
+    }
+
+    mGameTypes = std::make_unique<GameTypes>();
+    mStore = mParts.store(*this, *mGameTypes);
+    mAudio = std::make_unique<platform::Audio>();
+    mAssets = std::make_unique<AssetManager>(*mAudio);
+    zarvogui::IconButton::setPictureLookup([this](const std::string& aName) { return mAssets->copyImage(aName); });
+
+    scheduler().addFrameListener(mFrameHook);
+
+    // The services, in their fixed order. The live context comes before the
+    // view because the view and the client side of the game refer to it; the
+    // scene is made with the view, and the context is wired to it when the
+    // assets have loaded.
+    mContext = std::make_unique<context::GameContext>();
+    mScene = mParts.scene(*this);
+    mGameView = std::make_shared<GameView>(*this, *mScene);
+    mPointerInput = mParts.pointerInput(*this);
+    mRoster = std::make_unique<Roster>();
+    mServers = std::make_unique<server::CurrentServer>();
+    mFlights = std::make_unique<server::HeadlessCardFlights>(*mContext);
+    auto* scenePort = dynamic_cast<server::GameScenePort*>(mScene.get());
+    if (scenePort == nullptr)
+    {
+        throw std::logic_error("the game scene must take the turn engine's actions");
+    }
+    mStage = std::make_unique<server::Stage>(
+        server::Stage{*mContext, *scenePort, *mGameView, *mFlights, *mServers, *this});
+    mThinker = std::make_unique<thinker::SearchThinker>(
+        thinker::SearchThinker::Ports{*mContext, *mServers, *mRoster, *mGameView, *this, *this});
+    mClient = std::make_unique<server::GameClient>(*mStage, *mThinker);
+    mEngine = std::make_unique<server::ServerTurnEngine>(*mContext, *mServers, *mClient);
+    mOracle = std::make_unique<thinker::CanPlayOracle>();
+    mPreviousEngine = context::TurnEngine::setCurrent(mEngine.get());
+    mPreviousOracle = context::MustPlayOracle::setCurrent(mOracle.get());
+    mPreviousPlayers = context::PlayersListener::setCurrent(mContext.get());
+    mPreviousCardsetHost = cards::CardsetHost::setCurrent(this);
+    mPortsInstalled = true;
+    mHintView = mParts.hintView(*this);
+    mTips = mParts.tips(*this);
+    mScreens = mParts.screens(*this);
+    mDialogs = mParts.dialogs(*this);
+
+    mStore->load();
+    if (mStore->version() == 1)
+    {
+        // The tables of a version-1 store are not carried over, and its zoom is reset.
+        mUpgraded = true;
+        mStore->saveTables();
+        mStore->setZoomIndex(GameView::DEFAULT_ZOOM_INDEX);
+    }
+    mStore->restore(*mGameTypes);
+    mStore->setVersion(STORE_VERSION);
+    setTouch(mStore->touch());
+    mPlatform->onStart();
+
+    const std::filesystem::path folder = mPlatform->appFolder();
+    util::Log::info("application folder: " + folder.string());
+    mAssets->addFolder(folder / ASSET_FOLDER);
+    mAssets->addImage(std::string(ICON_NAME), folder / ICON_FILE);
+    mAssetsToken = mAssets->addCompletionListener([this] { onAssetsLoaded(); });
+    mAssets->loadQueue();
+}
+
+void Rummi::onAssetsLoaded()
+{
+    mAssets->removeCompletionListener(mAssetsToken);
+    mAssetsToken = 0;
+    markReady(READY_ASSETS);
+    // A gate that some part keeps shut opens after a while with what has come.
+    scheduler().delay(GATE_TIMEOUT_SECONDS, mGateTimeout);
+
+    mTheme = mParts.theme(*this);
+    auto* liveScene = dynamic_cast<context::LiveScene*>(mScene.get());
+    if (liveScene == nullptr)
+    {
+        throw std::logic_error("the game scene must show the live context");
+    }
+    mContext->initialize({*liveScene, *this, *mDialogs, *mStage, *mClient});
+    mTimerUpdate = std::make_unique<TimerUpdate>(mContext->timer());
+    mUpdater.add(*mTimerUpdate);
+
+    setCardSet(mParts.cardSet(mStore->cardSetName()));
+    mCardSet->load();
+    setLanguage(mStore->language());
+
+    setRootView(mGameView);
+    mGameView->init();
+    mScene->reskin();
+    mTheme->apply();
+    mScene->sync();
+    mPlatform->onReady();
+    markReady(READY_VIEW);
+}
+
+void Rummi::setCardSet(std::unique_ptr<cards::Cardset> aCardSet)
+{
+    mCardSet = std::move(aCardSet);
+    if (mScene)
+    {
+        mScene->reskin();
+    }
+}
+
+void Rummi::markReady(int aPart)
+{
+    mReadySet |= aPart;
+    if (mReadySet == READY_ALL)
+    {
+        openGate();
+    }
+}
+
+void Rummi::gateTimedOut()
+{
+    if (mGateOpen)
+    {
+        return;
+    }
+    static constexpr std::pair<int, std::string_view> NAMES[] = {
+        {READY_ASSETS, "assets"}, {READY_THEME, "table background"}, {READY_CARDS, "card picture"}, {READY_VIEW, "views"}};
+    std::string missing;
+    for (const auto& [part, name] : NAMES)
+    {
+        if ((mReadySet & part) == 0)
+        {
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+        }
+    }
+    util::Log::warning("start-up: opening without " + missing + " after " +
+                       std::to_string(static_cast<int>(GATE_TIMEOUT_SECONDS)) + " s");
+    openGate();
+}
+
+void Rummi::openGate()
+{
+    // Later reports (a new background, a new card design) never open it again.
+    mReadySet = 0;
+    if (mGateOpen)
+    {
+        return;
+    }
+    mGateOpen = true;
+    mGateTimeout.remove();
+    if (mSplash)
+    {
+        mSplash->hide();
+        mSplash.reset();
+    }
+    chooseFirstScreen();
+    mDialogs->createRatingPrompt();
+    // The rating check is left out: without a rating page nothing is scheduled.
+    if (!mDialogs->checkUpdate() && mPlatform->rateUrl())
+    {
+        util::Log::info("start-up: a rating page is configured, but no rating prompt exists");
+    }
+}
+
+void Rummi::chooseFirstScreen()
+{
+    rummi::Table* active = mStore->activeTable();
+    if (mStore->tableCount() == 1 && context::GameContext::hasSavedGame(active))
+    {
+        mFirstScreen = FirstScreen::RESUMED_GAME;
+        util::Log::info("first screen: the saved game of " + active->gameName());
+        mContext->resumeGame(*active);
+        return;
+    }
+    if (mUpgraded)
+    {
+        mFirstScreen = FirstScreen::UPGRADE_NOTICE;
+        util::Log::info("first screen: the upgrade notice, then the main menu");
+        scheduler().nextFrame(mUpgradeNotice);
+        return;
+    }
+    mFirstScreen = FirstScreen::MAIN_MENU;
+    util::Log::info("first screen: the main menu");
+    mScreens->showMainMenu();
+}
+
+void Rummi::showUpgradeNotice()
+{
+    mDialogs->showUpgradeNotice([this] { mScreens->showMainMenu(); });
+}
+
+bool Rummi::firstScreenAtRest() const
+{
+    const zarvogui::View* top = topView();
+    return mGateOpen && !sliding() && top != nullptr && top->active() && !mUpgradeNotice.isQueued(zarvogui::SchedulerQueue::NEXT_FRAME);
+}
+
+void Rummi::playTable(rummi::Table& aTable)
+{
+    if (!aTable.current())
+    {
+        aTable.setCurrent(context::SavedGame::ofNextGame(0));
+    }
+    mContext->resumeGame(aTable);
+}
+
+void Rummi::onFrame(double aElapsed)
+{
+    mUpdater.start(aElapsed);
+    if (mGameView && mGameView->initialized())
+    {
+        mGameView->update(mUpdater);
+    }
+    mUpdater.update();
+}
+
+void Rummi::onActivate()
+{
+    Application::onActivate();
+    // The rating prompt would be checked here; none is made yet.
+}
+
+void Rummi::setLanguage(const std::string& aLanguage)
+{
+    if (auto* strings = dynamic_cast<Strings*>(mStrings.get()))
+    {
+        strings->setLanguage(aLanguage);
+    }
+}
+
+// Live host.
+
+bool Rummi::autoTidy() const
+{
+    return mStore->autoTidy();
+}
+
+void Rummi::showFinalRoundNotice()
+{
+    mDialogs->showFinalRoundNotice();
+}
+
+void Rummi::playTurnSound()
+{
+    if (mTheme)
+    {
+        mTheme->play(ThemeSound::TURN);
+    }
+}
+
+void Rummi::queueGameTips()
+{
+    mTips->queueGameTips();
+}
+
+void Rummi::queueSpareTip()
+{
+    mTips->queueSpareTip();
+}
+
+void Rummi::queueHandTip(int aSeat)
+{
+    mTips->queueHandTip(aSeat);
+}
+
+void Rummi::showScrollTips()
+{
+    mTips->showScrollTips();
+}
+
+void Rummi::setMenuGameType(const GameType& aGameType)
+{
+    if (mGameView && mGameView->initialized())
+    {
+        mGameView->menuBar().setGameType(aGameType);
+    }
+}
+
+void Rummi::showMainMenu()
+{
+    mScreens->showMainMenu();
+}
+
+void Rummi::clearGameViewActions()
+{
+    mGameView->clearActions();
+}
+
+std::optional<std::string> Rummi::formatMessage(context::MoveMessageId aId, std::span<const int> aArguments) const
+{
+    return MoveMessage::text(*mStrings, aId, aArguments);
+}
+
+void Rummi::showToast(const std::string& aText)
+{
+    mGameView->showMessage(aText);
+}
+
+void Rummi::shine()
+{
+    mGameView->shine();
+}
+
+bool Rummi::gameInFront() const
+{
+    return mGameView && mGameView->active() && active() && !hasModalPopup();
+}
+
+void Rummi::resetPointerInput()
+{
+    mPointerInput->reset();
+}
+
+void Rummi::clearCardsFlying()
+{
+    replaying = false;
+}
+
+std::shared_ptr<const GameType> Rummi::gameType(std::string_view aName) const
+{
+    return mGameTypes->get(aName);
+}
+
+// End of a game.
+
+void Rummi::stopGame(const server::GameOver& aGameOver)
+{
+    mContext->gameOver(aGameOver);
+}
+
+void Rummi::setHandsOpen(bool aOpen)
+{
+    if (auto* liveScene = dynamic_cast<context::LiveScene*>(mScene.get()))
+    {
+        liveScene->setHandsOpen(aOpen);
+    }
+}
+
+void Rummi::countGame(const server::GameOver::Points& /*aScores*/, const server::GameOver::Seats& /*aWinners*/,
+                      int /*aHintPenalty*/)
+{
+    // The table's statistics are counted by the table list.
+    util::Log::trace("end of game: the statistics are not counted yet");
+}
+
+server::TableRecord Rummi::tableRecord() const
+{
+    return {};
+}
+
+std::string Rummi::tableJson() const
+{
+    const auto* table = mContext->currentTable();
+    return table != nullptr ? "{\"game\":\"" + table->gameName() + "\"}" : "{}";
+}
+
+std::string Rummi::gameTypeJson() const
+{
+    return "{\"name\":\"" + mContext->gameType().name() + "\"}";
+}
+
+void Rummi::reportGame(const std::string& /*aGameName*/, bool /*aWon*/) {}
+
+void Rummi::countRating(bool /*aWon*/) {}
+
+void Rummi::reportError(const std::string& aError, const std::string& aDiagnostic)
+{
+    mDialogs->reportError(aError, aDiagnostic);
+}
+
+void Rummi::openResults(const server::GameResults& aResults, std::function<void()> aNextGame,
+                        std::function<void()> aMainMenu)
+{
+    mDialogs->openResults(aResults, std::move(aNextGame), std::move(aMainMenu));
+}
+
+void Rummi::playSound(server::GameSound aSound)
+{
+    if (mTheme)
+    {
+        mTheme->play(aSound == server::GameSound::WON ? ThemeSound::WON : ThemeSound::LOST);
+    }
+}
+
+// Card design's host.
+
+double Rummi::zoom() const
+{
+    return mGameView && mGameView->initialized() ? mGameView->zoom() : 1;
+}
+
+void Rummi::reskin()
+{
+    if (mScene)
+    {
+        mScene->reskin();
+    }
+}
+
+// Flights and hints.
+
+void Rummi::startHint(cards::CardSpan aCards)
+{
+    mHintView->start(aCards);
+}
+
+void Rummi::stopHint()
+{
+    mHintView->stop();
+}
+
+void Rummi::setInputBlocked(bool aBlocked)
+{
+    mContext->setBlocked(aBlocked);
+}
+
+void Rummi::setThinking(bool aThinking)
+{
+    mGameView->setThinking(aThinking);
+}
+
+// Game view's host.
+
+std::shared_ptr<MenuBarView> Rummi::createMenuBar()
+{
+    return mParts.menuBar(*this);
+}
+
+int Rummi::storedZoomIndex() const
+{
+    return mStore->zoomIndex(GameView::DEFAULT_ZOOM_INDEX);
+}
+
+void Rummi::storeZoomIndex(int aIndex)
+{
+    mStore->setZoomIndex(aIndex);
+}
+
+bool Rummi::safeMargins() const
+{
+    return mStore->safeMargins();
+}
+
+bool Rummi::desktop() const
+{
+    return mPlatform->isDesktop();
+}
+
+double Rummi::naturalCardHeight() const
+{
+    return mCardSet ? mCardSet->getNaturalSize().y() : 0;
+}
+
+bool Rummi::gameRunning() const
+{
+    return mContext->isRunning();
+}
+
+context::UndoHistory::Kinds Rummi::undoKinds()
+{
+    return mContext->undoKinds();
+}
+
+bool Rummi::inputBlocked() const
+{
+    return mContext->blocked();
+}
+
+void Rummi::undo(std::string_view aKind)
+{
+    mContext->undo(aKind);
+}
+
+void Rummi::playInvalidSound()
+{
+    if (mTheme)
+    {
+        mTheme->play(ThemeSound::INVALID);
+    }
+}
+
+void Rummi::showHelp()
+{
+    mScreens->showHelp();
+}
+
+void Rummi::showGameInfo()
+{
+    mScreens->showGameInfo();
+}
+
+void Rummi::pasteTranslation()
+{
+    if (auto* strings = dynamic_cast<Strings*>(mStrings.get()))
+    {
+        strings->pasteTranslation();
+    }
+}
+
+} // namespace vuzadureza::tavrin::rummi

@@ -1,0 +1,58 @@
+#include "vuzadureza/tavrin/rummi/StandInScreens.h"
+
+#include "vuzadureza/tavrin/rummi/Rummi.h"
+#include "vuzadureza/tavrin/rummi/ShellStore.h"
+
+namespace vuzadureza::tavrin::rummi {
+
+StandInMainMenu::StandInMainMenu(Rummi& aRummi) : FormView("Rummi"), mRummi(aRummi) {}
+
+bool StandInMainMenu::buildStep(int /*aStep*/)
+{
+    addHeader("Tables");
+    ShellStore& store = mRummi.storage();
+    for (std::size_t i = 0; i < store.tableCount(); ++i)
+    {
+        rummi::Table* table = store.table(i);
+        row(fullRow());
+        auto button = std::make_shared<util::zarvogui::Button>(table->gameName());
+        button->setOnClick(
+            [this, table]
+            {
+                mRummi.popView();
+                mRummi.playTable(*table);
+            });
+        addChild(button);
+        mRows.push_back(button);
+    }
+    return true;
+}
+
+StandInInfoView::StandInInfoView(const std::string& aTitle, const std::string& aLine) : FormView(aTitle)
+{
+    row(fullRow());
+    addChild(label(aLine));
+}
+
+void StandInScreens::push(std::shared_ptr<util::zarvogui::View> aView)
+{
+    mRummi.pushView(std::move(aView));
+}
+
+void StandInScreens::showMainMenu()
+{
+    ++mainMenus;
+    push(std::make_shared<StandInMainMenu>(mRummi));
+}
+
+void StandInScreens::showHelp()
+{
+    push(std::make_shared<StandInInfoView>("Help", "The help screen comes later."));
+}
+
+void StandInScreens::showGameInfo()
+{
+    push(std::make_shared<StandInInfoView>("Game info", "The game info screen comes later."));
+}
+
+} // namespace vuzadureza::tavrin::rummi

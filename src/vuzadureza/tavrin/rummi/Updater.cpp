@@ -1,0 +1,21 @@
+#include "vuzadureza/tavrin/rummi/Updater.h"
+
+#include "vuzadureza/tavrin/rummi/Updatable.h"
+
+namespace vuzadureza::tavrin::rummi {
+
+void Updater::update()
+{
+    const util::OrderedSet<Updatable*> snapshot = mUpdated;
+    for (Updatable* updated : snapshot)
+    {
+        updated->update(*this);
+    }
+}
+
+bool Updater::contains(const Updatable& aUpdated) const
+{
+    return mUpdated.contains(const_cast<Updatable*>(&aUpdated));
+}
+
+} // namespace vuzadureza::tavrin::rummi
