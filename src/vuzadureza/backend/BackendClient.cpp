@@ -185,16 +185,15 @@ void BackendClient::fetchRecord(MakeRecord aMake, const std::string& aId, Record
         {{"op", FETCH_RECORD}, {"id", aId}},
         [this, aMake, aId, aDone](const std::string& aBody)
         {
-            const auto reply = parseJson(aBody, "record reply");
-            const nlohmann::json* fields = reply ? objectMember(*reply, "ent", REPLY) : nullptr;
-            if (fields == nullptr || fields->empty())
+            const auto reply = readReply(aBody, now());
+            if (!reply || !reply->record)
             {
                 Log::warning("Backend: no record " + aId + " in the reply");
                 giveLastKnown(aMake, aId, aDone);
                 return;
             }
             auto record = aMake();
-            record->read(*fields);
+            record->read(*reply->record);
             mRecords[record->id] = record->write();
             save();
             aDone(std::move(record), RecordSource::FETCHED);
@@ -395,28 +394,26 @@ void BackendClient::flush()
 
 void BackendClient::onBatchReply(const std::string& aBody, LeaderboardDone aDone)
 {
-    const auto reply = parseJson(aBody, "batch reply");
+    const auto reply = readReply(aBody, now());
     if (!reply)
     {
         onBatchFailed("the reply is no JSON", aDone);
         return;
     }
-    std::int64_t playerId = 0;
-    if (readInteger(*reply, "plid", REPLY, playerId, 1))
+    if (reply->playerId > 0)
     {
-        mPlayerId = playerId;
+        mPlayerId = reply->playerId;
         if (mPlayerName.empty())
         {
-            mPlayerName = "#" + std::to_string(playerId);
+            mPlayerName = "#" + std::to_string(mPlayerId);
         }
     }
-    if (const auto* board = objectMember(*reply, "lb", REPLY))
+    if (reply->leaderboard)
     {
-        const Leaderboard leaderboard(*board, now());
-        onLeaderboard(leaderboard);
+        onLeaderboard(*reply->leaderboard);
         if (aDone)
         {
-            aDone(&leaderboard);
+            aDone(&*reply->leaderboard);
         }
     }
     if (mQueue.size() <= mInFlight)
@@ -528,6 +525,26 @@ void BackendClient::postNow(nlohmann::json aRequest, std::function<void(const st
         return;
     }
     post(nlohmann::json::array({std::move(aRequest)}), std::move(aDone), std::move(aFailed));
+}
+
+std::optional<BackendClient::Reply> BackendClient::readReply(std::string_view aBody, std::int64_t aReceivedMillis)
+{
+    const auto parsed = parseJson(aBody, "reply");
+    if (!parsed)
+    {
+        return std::nullopt;
+    }
+    Reply reply;
+    readInteger(*parsed, "plid", REPLY, reply.playerId, 1);
+    if (const auto* board = objectMember(*parsed, "lb", REPLY))
+    {
+        reply.leaderboard.emplace(*board, aReceivedMillis);
+    }
+    if (const auto* record = objectMember(*parsed, "ent", REPLY); record != nullptr && !record->empty())
+    {
+        reply.record = *record;
+    }
+    return reply;
 }
 
 std::string BackendClient::postBody(std::string_view aSigningKey, std::string_view aJson)

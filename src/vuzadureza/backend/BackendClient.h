@@ -130,6 +130,17 @@ public:
     std::int64_t dayStart() const { return mDayStart; }
     const std::string& serviceAddress() const { return mServiceAddress; }
 
+    // What a reply of the service reports, each member type-checked (a member of the wrong type is logged and
+    // counts as absent): the player id (above 0), a leaderboard, a record (a non-empty object).
+    struct Reply
+    {
+        std::int64_t playerId = 0;
+        std::optional<Leaderboard> leaderboard;
+        std::optional<nlohmann::json> record;
+    };
+    // None (logged) when the text is no JSON.
+    static std::optional<Reply> readReply(std::string_view aBody, std::int64_t aReceivedMillis);
+
     // The UTC date of a time as year-month-day ("2026-03-07").
     static std::string utcDate(std::int64_t aWallMillis);
     // The state file's bytes for a state text (digest and compression as the mode asks).

@@ -20,12 +20,10 @@ void readOptionalText(const nlohmann::json& aObject, std::string_view aName, std
     }
 }
 
+// None is written as the empty text, which reads back as none.
 void writeOptionalText(nlohmann::json& aObject, std::string_view aName, const std::optional<std::string>& aText)
 {
-    if (aText)
-    {
-        aObject[std::string(aName)] = *aText;
-    }
+    aObject[std::string(aName)] = aText.value_or("");
 }
 
 std::optional<std::string> textAttribute(const util::Entity& aEntity, std::string_view aName)
