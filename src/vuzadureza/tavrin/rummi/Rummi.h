@@ -252,6 +252,7 @@ private:
     void gateTimedOut();
     void chooseFirstScreen();
     void showUpgradeNotice();
+    void checkRating();
 
     Parts mParts;
     std::unique_ptr<util::zarvogui::ZarvoSplashScreen> mSplash;
@@ -299,6 +300,7 @@ private:
     util::zarvogui::SchedulerFrameListener mFrameHook{[this](double aElapsed) { onFrame(aElapsed); }};
     util::zarvogui::SchedulerCall mGateTimeout{[this] { gateTimedOut(); }};
     util::zarvogui::SchedulerCall mUpgradeNotice{[this] { showUpgradeNotice(); }};
+    util::zarvogui::SchedulerCall mRatingCheck{[this] { checkRating(); }};
 };
 
 } // namespace vuzadureza::tavrin::rummi

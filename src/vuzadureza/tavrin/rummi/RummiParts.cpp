@@ -9,8 +9,9 @@
 #include "vuzadureza/tavrin/cards/Cardset7.h"
 #include "vuzadureza/tavrin/cards/Cardset8.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/gui/GameDialogs.h"
+#include "vuzadureza/tavrin/gui/RummiDialogHost.h"
 #include "vuzadureza/tavrin/rummi/ShellPlatform.h"
-#include "vuzadureza/tavrin/rummi/StandInDialogs.h"
 #include "vuzadureza/tavrin/rummi/StandInMenuBar.h"
 #include "vuzadureza/tavrin/rummi/StandInScene.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
@@ -53,7 +54,8 @@ Rummi::Parts Rummi::Parts::defaults()
     parts.menuBar = [](Rummi& aRummi)
     { return std::make_shared<StandInMenuBar>([&aRummi] { aRummi.showMainMenu(); }); };
     parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
-    parts.dialogs = [](Rummi&) { return std::make_unique<StandInDialogs>(); };
+    parts.dialogs = [](Rummi& aRummi)
+    { return std::make_unique<gui::GameDialogs>(std::make_unique<gui::RummiDialogHost>(aRummi)); };
     parts.cardSet = makeCardset;
     return parts;
 }
