@@ -67,7 +67,8 @@ GameOverPanel::GameOverPanel(const server::GameResults& aResults)
 
     const auto buttons = columns("&");
     row(buttons, 3 * gap);
-    mCloseButton = DialogPanel::button(s(DialogTexts::NEXT_GAME), CLOSE_COLOUR, {});
+    // Black on the light yellow: the contrasting white would hardly show.
+    mCloseButton = DialogPanel::button(s(DialogTexts::NEXT_GAME), CLOSE_COLOUR, {}, 0x000000);
     addChild(mCloseButton);
     row(buttons);
     mMenuButton = DialogPanel::button(s(DialogTexts::MAIN_MENU), MENU_COLOUR, {});
@@ -79,7 +80,7 @@ GameOverPanel::~GameOverPanel() = default;
 void GameOverPanel::addScoreTable(const server::GameResults& aResults)
 {
     // name | game score | mark | total | wins | share, with gaps between them.
-    const auto rule = columns("&, 1.5u#, +R, *, 1.5u#, +R, 1.5u#, +R, 0.5u#, +R");
+    const auto rule = columns("&, 1.5u#, +*R, *, 1.5u#, +*R, 1.5u#, +*R, 0.5u#, +*R");
     row(rule);
     addChild(nullptr);
     addChild(label(s(DialogTexts::SCORE_HEADING), 0, false, false, true));
