@@ -7,9 +7,11 @@
 #include "vuzadureza/tavrin/rummi/Storage.h"
 #include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/zarvogui/GridPanel.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -144,15 +146,20 @@ void RatingPrompt::show()
                                                                }
                                                            }),
                                     CAPTION_COLOUR);
+    // Side by side in the middle, each as wide as the wider of the two.
+    double width = 0;
     for (const auto& button : {decline, rate})
     {
-        button->fit({declineText, rateText});
+        button->measure();
+        width = std::max(width, button->preferredWidth());
     }
-    group->row(group->columns("&, *C, 1u#, *C, &"), u);
-    group->addChild(nullptr);
-    group->addChild(decline);
-    group->addChild(rate);
-    group->addChild(nullptr);
+    auto pair = std::make_shared<util::zarvogui::GridPanel>();
+    const std::string column = std::to_string(static_cast<int>(std::ceil(width)));
+    pair->row(pair->columns(column + ", 1u#, " + column), 0);
+    pair->addChild(decline);
+    pair->addChild(rate);
+    group->row(group->columns("&*C"), u);
+    group->addChild(pair);
 
     popup->show(Popup::Modality::MODAL);
     mPopup = popup;

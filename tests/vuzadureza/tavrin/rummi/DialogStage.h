@@ -58,6 +58,11 @@ public:
             only.setLanguage(XmlStrings::LANGUAGES[index].name);
             for (const std::string& id : mAsked)
             {
+                // Joining numbered paragraphs asks for the first number past the last.
+                if (endOfParagraphs(id))
+                {
+                    continue;
+                }
                 if (std::find(ids.begin(), ids.end(), id) == ids.end() || only.get(id).empty())
                 {
                     gaps.push_back(std::string(XmlStrings::LANGUAGES[index].code) + ": " + id);
@@ -68,6 +73,13 @@ public:
     }
 
 private:
+    bool endOfParagraphs(const std::string& aId) const
+    {
+        const std::size_t dot = aId.rfind('.');
+        return dot != std::string::npos && dot + 1 < aId.size() &&
+               aId.find_first_not_of("0123456789", dot + 1) == std::string::npos && mTexts.get(aId).empty();
+    }
+
     XmlStrings mTexts;
     mutable std::set<std::string> mAsked;
 };
