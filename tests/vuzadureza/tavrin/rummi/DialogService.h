@@ -9,7 +9,11 @@
 #include "platform/http/Http.h"
 #include "platform/http/LocalServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -73,13 +77,20 @@ private:
     std::vector<Post> mPosts;
 };
 
-// An address on 127.0.0.1 where nothing listens: a port bound and let go again.
+// An address on 127.0.0.1 where nothing listens: a port the system gave out, let go again at once.
 inline std::string refusedUrl()
 {
-    httplib::Server probe;
-    const int port = probe.bind_to_any_port("127.0.0.1");
-    probe.stop();
-    return "http://127.0.0.1:" + std::to_string(port) + "/nothing";
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    const bool bound = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                       ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ::close(probe);
+    EXPECT_TRUE(bound);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/nothing";
 }
 
 // Frames with the web client polled, until the condition holds or the local server's limit of real time passes.
