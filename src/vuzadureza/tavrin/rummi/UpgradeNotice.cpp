@@ -48,8 +48,7 @@ std::shared_ptr<Popup> UpgradeNotice::show(platform::Picture aIcon, std::functio
     group->row(rule);
     group->addChild(group->label(prefix + FormGroup::s(DialogTexts::UPGRADE_ENJOY), u, true));
 
-    group->row(group->columns("&, *, &"), u);
-    group->addChild(nullptr);
+    group->row(group->columns("&*C"), u);
     group->addChild(DialogPanel::button(FormGroup::s(DialogTexts::UPGRADE_BUTTON), Button::sAccentColor,
                                         DialogPanel::closeThen(popup, std::move(aAfterButton))));
     popup->show(Popup::Modality::MODAL);

@@ -29,15 +29,19 @@ using Events = std::vector<std::string>;
 class FolderPlatform final : public ShellPlatform
 {
 public:
-    explicit FolderPlatform(std::filesystem::path aFolder) : mFolder(std::move(aFolder)) {}
+    explicit FolderPlatform(std::filesystem::path aFolder, std::optional<std::string> aRateUrl = {})
+        : mFolder(std::move(aFolder)), mRateUrl(std::move(aRateUrl))
+    {
+    }
     bool isMobile() const override { return false; }
     std::filesystem::path appFolder() const override { return mFolder; }
-    std::optional<std::string> rateUrl() const override { return std::nullopt; }
+    std::optional<std::string> rateUrl() const override { return mRateUrl; }
     void onStart() override {}
     void onReady() override {}
 
 private:
     std::filesystem::path mFolder;
+    std::optional<std::string> mRateUrl;
 };
 
 class RecordingScreens final : public Screens
@@ -64,12 +68,15 @@ public:
     bool checkUpdate() override
     {
         events.push_back("update check");
-        return false;
+        return offerUpdate;
     }
     void reportError(const std::string&, const std::string&) override {}
     void openResults(const server::GameResults&, std::function<void()>, std::function<void()>) override {}
     void createRatingPrompt() override {}
+    void checkRating() override { events.push_back("rating check"); }
+    void countRating(bool aWon) override { events.push_back(aWon ? "rating won" : "rating lost"); }
     Events& events;
+    bool offerUpdate = false;
 };
 
 // A theme whose background arrives only when the test says so.
@@ -96,14 +103,21 @@ public:
 class Started
 {
 public:
-    Started(const std::filesystem::path& aFolder, std::unique_ptr<StandInStore> aStore) : store(aStore.get())
+    Started(const std::filesystem::path& aFolder, std::unique_ptr<StandInStore> aStore,
+            std::optional<std::string> aRateUrl = {}, bool aOfferUpdate = false)
+        : store(aStore.get())
     {
         Rummi::Parts parts = Rummi::Parts::defaults();
-        parts.platform = [aFolder] { return std::make_unique<FolderPlatform>(aFolder); };
+        parts.platform = [aFolder, aRateUrl] { return std::make_unique<FolderPlatform>(aFolder, aRateUrl); };
         auto held = std::make_shared<std::unique_ptr<StandInStore>>(std::move(aStore));
         parts.store = [held](Rummi&, GameTypes&) { return std::move(*held); };
         parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
-        parts.dialogs = [this](Rummi&) { return std::make_unique<RecordingDialogs>(events); };
+        parts.dialogs = [this, aOfferUpdate](Rummi&)
+        {
+            auto dialogs = std::make_unique<RecordingDialogs>(events);
+            dialogs->offerUpdate = aOfferUpdate;
+            return dialogs;
+        };
         parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
         parts.cardSet = [](const std::string&) { return std::make_unique<BlankCardset>(); };
         util::zarvogui::DeviceFacts facts;
@@ -295,6 +309,52 @@ TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
     app->headless.runFrames(3);
     EXPECT_EQ(counting.updates, 3);
     EXPECT_NEAR(app->rummi->updater().elapsed(), 1.0 / 60, 0.002);
+}
+
+// The rating check comes on the next frame after the gate and after each
+// activation; not at a start that offers an update, nor without a rating page.
+TEST_F(RummiTest, TheRatingPromptIsCheckedAfterTheGateAndEachActivation)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> rateUrl;
+        bool offerUpdate;
+        Events atStart;
+    };
+    for (const Case& each : {Case{"rating page", "https://rate.invalid/", false,
+                                  Events{"main menu", "update check", "rating check"}},
+                             Case{"update offered", "https://rate.invalid/", true, Events{"main menu", "update check"}},
+                             Case{"no rating page", std::nullopt, false, Events{"main menu", "update check"}}})
+    {
+        SCOPED_TRACE(each.name);
+        Started app(scratch.root(), std::make_unique<StandInStore>(), each.rateUrl, each.offerUpdate);
+        app.rummi->markReady(Rummi::READY_THEME);
+        app.rummi->markReady(Rummi::READY_CARDS);
+        EXPECT_EQ(app.events, (Events{"main menu", "update check"}));
+        app.headless.runFrames(3);
+        EXPECT_EQ(app.events, each.atStart);
+        app.events.clear();
+        app.headless.stage().injectActivation(platform::Activation::INACTIVE);
+        app.headless.stage().injectActivation(platform::Activation::ACTIVE);
+        EXPECT_TRUE(app.events.empty());
+        app.headless.runFrames(2);
+        EXPECT_EQ(app.events, Events{"rating check"});
+    }
+}
+
+TEST_F(RummiTest, AFinishedGameCountsForTheRatingPromptOnlyWithARatingPage)
+{
+    for (const bool ratePage : {true, false})
+    {
+        SCOPED_TRACE(ratePage ? "rating page" : "none");
+        Started app(scratch.root(), std::make_unique<StandInStore>(),
+                    ratePage ? std::optional<std::string>("https://rate.invalid/") : std::nullopt);
+        app.events.clear();
+        app.rummi->countRating(true);
+        app.rummi->countRating(false);
+        EXPECT_EQ(app.events, ratePage ? (Events{"rating won", "rating lost"}) : Events{});
+    }
 }
 
 } // namespace
