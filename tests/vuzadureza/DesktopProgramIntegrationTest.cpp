@@ -1,6 +1,9 @@
 #include "vuzadureza/DesktopProgram.h"
 
+#include "platform/files/Folder.h"
 #include "platform/picture/PictureCodec.h"
+#include "tavrin/rummi/StartedRummi.h"
+#include "vuzadureza/tavrin/util/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +35,15 @@ struct ProgramRun
 {
     int status = -1;
     bool timedOut = false;
-    std::string output;
+    // What the program printed, and its log (standard error).
+    std::string printed;
+    std::string log;
+    std::string output() const { return printed + log; }
 
+    // The last line the program printed (sanitizer reports go to the log).
     std::string lastLine() const
     {
-        std::istringstream lines(output);
+        std::istringstream lines(printed);
         std::string line;
         std::string last;
         while (std::getline(lines, line))
@@ -65,7 +72,8 @@ protected:
 
     ProgramRun run(const fs::path& aProgram, const std::vector<std::string>& aArguments) const
     {
-        const fs::path log = home / "output.txt";
+        const fs::path printed = home / "printed.txt";
+        const fs::path log = home / "log.txt";
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry)
         {
@@ -94,8 +102,8 @@ protected:
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        posix_spawn_file_actions_addopen(&actions, 1, printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = 0;
         ProgramRun result;
         const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -119,8 +127,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(log);
-        result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const auto read = [](const fs::path& aPath)
+        {
+            std::ifstream in(aPath);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        result.printed = read(printed);
+        result.log = read(log);
         return result;
     }
 
@@ -129,9 +142,9 @@ protected:
     {
         const fs::path shot = home / "first.png";
         ProgramRun result = run(aProgram, {"--screenshot", shot.string()});
-        EXPECT_FALSE(result.timedOut) << result.output;
-        EXPECT_EQ(result.status, 0) << result.output;
-        EXPECT_TRUE(result.lastLine().starts_with("first-screen: ms=")) << result.output;
+        EXPECT_FALSE(result.timedOut) << result.output();
+        EXPECT_EQ(result.status, 0) << result.output();
+        EXPECT_TRUE(result.lastLine().starts_with("first-screen: ms=")) << result.output();
         std::ifstream in(shot, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const auto decoded = platform::PictureCodec::decode(bytes);
@@ -152,13 +165,13 @@ TEST_F(DesktopProgramTest, OptionsHelpVersionAndUnknown)
 {
     const ProgramRun help = run(RUMMI_PROGRAM, {"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos) << help.output;
+    EXPECT_NE(help.output().find("--screenshot FILE"), std::string::npos) << help.output();
     const ProgramRun version = run(RUMMI_PROGRAM, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.lastLine(), RUMMI_VERSION_TEXT);
     const ProgramRun unknown = run(RUMMI_PROGRAM, {"--no-such-option"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(unknown.output.find("Usage: rummi"), std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output().find("Usage: rummi"), std::string::npos) << unknown.output();
     const ProgramRun missing = run(RUMMI_PROGRAM, {"--screenshot"});
     EXPECT_EQ(missing.status, 2);
 }
@@ -166,7 +179,23 @@ TEST_F(DesktopProgramTest, OptionsHelpVersionAndUnknown)
 TEST_F(DesktopProgramTest, AnEmptyStorageFolderOpensTheMainMenu)
 {
     const ProgramRun result = firstScreen(RUMMI_PROGRAM, "shell-first-screen");
-    EXPECT_NE(result.output.find("first screen: the main menu"), std::string::npos) << result.output;
+    EXPECT_NE(result.output().find("first screen: the main menu"), std::string::npos) << result.output();
+}
+
+TEST_F(DesktopProgramTest, AStoreWithOneRunningGameResumesIt)
+{
+    {
+        // The store file the program will find in its data home, made by the game itself.
+        platform::ScopedStorageFolder storage(home / "data" / "rummi");
+        ScopedPlatform adaptor(std::make_unique<tavrin::rummi::startup::FolderPlatform>(home / "nothing"));
+        tavrin::util::Random random(5);
+        tavrin::util::ScopedRandom scopedRandom(random);
+        tavrin::rummi::startup::storeRunningTables(1);
+    }
+    ASSERT_TRUE(fs::is_regular_file(home / "data" / "rummi" / "rummi.store"));
+    const ProgramRun result = firstScreen(RUMMI_PROGRAM, "shell-first-screen-resumed");
+    EXPECT_NE(result.output().find("first screen: the saved game of"), std::string::npos) << result.output();
+    EXPECT_EQ(result.output().find("first screen: the main menu"), std::string::npos) << result.output();
 }
 
 TEST_F(DesktopProgramTest, AnInstalledCopyStartsAndFindsItsData)
@@ -183,7 +212,7 @@ TEST_F(DesktopProgramTest, AnInstalledCopyStartsAndFindsItsData)
 
     const ProgramRun result = firstScreen(prefix / "bin" / "rummi", "shell-first-screen-installed");
     const fs::path data = (prefix / "share" / "rummi").lexically_normal();
-    EXPECT_NE(result.output.find("application folder: " + data.string()), std::string::npos) << result.output;
+    EXPECT_NE(result.output().find("application folder: " + data.string()), std::string::npos) << result.output();
 }
 
 } // namespace

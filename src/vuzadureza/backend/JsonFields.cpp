@@ -2,11 +2,13 @@
 
 #include "vuzadureza/tavrin/util/Log.h"
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 using tavrin::util::Log;
 
-namespace {
+namespace
+{
 
 const nlohmann::json* member(const nlohmann::json& aObject, std::string_view aName)
 {
@@ -26,36 +28,39 @@ void logBadMember(std::string_view aName, std::string_view aWhere)
                  "\" has the wrong type; ignored");
 }
 
-bool readText(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere, std::string& aOut)
+namespace
+{
+
+// The member as a T when it passes the type check; logged when present and of another type.
+template <class T>
+bool readTyped(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere, T& aOut,
+               bool (nlohmann::json::*aIsType)() const noexcept)
 {
     const auto* value = member(aObject, aName);
     if (value == nullptr)
     {
         return false;
     }
-    if (!value->is_string())
+    if (!(value->*aIsType)())
     {
         logBadMember(aName, aWhere);
         return false;
     }
-    aOut = value->get<std::string>();
+    aOut = value->get<T>();
     return true;
+}
+
+} // namespace
+
+bool readText(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere,
+              std::string& aOut)
+{
+    return readTyped(aObject, aName, aWhere, aOut, &nlohmann::json::is_string);
 }
 
 bool readBool(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere, bool& aOut)
 {
-    const auto* value = member(aObject, aName);
-    if (value == nullptr)
-    {
-        return false;
-    }
-    if (!value->is_boolean())
-    {
-        logBadMember(aName, aWhere);
-        return false;
-    }
-    aOut = value->get<bool>();
-    return true;
+    return readTyped(aObject, aName, aWhere, aOut, &nlohmann::json::is_boolean);
 }
 
 bool readInteger(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere,
@@ -95,7 +100,8 @@ bool readInteger(const nlohmann::json& aObject, std::string_view aName, std::str
     return true;
 }
 
-const nlohmann::json* objectMember(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere)
+const nlohmann::json* objectMember(const nlohmann::json& aObject, std::string_view aName,
+                                   std::string_view aWhere)
 {
     const auto* value = member(aObject, aName);
     if (value != nullptr && !value->is_object())

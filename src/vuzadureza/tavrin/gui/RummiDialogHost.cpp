@@ -4,12 +4,10 @@
 #include "platform/system/SystemInfo.h"
 #include "vuzadureza/DesktopPlatform.h"
 #include "vuzadureza/Version.h"
+#include "vuzadureza/tavrin/rummi/AppBackend.h"
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/rummi/ShellPlatform.h"
-#include "vuzadureza/tavrin/rummi/StoredShell.h"
 #include "vuzadureza/tavrin/util/Log.h"
-#include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
 
 namespace vuzadureza::tavrin::gui {
 
@@ -24,17 +22,19 @@ const ServiceConfig* services()
 
 } // namespace
 
-RummiDialogHost::RummiDialogHost(rummi::Rummi& aRummi) : mRummi(aRummi)
-{
-    util::zarvogui::Application::scheduler().addFrameListener(mPoll);
-}
-
-RummiDialogHost::~RummiDialogHost() = default;
-
 rummi::Storage* RummiDialogHost::storage()
 {
-    auto* stored = dynamic_cast<rummi::StoredShell*>(&mRummi.storage());
-    return stored != nullptr ? &stored->storage() : nullptr;
+    return &mRummi.storage();
+}
+
+platform::Http* RummiDialogHost::http()
+{
+    return &mRummi.http();
+}
+
+std::string RummiDialogHost::latestVersion() const
+{
+    return mRummi.backend().latestVersion();
 }
 
 std::string RummiDialogHost::version() const
@@ -49,7 +49,8 @@ std::string RummiDialogHost::systemName() const
 
 std::optional<std::string> RummiDialogHost::rateUrl() const
 {
-    return mRummi.platform().rateUrl();
+    const Platform* adaptor = Platform::platform();
+    return adaptor != nullptr ? adaptor->rateUrl() : std::nullopt;
 }
 
 std::optional<std::string> RummiDialogHost::downloadUrl() const

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/http/Http.h"
 #include "vuzadureza/tavrin/gui/DialogHost.h"
-#include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 
 namespace vuzadureza::tavrin::rummi {
 class Rummi;
@@ -10,26 +8,24 @@ class Rummi;
 
 namespace vuzadureza::tavrin::gui {
 
-// The dialogs' host in the running game: the application's store file and
-// platform adaptor, the installed adaptor's configured services, and a web
-// client of the dialogs' own, polled once per frame. The scene's opponent
-// panels and table overview are not reached yet: presses pass no panel and
-// the overview only logs.
+// The dialogs' host in the running game: the application's store file, web
+// client and backend, the installed platform adaptor with its configured
+// services. The scene's opponent panels and table overview are not reached
+// yet: presses pass no panel and the overview only logs.
 class RummiDialogHost final : public DialogHost
 {
 public:
-    explicit RummiDialogHost(rummi::Rummi& aRummi);
-    ~RummiDialogHost() override;
+    explicit RummiDialogHost(rummi::Rummi& aRummi) : mRummi(aRummi) {}
 
     rummi::Storage* storage() override;
-    platform::Http* http() override { return &mHttp; }
+    platform::Http* http() override;
     std::string version() const override;
     std::string systemName() const override;
     std::optional<std::string> rateUrl() const override;
     std::optional<std::string> downloadUrl() const override;
     std::string rateTestUrl() const override;
     std::string errorReportUrl() const override;
-    std::string latestVersion() const override { return {}; }
+    std::string latestVersion() const override;
     void openPage(const std::string& aUrl) override;
     platform::Picture icon() const override;
     bool clickOpponent(const platform::Point& aStagePoint) override;
@@ -37,8 +33,6 @@ public:
 
 private:
     rummi::Rummi& mRummi;
-    platform::Http mHttp;
-    util::zarvogui::SchedulerFrameListener mPoll{[this](double) { mHttp.poll(); }};
 };
 
 } // namespace vuzadureza::tavrin::gui

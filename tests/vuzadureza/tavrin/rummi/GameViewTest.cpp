@@ -164,6 +164,30 @@ TEST_F(GameViewTest, LandscapePutsTheMenuBarAtTheRight)
     EXPECT_TRUE(host.bar->vertical);
 }
 
+TEST_F(GameViewTest, TheSpinnerIsCentredInTheSafeAreaAndTheSweepCrossesOnce)
+{
+    start();
+    EXPECT_NEAR(view->spinner().layoutWidth(), 1280.0 / 6, 1e-9);
+    EXPECT_NEAR(view->spinner().layoutHeight(), 720.0 / 6, 1e-9);
+    EXPECT_NEAR(view->spinner().x(), 5 * 1280.0 / 12, 1e-9);
+    EXPECT_NEAR(view->spinner().y(), 5 * 720.0 / 12, 1e-9);
+    EXPECT_FALSE(view->spinner().visible());
+    view->setThinking(true);
+    EXPECT_TRUE(view->spinner().visible());
+
+    EXPECT_FALSE(view->sweep().visible());
+    view->shine();
+    EXPECT_TRUE(view->sweep().visible());
+    EXPECT_EQ(view->sweep().x(), -10 * util::zarvogui::Widget::unit());
+    // 3 view widths a second: across in about a third of a second.
+    stage.frames(10);
+    EXPECT_TRUE(view->sweep().visible());
+    EXPECT_GT(view->sweep().x(), 0);
+    EXPECT_TRUE(stage.snapshot("shell-game-view-sweep"));
+    stage.frames(15);
+    EXPECT_FALSE(view->sweep().visible());
+}
+
 TEST_F(GameViewTest, AnUnchangedSizeDoesNotRezoom)
 {
     start();

@@ -2,15 +2,30 @@
 
 #include "../util/LogCapture.h"
 #include "../util/ScratchFolder.h"
+#include "platform/picture/PictureCodec.h"
+#include "vuzadureza/tavrin/rummi/AssetManager.h"
+#include "vuzadureza/tavrin/rummi/SceneView.h"
+#include "vuzadureza/tavrin/rummi/StandInScreens.h"
+#include "vuzadureza/tavrin/util/zarvogui/Button.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
+#include "vuzadureza/tavrin/util/zarvogui/Popup.h"
+#include "vuzadureza/tavrin/util/zarvogui/Slider.h"
+#include "vuzadureza/tavrin/util/zarvogui/ToggleSwitch.h"
+#include "vuzadureza/tavrin/util/zarvogui/View.h"
+#include "StartedRummi.h"
 #include "platform/window/HeadlessStage.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/rummi/Dialogs.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
-#include "vuzadureza/tavrin/rummi/ShellPlatform.h"
-#include "vuzadureza/tavrin/rummi/StandInScene.h"
-#include "vuzadureza/tavrin/rummi/StandInStore.h"
+#include "vuzadureza/Platform.h"
+#include "vuzadureza/tavrin/rummi/Settings.h"
+#include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/rummi/Table.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
 #include "vuzadureza/tavrin/util/Random.h"
 #include "vuzadureza/tavrin/util/zarvogui/ZarvoSplashScreen.h"
@@ -24,137 +39,22 @@
 namespace vuzadureza::tavrin::rummi {
 namespace {
 
-using Events = std::vector<std::string>;
-
-class FolderPlatform final : public ShellPlatform
-{
-public:
-    explicit FolderPlatform(std::filesystem::path aFolder, std::optional<std::string> aRateUrl = {})
-        : mFolder(std::move(aFolder)), mRateUrl(std::move(aRateUrl))
-    {
-    }
-    bool isMobile() const override { return false; }
-    std::filesystem::path appFolder() const override { return mFolder; }
-    std::optional<std::string> rateUrl() const override { return mRateUrl; }
-    void onStart() override {}
-    void onReady() override {}
-
-private:
-    std::filesystem::path mFolder;
-    std::optional<std::string> mRateUrl;
-};
-
-class RecordingScreens final : public Screens
-{
-public:
-    explicit RecordingScreens(Events& aEvents) : events(aEvents) {}
-    void showMainMenu() override { events.push_back("main menu"); }
-    void showHelp() override { events.push_back("help"); }
-    void showGameInfo() override { events.push_back("info"); }
-    Events& events;
-};
-
-class RecordingDialogs final : public Dialogs
-{
-public:
-    explicit RecordingDialogs(Events& aEvents) : events(aEvents) {}
-    void show(int, std::function<void()> aDone) override { aDone(); }
-    void showUpgradeNotice(std::function<void()> aThen) override
-    {
-        events.push_back("upgrade notice");
-        aThen();
-    }
-    void showFinalRoundNotice() override {}
-    bool checkUpdate() override
-    {
-        events.push_back("update check");
-        return offerUpdate;
-    }
-    void reportError(const std::string&, const std::string&) override {}
-    void openResults(const server::GameResults&, std::function<void()>, std::function<void()>) override {}
-    void createRatingPrompt() override {}
-    void checkRating() override { events.push_back("rating check"); }
-    void countRating(bool aWon) override { events.push_back(aWon ? "rating won" : "rating lost"); }
-    Events& events;
-    bool offerUpdate = false;
-};
-
-// A theme whose background arrives only when the test says so.
-class SilentTheme final : public ThemeService
-{
-public:
-    void apply() override {}
-    void play(ThemeSound) override {}
-};
-
-// A card design whose picture never arrives by itself.
-class BlankCardset final : public cards::Cardset
-{
-public:
-    void load() override {}
-    util::Vec2 getSize() const override { return {96, 144}; }
-    util::Vec2 getNaturalSize() const override { return {96, 144}; }
-    platform::Picture getCardBitmap(const cards::CardId*) const override { return {}; }
-    platform::Picture getBackBitmap() const override { return {}; }
-};
-
-// The application on a headless stage, with a store prepared by the test and
-// screens and dialogs that record what was shown.
-class Started
-{
-public:
-    Started(const std::filesystem::path& aFolder, std::unique_ptr<StandInStore> aStore,
-            std::optional<std::string> aRateUrl = {}, bool aOfferUpdate = false)
-        : store(aStore.get())
-    {
-        Rummi::Parts parts = Rummi::Parts::defaults();
-        parts.platform = [aFolder, aRateUrl] { return std::make_unique<FolderPlatform>(aFolder, aRateUrl); };
-        auto held = std::make_shared<std::unique_ptr<StandInStore>>(std::move(aStore));
-        parts.store = [held](Rummi&, GameTypes&) { return std::move(*held); };
-        parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
-        parts.dialogs = [this, aOfferUpdate](Rummi&)
-        {
-            auto dialogs = std::make_unique<RecordingDialogs>(events);
-            dialogs->offerUpdate = aOfferUpdate;
-            return dialogs;
-        };
-        parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
-        parts.cardSet = [](const std::string&) { return std::make_unique<BlankCardset>(); };
-        util::zarvogui::DeviceFacts facts;
-        facts.screenWidth = 1280;
-        facts.screenHeight = 720;
-        rummi = std::make_shared<Rummi>(std::make_unique<util::zarvogui::ZarvoSplashScreen>(), std::move(parts), facts);
-        headless.stage().addChild(rummi);
-        // The start-up phases, then the (missing) asset files are worked off.
-        for (int i = 0; i < 10 && !(rummi->readySet() & Rummi::READY_VIEW); ++i)
-        {
-            headless.runFrames();
-        }
-    }
-
-    void openGate()
-    {
-        rummi->markReady(Rummi::READY_THEME);
-        rummi->markReady(Rummi::READY_CARDS);
-        headless.runFrames(3);
-    }
-
-    platform::HeadlessStage headless{1280, 720};
-    StandInStore* store;
-    Events events;
-    std::shared_ptr<Rummi> rummi;
-};
+using startup::BlankCardset;
+using startup::Events;
+using startup::FolderPlatform;
+using startup::Started;
+using startup::storeRunningTables;
 
 class RummiTest : public ::testing::Test
 {
 public:
-    std::unique_ptr<Started> start(std::unique_ptr<StandInStore> aStore = std::make_unique<StandInStore>())
-    {
-        return std::make_unique<Started>(scratch.root(), std::move(aStore));
-    }
+    static std::unique_ptr<Started> start() { return std::make_unique<Started>(); }
+
+    void storeTables(int aCount) { storeRunningTables(aCount); }
 
 protected:
     util::ScratchFolder scratch;
+    ScopedPlatform platform{std::make_unique<FolderPlatform>(scratch.root() / "application")};
     util::Random random{11};
     util::ScopedRandom scopedRandom{random};
 };
@@ -220,44 +120,35 @@ TEST_F(RummiTest, WithoutAStoreNoNoticeDefaultSettingsAndTheMainMenu)
     EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
     EXPECT_FALSE(app->rummi->upgraded());
     EXPECT_EQ(app->rummi->gameView().zoomIndex(), GameView::DEFAULT_ZOOM_INDEX);
-    EXPECT_EQ(app->store->tableSaves, 0);
-    EXPECT_DOUBLE_EQ(app->store->version(), 2.0003);
+    EXPECT_TRUE(app->rummi->settings().sound());
+    EXPECT_EQ(app->rummi->settings().handSort(), 1);
+    EXPECT_DOUBLE_EQ(app->rummi->storage().version(), 2.0003);
 }
 
 TEST_F(RummiTest, AVersionOneStoreEmptiesTheTablesStoresZoomTwoAndShowsTheNotice)
 {
-    auto store = std::make_unique<StandInStore>();
-    store->setVersion(1);
-    store->setZoomIndex(4);
-    auto app = start(std::move(store));
-    EXPECT_EQ(app->store->tableSaves, 1);
-    EXPECT_EQ(app->store->storedZoomIndex(), 2);
+    storeTables(1);
+    {
+        Storage old;
+        old.load();
+        old.setVersion(1);
+        old.setZoomIndex(4);
+        ASSERT_TRUE(old.save());
+    }
+    auto app = start();
+    EXPECT_TRUE(app->rummi->upgraded());
+    EXPECT_TRUE(app->rummi->tableList().tables().empty());
+    EXPECT_EQ(app->rummi->storage().zoomIndex(-1), 2);
+    EXPECT_EQ(app->rummi->gameView().zoomIndex(), 2);
     app->openGate();
     EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::UPGRADE_NOTICE);
     EXPECT_EQ(app->events, (Events{"update check", "upgrade notice", "main menu"}));
 }
 
-// A table whose saved game is running: one played by the application until its
-// first turn began and was saved.
-std::unique_ptr<Table> runningTable(RummiTest& aTest)
-{
-    auto store = std::make_unique<StandInStore>();
-    Table& table = store->addTable(std::make_unique<Table>("Kessa", std::vector<int>{3}));
-    auto app = aTest.start(std::move(store));
-    app->rummi->playTable(table);
-    for (int i = 0; i < 600 && !context::GameContext::hasSavedGame(&table); ++i)
-    {
-        app->headless.runFrames();
-    }
-    EXPECT_TRUE(context::GameContext::hasSavedGame(&table));
-    return std::make_unique<Table>(table);
-}
-
 TEST_F(RummiTest, ExactlyOneTableWithARunningGameResumesIt)
 {
-    auto store = std::make_unique<StandInStore>();
-    store->addTable(runningTable(*this));
-    auto app = start(std::move(store));
+    storeTables(1);
+    auto app = start();
     app->openGate();
     EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::RESUMED_GAME);
     EXPECT_EQ(app->events, (Events{"update check"}));
@@ -268,10 +159,9 @@ TEST_F(RummiTest, ExactlyOneTableWithARunningGameResumesIt)
 
 TEST_F(RummiTest, TwoTablesWithOneRunningShowTheMainMenu)
 {
-    auto store = std::make_unique<StandInStore>();
-    store->addTable(runningTable(*this));
-    store->addTable(std::make_unique<Table>("Kessa", std::vector<int>{4}));
-    auto app = start(std::move(store));
+    storeTables(2);
+    auto app = start();
+    ASSERT_EQ(app->rummi->tableList().tables().size(), 2u);
     app->openGate();
     EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::MAIN_MENU);
     EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
@@ -297,6 +187,35 @@ TEST_F(RummiTest, AGateStillShutFiveSecondsAfterTheAssetsOpensAndNamesWhatIsMiss
     EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
 }
 
+TEST_F(RummiTest, TheToolkitTakesTheGamesColoursAndFonts)
+{
+    namespace z = util::zarvogui;
+    // Other values first, so that only the application can have set them.
+    for (std::uint32_t* color : {&z::View::sBackgroundColor, &z::Label::sColor, &z::ListBox::sRowColor,
+                                 &z::ListBox::sSelectionColor, &z::Widget::sBorderColor, &z::Button::sBaseColor,
+                                 &z::Button::sAccentColor, &z::Slider::sBackgroundColor, &z::Slider::sBaseColor,
+                                 &z::ToggleSwitch::sBaseColor, &z::Popup::sBaseColor})
+    {
+        *color = 0x123456;
+    }
+    z::Label::sFont = z::Label::sBoldFont = "none";
+    auto app = start();
+    EXPECT_EQ(z::View::sBackgroundColor, 0xFFFFFFu);
+    EXPECT_EQ(z::Label::sFont, std::string(Rummi::FONT));
+    EXPECT_EQ(z::Label::sBoldFont, std::string(Rummi::BOLD_FONT));
+    EXPECT_EQ(z::Label::sColor, 0x000000u);
+    EXPECT_EQ(z::ListBox::sRowColor, 0xE0E0E0u);
+    EXPECT_EQ(z::ListBox::sSelectionColor, 0x0288D1u);
+    EXPECT_EQ(z::Widget::sBorderColor, 0x808080u);
+    EXPECT_EQ(z::Button::sBaseColor, 0x808080u);
+    EXPECT_EQ(z::Button::sAccentColor, 0x0288D1u);
+    EXPECT_EQ(z::Slider::sBackgroundColor, 0xE0E0E0u);
+    EXPECT_EQ(z::Slider::sBaseColor, 0x808080u);
+    EXPECT_EQ(z::ToggleSwitch::sBaseColor, 0x0288D1u);
+    EXPECT_EQ(z::Popup::sBaseColor, 0x808080u);
+    EXPECT_EQ(app->headless.stage().color(), 0x000000u);
+}
+
 TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
 {
     struct Counting final : Updatable
@@ -309,6 +228,52 @@ TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
     app->headless.runFrames(3);
     EXPECT_EQ(counting.updates, 3);
     EXPECT_NEAR(app->rummi->updater().elapsed(), 1.0 / 60, 0.002);
+}
+
+TEST_F(RummiTest, IconButtonsShowThePicturesOfTheAssetFolder)
+{
+    const auto media = scratch.root() / "application" / std::string(Rummi::ASSET_FOLDER);
+    std::filesystem::create_directories(media);
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(8, 8, 0xFF336699), media / "back.png"));
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(16, 16, 0xFF113355),
+                                                 scratch.root() / "application" / std::string(Rummi::ICON_FILE)));
+    auto app = start();
+    EXPECT_NE(app->rummi->assets().getImage(Rummi::ICON_NAME), nullptr);
+    util::zarvogui::IconButton back("back");
+    EXPECT_EQ(back.picture()->picture().pixel(0, 0), 0xFF336699u);
+    util::zarvogui::IconButton unknown("no-such-picture");
+    EXPECT_TRUE(unknown.picture()->picture().isEmpty());
+}
+
+TEST_F(RummiTest, TheMainMenusRowPlaysItsTable)
+{
+    storeRunningTables(2);
+    Started app(Started::Screens::STAND_IN);
+    app.openGate();
+    app.headless.runFrames(40);
+    auto* menu = dynamic_cast<StandInMainMenu*>(app.rummi->topView());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->rows().size(), 2u);
+    ASSERT_TRUE(app.headless.writePng(std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "shell-stand-in-main-menu.png"));
+    const auto bounds = menu->rows()[1]->bounds(app.headless.stage());
+    app.headless.click({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    app.headless.runFrames(120);
+    EXPECT_EQ(app.rummi->topView(), &app.rummi->gameView());
+    EXPECT_TRUE(app.rummi->context().isRunning());
+    EXPECT_EQ(app.rummi->context().currentTable(), app.rummi->tableList().tables()[1].get());
+}
+
+TEST_F(RummiTest, ScenePointsGoThroughTheStage)
+{
+    auto app = start();
+    app->openGate();
+    const platform::Node& scene = *app->rummi->scene().display();
+    const util::Vec2 inScene = app->rummi->toScene(app->rummi->gameView(), 30, 40);
+    const platform::Point global = scene.localToGlobal({inScene.x(), inScene.y()});
+    EXPECT_DOUBLE_EQ(global.x, app->rummi->gameView().localToGlobal({30, 40}).x);
+    const util::Vec2 back = app->rummi->fromScene(app->rummi->gameView(), inScene.x(), inScene.y());
+    EXPECT_DOUBLE_EQ(back.x(), 30);
+    EXPECT_DOUBLE_EQ(back.y(), 40);
 }
 
 // The rating check comes on the next frame after the gate and after each
@@ -328,7 +293,8 @@ TEST_F(RummiTest, TheRatingPromptIsCheckedAfterTheGateAndEachActivation)
                              Case{"no rating page", std::nullopt, false, Events{"main menu", "update check"}}})
     {
         SCOPED_TRACE(each.name);
-        Started app(scratch.root(), std::make_unique<StandInStore>(), each.rateUrl, each.offerUpdate);
+        ScopedPlatform rated{std::make_unique<FolderPlatform>(scratch.root() / "application", each.rateUrl)};
+        Started app(Started::Screens::RECORDING, each.offerUpdate);
         app.rummi->markReady(Rummi::READY_THEME);
         app.rummi->markReady(Rummi::READY_CARDS);
         EXPECT_EQ(app.events, (Events{"main menu", "update check"}));
@@ -348,8 +314,9 @@ TEST_F(RummiTest, AFinishedGameCountsForTheRatingPromptOnlyWithARatingPage)
     for (const bool ratePage : {true, false})
     {
         SCOPED_TRACE(ratePage ? "rating page" : "none");
-        Started app(scratch.root(), std::make_unique<StandInStore>(),
-                    ratePage ? std::optional<std::string>("https://rate.invalid/") : std::nullopt);
+        ScopedPlatform rated{std::make_unique<FolderPlatform>(
+            scratch.root() / "application", ratePage ? std::optional<std::string>("https://rate.invalid/") : std::nullopt)};
+        Started app;
         app.events.clear();
         app.rummi->countRating(true);
         app.rummi->countRating(false);
