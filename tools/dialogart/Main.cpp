@@ -3,6 +3,8 @@
 // rows of cards laid on it).
 //
 //   rummi_dialogart MEDIA_FOLDER
+#include "../CairoShapes.h"
+
 #include <cairo.h>
 
 #include <cstdio>
@@ -10,23 +12,9 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
-void roundedRect(cairo_t* aCairo, double aX, double aY, double aWidth, double aHeight, double aRadius)
-{
-    cairo_new_sub_path(aCairo);
-    cairo_arc(aCairo, aX + aWidth - aRadius, aY + aRadius, aRadius, -PI / 2, 0);
-    cairo_arc(aCairo, aX + aWidth - aRadius, aY + aHeight - aRadius, aRadius, 0, PI / 2);
-    cairo_arc(aCairo, aX + aRadius, aY + aHeight - aRadius, aRadius, PI / 2, PI);
-    cairo_arc(aCairo, aX + aRadius, aY + aRadius, aRadius, PI, 3 * PI / 2);
-    cairo_close_path(aCairo);
-}
-
-void rgb(cairo_t* aCairo, unsigned aColor)
-{
-    cairo_set_source_rgb(aCairo, ((aColor >> 16) & 0xFF) / 255.0, ((aColor >> 8) & 0xFF) / 255.0,
-                         (aColor & 0xFF) / 255.0);
-}
+using rummi_tools::PI;
+using rummi_tools::rgb;
+using rummi_tools::roundedRect;
 
 bool showTable(const std::string& aPath)
 {

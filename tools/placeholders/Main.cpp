@@ -2,6 +2,8 @@
 // the splash picture (embedded in the program) and the application icon.
 //
 //   rummi_placeholders SPLASH.png ICON.png
+#include "../CairoShapes.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -9,23 +11,9 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
-void roundedRect(cairo_t* aCairo, double aX, double aY, double aWidth, double aHeight, double aRadius)
-{
-    cairo_new_sub_path(aCairo);
-    cairo_arc(aCairo, aX + aWidth - aRadius, aY + aRadius, aRadius, -PI / 2, 0);
-    cairo_arc(aCairo, aX + aWidth - aRadius, aY + aHeight - aRadius, aRadius, 0, PI / 2);
-    cairo_arc(aCairo, aX + aRadius, aY + aHeight - aRadius, aRadius, PI / 2, PI);
-    cairo_arc(aCairo, aX + aRadius, aY + aRadius, aRadius, PI, 3 * PI / 2);
-    cairo_close_path(aCairo);
-}
-
-void rgb(cairo_t* aCairo, unsigned aColor)
-{
-    cairo_set_source_rgb(aCairo, ((aColor >> 16) & 0xFF) / 255.0, ((aColor >> 8) & 0xFF) / 255.0,
-                         (aColor & 0xFF) / 255.0);
-}
+using rummi_tools::PI;
+using rummi_tools::rgb;
+using rummi_tools::roundedRect;
 
 // A fan of three blank cards turned about a point below them, each with a
 // coloured pip in its corner: the sign of the game in both pictures.

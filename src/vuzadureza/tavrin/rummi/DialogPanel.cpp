@@ -35,6 +35,15 @@ private:
 
 } // namespace
 
+std::shared_ptr<FormGroup> DialogPanel::group(double aVertical, double aHorizontal, double aRowGap)
+{
+    auto made = std::make_shared<FormGroup>();
+    made->setVerticalPadding(aVertical);
+    made->setHorizontalPadding(aHorizontal);
+    made->setRowGap(aRowGap);
+    return made;
+}
+
 std::shared_ptr<Popup> DialogPanel::make(std::shared_ptr<FormGroup> aGroup, std::uint32_t aFrameColour,
                                          std::uint32_t aBackgroundColour)
 {

@@ -18,6 +18,8 @@ class FormGroup;
 // colours, and the push buttons inside it.
 struct DialogPanel
 {
+    // A new group with those paddings (top and bottom, left and right) and row gap.
+    static std::shared_ptr<FormGroup> group(double aVertical, double aHorizontal, double aRowGap);
     // Not shown yet: its buttons are made with it and added before Popup::show
     // (modal, centred), which keeps it on the root's popup stack until closed.
     static std::shared_ptr<util::zarvogui::Popup> make(std::shared_ptr<FormGroup> aGroup, std::uint32_t aFrameColour,

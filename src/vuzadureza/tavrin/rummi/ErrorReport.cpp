@@ -36,11 +36,7 @@ std::shared_ptr<Popup> ErrorReport::show(const std::string& aError, const std::o
     }
 
     const double u = Widget::unit();
-    auto group = std::make_shared<FormGroup>();
-    group->setPaddingTop(u / 4);
-    group->setPaddingBottom(u / 4);
-    group->setHorizontalPadding(u);
-    group->setRowGap(u / 2);
+    auto group = DialogPanel::group(u / 4, u, u / 2);
     auto popup = DialogPanel::make(group, FRAME_COLOUR, BACKGROUND_COLOUR);
     // Escape means "no": it closes the report unsent, like the close button.
     popup->setOnEscape(DialogPanel::closeThen(popup));

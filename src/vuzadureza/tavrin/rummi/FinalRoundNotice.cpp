@@ -13,11 +13,7 @@ using util::zarvogui::Widget;
 std::shared_ptr<Popup> FinalRoundNotice::show()
 {
     const double u = Widget::unit();
-    auto group = std::make_shared<FormGroup>();
-    group->setPaddingTop(u / 4);
-    group->setPaddingBottom(u / 4);
-    group->setHorizontalPadding(u);
-    group->setRowGap(u / 2);
+    auto group = DialogPanel::group(u / 4, u, u / 2);
     auto popup = DialogPanel::make(group, Popup::sBaseColor, Popup::sBackgroundColor);
     const auto close = DialogPanel::closeThen(popup);
     popup->setOnEscape(close);

@@ -75,10 +75,7 @@ bool UpdateOffer::check(Options aOptions)
 void UpdateOffer::show()
 {
     const double u = Widget::unit();
-    auto group = std::make_shared<FormGroup>();
-    group->setVerticalPadding(u / 4);
-    group->setHorizontalPadding(u);
-    group->setRowGap(u / 4);
+    auto group = DialogPanel::group(u / 4, u, u / 4);
     auto popup = DialogPanel::make(group, Rummi::RED, BACKGROUND_COLOUR);
     const auto rule = group->columns("&");
 

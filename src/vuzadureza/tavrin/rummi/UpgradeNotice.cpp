@@ -16,9 +16,7 @@ using util::zarvogui::Widget;
 std::shared_ptr<Popup> UpgradeNotice::show(platform::Picture aIcon, std::function<void()> aAfterButton)
 {
     const double u = Widget::unit();
-    auto group = std::make_shared<FormGroup>();
-    group->setVerticalPadding(u / 4);
-    group->setHorizontalPadding(u);
+    auto group = DialogPanel::group(u / 4, u, 0);
     auto popup = DialogPanel::make(group, Popup::sBaseColor, BACKGROUND_COLOUR);
 
     // The icon beside the title.

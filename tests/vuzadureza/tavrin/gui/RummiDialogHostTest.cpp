@@ -20,9 +20,7 @@ namespace {
 using rummi::Rummi;
 using rummi::startup::Events;
 using rummi::startup::FolderPlatform;
-using rummi::startup::RecordingScreens;
-using rummi::startup::SilentTheme;
-using rummi::startup::BlankCardset;
+using rummi::startup::Started;
 
 // The application with its own dialogs, on a desktop with a rating page.
 class RummiDialogHostTest : public ::testing::Test
@@ -30,27 +28,16 @@ class RummiDialogHostTest : public ::testing::Test
 protected:
     void start()
     {
-        Rummi::Parts parts = Rummi::Parts::defaults();
-        parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
-        parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
-        parts.cardSet = [](const std::string&) { return std::make_unique<BlankCardset>(); };
-        rummi = std::make_shared<Rummi>(std::make_unique<util::zarvogui::ZarvoSplashScreen>(), std::move(parts));
-        headless.stage().addChild(rummi);
-        for (int i = 0; i < 10 && !(rummi->readySet() & Rummi::READY_VIEW); ++i)
-        {
-            headless.runFrames();
-        }
-        rummi->markReady(Rummi::READY_THEME);
-        rummi->markReady(Rummi::READY_CARDS);
-        headless.runFrames(3);
+        app = std::make_unique<Started>(Started::Options{.dialogs = Started::Dialogs::GAME});
+        app->openGate();
+        rummi = app->rummi;
     }
 
     GameDialogs& dialogs() { return dynamic_cast<GameDialogs&>(rummi->dialogs()); }
 
     util::ScratchFolder scratch;
     ScopedPlatform platform{std::make_unique<FolderPlatform>(scratch.root() / "application", "https://rate.invalid/")};
-    platform::HeadlessStage headless{1280, 720};
-    Events events;
+    std::unique_ptr<Started> app;
     std::shared_ptr<Rummi> rummi;
 };
 
@@ -88,16 +75,16 @@ TEST_F(RummiDialogHostTest, AnUpgradedStoreShowsTheNoticeWhoseButtonShowsTheMain
         ASSERT_TRUE(old.save());
     }
     start();
-    headless.runFrames(2);
+    app->headless.runFrames(2);
     ASSERT_EQ(rummi->popups().size(), 1U);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(app->events.empty());
     util::zarvogui::Button* button = rummi::testing::DialogStage::button(
         *rummi->popups().back()->content(), rummi::FormGroup::s(rummi::DialogTexts::UPGRADE_BUTTON));
     ASSERT_NE(button, nullptr);
-    const platform::Rectangle area = button->bounds(headless.stage());
-    headless.click({area.x + area.width / 2, area.y + area.height / 2});
-    headless.runFrames();
-    EXPECT_EQ(events, Events{"main menu"});
+    const platform::Rectangle area = button->bounds(app->headless.stage());
+    app->headless.click({area.x + area.width / 2, area.y + area.height / 2});
+    app->headless.runFrames();
+    EXPECT_EQ(app->events, Events{"main menu"});
     EXPECT_TRUE(rummi->popups().empty());
 }
 

@@ -61,20 +61,13 @@ TEST(TimeUpPanelTest, AHeadingAndTheLinesOfTheEndState)
 TEST(TimeUpPanelTest, EscapeActsAsTheButton)
 {
     DialogStage dialogs;
-    for (const bool escape : {false, true})
+    for (const DialogStage::Answer answer : {DialogStage::Answer::ESCAPE, DialogStage::Answer::BUTTON})
     {
-        SCOPED_TRACE(escape ? "escape" : "button");
+        SCOPED_TRACE(DialogStage::name(answer));
         int done = 0;
         auto popup = TimeUpPanel::open(TurnControl::DRAW_LAST, [&done] { ++done; });
         dialogs.frames(2);
-        if (escape)
-        {
-            dialogs.escape();
-        }
-        else
-        {
-            dialogs.click(*dynamic_cast<const TimeUpPanel&>(*popup->content()).button());
-        }
+        dialogs.answer(answer, *dynamic_cast<const TimeUpPanel&>(*popup->content()).button());
         EXPECT_FALSE(popup->shown());
         EXPECT_EQ(done, 1);
         dialogs.escape();

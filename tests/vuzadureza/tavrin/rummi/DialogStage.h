@@ -176,6 +176,25 @@ public:
         headless().click({area.x + area.width / 2, area.y + area.height / 2});
         frames();
     }
+    // How the player answers a dialog: Escape, or a press on its button.
+    enum class Answer
+    {
+        ESCAPE,
+        BUTTON
+    };
+    void answer(Answer aAnswer, const platform::Node& aButton)
+    {
+        if (aAnswer == Answer::ESCAPE)
+        {
+            escape();
+        }
+        else
+        {
+            click(aButton);
+        }
+    }
+    static const char* name(Answer aAnswer) { return aAnswer == Answer::ESCAPE ? "escape" : "button"; }
+
     void escape()
     {
         headless().stage().injectKeyDown(platform::KeyCode::ESCAPE);

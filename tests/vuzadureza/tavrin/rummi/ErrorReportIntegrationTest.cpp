@@ -62,19 +62,12 @@ TEST_F(ErrorReportIntegrationTest, SendPostsOneFormFieldAndClosesTheReport)
 // The key that means "no" must not send the game's diagnostic text.
 TEST_F(ErrorReportIntegrationTest, EscapeAndCloseSendNothing)
 {
-    for (const bool escape : {true, false})
+    for (const DialogStage::Answer answer : {DialogStage::Answer::ESCAPE, DialogStage::Answer::BUTTON})
     {
-        SCOPED_TRACE(escape ? "escape" : "close");
+        SCOPED_TRACE(DialogStage::name(answer));
         auto popup = ErrorReport::show(ERROR_TEXT, EXTRA, options(service.reportUrl()));
         dialogs.frames(2);
-        if (escape)
-        {
-            dialogs.escape();
-        }
-        else
-        {
-            dialogs.click(*DialogStage::button(*popup->content(), "Close"));
-        }
+        dialogs.answer(answer, *DialogStage::button(*popup->content(), "Close"));
         EXPECT_FALSE(popup->shown());
         testing::settle(dialogs, http);
         EXPECT_EQ(http.pending(), 0U);

@@ -35,21 +35,14 @@ TEST(FinalRoundNoticeTest, ATitleTheExplanationAndOneButton)
 TEST(FinalRoundNoticeTest, EscapeActsAsTheButton)
 {
     DialogStage dialogs;
-    for (const bool escape : {false, true})
+    for (const DialogStage::Answer answer : {DialogStage::Answer::ESCAPE, DialogStage::Answer::BUTTON})
     {
-        SCOPED_TRACE(escape ? "escape" : "button");
+        SCOPED_TRACE(DialogStage::name(answer));
         auto popup = FinalRoundNotice::show();
         auto under = FinalRoundNotice::show();
         dialogs.frames(2);
         ASSERT_EQ(dialogs.popups(), 2U);
-        if (escape)
-        {
-            dialogs.escape();
-        }
-        else
-        {
-            dialogs.click(*DialogStage::button(*under->content(), "OK"));
-        }
+        dialogs.answer(answer, *DialogStage::button(*under->content(), "OK"));
         EXPECT_FALSE(under->shown());
         EXPECT_TRUE(popup->shown());
         popup->close();

@@ -294,7 +294,7 @@ TEST_F(RummiTest, TheRatingPromptIsCheckedAfterTheGateAndEachActivation)
     {
         SCOPED_TRACE(each.name);
         ScopedPlatform rated{std::make_unique<FolderPlatform>(scratch.root() / "application", each.rateUrl)};
-        Started app(Started::Screens::RECORDING, each.offerUpdate);
+        Started app({.offerUpdate = each.offerUpdate});
         app.rummi->markReady(Rummi::READY_THEME);
         app.rummi->markReady(Rummi::READY_CARDS);
         EXPECT_EQ(app.events, (Events{"main menu", "update check"}));

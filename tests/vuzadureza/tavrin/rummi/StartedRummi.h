@@ -113,19 +113,37 @@ public:
         STAND_IN
     };
 
-    explicit Started(Screens aScreens = Screens::RECORDING, bool aOfferUpdate = false)
+    // The game's own dialogs, or ones that only record (and answer the update check).
+    enum class Dialogs
+    {
+        RECORDING,
+        GAME
+    };
+    struct Options
+    {
+        Screens screens = Screens::RECORDING;
+        Dialogs dialogs = Dialogs::RECORDING;
+        bool offerUpdate = false;
+    };
+
+    explicit Started(Screens aScreens = Screens::RECORDING) : Started(Options{aScreens}) {}
+
+    explicit Started(const Options& aOptions)
     {
         Rummi::Parts parts = Rummi::Parts::defaults();
-        if (aScreens == Screens::RECORDING)
+        if (aOptions.screens == Screens::RECORDING)
         {
             parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
         }
-        parts.dialogs = [this, aOfferUpdate](Rummi&)
+        if (aOptions.dialogs == Dialogs::RECORDING)
         {
-            auto dialogs = std::make_unique<RecordingDialogs>(events);
-            dialogs->offerUpdate = aOfferUpdate;
-            return dialogs;
-        };
+            parts.dialogs = [this, offer = aOptions.offerUpdate](Rummi&)
+            {
+                auto dialogs = std::make_unique<RecordingDialogs>(events);
+                dialogs->offerUpdate = offer;
+                return dialogs;
+            };
+        }
         parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
         parts.cardSet = [](const std::string&) { return std::make_unique<BlankCardset>(); };
         rummi = std::make_shared<Rummi>(std::make_unique<util::zarvogui::ZarvoSplashScreen>(), std::move(parts));

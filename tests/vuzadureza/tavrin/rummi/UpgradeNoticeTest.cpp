@@ -47,22 +47,15 @@ TEST(UpgradeNoticeTest, TheIconTheTitleAndWhatIsNew)
 TEST(UpgradeNoticeTest, TheButtonGoesOnToTheMainMenuAndEscapeOnlyCloses)
 {
     DialogStage dialogs;
-    for (const bool escape : {false, true})
+    for (const DialogStage::Answer answer : {DialogStage::Answer::ESCAPE, DialogStage::Answer::BUTTON})
     {
-        SCOPED_TRACE(escape ? "escape" : "button");
+        SCOPED_TRACE(DialogStage::name(answer));
         int menus = 0;
         auto popup = UpgradeNotice::show({}, [&menus] { ++menus; });
         dialogs.frames(2);
-        if (escape)
-        {
-            dialogs.escape();
-        }
-        else
-        {
-            dialogs.click(*DialogStage::button(*popup->content(), "Let's play"));
-        }
+        dialogs.answer(answer, *DialogStage::button(*popup->content(), "Let's play"));
         EXPECT_FALSE(popup->shown());
-        EXPECT_EQ(menus, escape ? 0 : 1);
+        EXPECT_EQ(menus, answer == DialogStage::Answer::ESCAPE ? 0 : 1);
     }
 }
 

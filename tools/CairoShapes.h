@@ -1,0 +1,29 @@
+#pragma once
+
+// Small drawing steps shared by the tools that draw our pictures with cairo.
+
+#include <cairo.h>
+
+namespace rummi_tools {
+
+inline constexpr double PI = 3.14159265358979323846;
+
+// A closed path of a rectangle with round corners of that radius.
+inline void roundedRect(cairo_t* aCairo, double aX, double aY, double aWidth, double aHeight, double aRadius)
+{
+    cairo_new_sub_path(aCairo);
+    cairo_arc(aCairo, aX + aWidth - aRadius, aY + aRadius, aRadius, -PI / 2, 0);
+    cairo_arc(aCairo, aX + aWidth - aRadius, aY + aHeight - aRadius, aRadius, 0, PI / 2);
+    cairo_arc(aCairo, aX + aRadius, aY + aHeight - aRadius, aRadius, PI / 2, PI);
+    cairo_arc(aCairo, aX + aRadius, aY + aRadius, aRadius, PI, 3 * PI / 2);
+    cairo_close_path(aCairo);
+}
+
+// The source colour from 24-bit RGB.
+inline void rgb(cairo_t* aCairo, unsigned aColor)
+{
+    cairo_set_source_rgb(aCairo, ((aColor >> 16) & 0xFF) / 255.0, ((aColor >> 8) & 0xFF) / 255.0,
+                         (aColor & 0xFF) / 255.0);
+}
+
+} // namespace rummi_tools
