@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <cstdio>
+
 namespace rummi_tools {
 
 inline constexpr double PI = 3.14159265358979323846;
@@ -24,6 +26,19 @@ inline void rgb(cairo_t* aCairo, unsigned aColor)
 {
     cairo_set_source_rgb(aCairo, ((aColor >> 16) & 0xFF) / 255.0, ((aColor >> 8) & 0xFF) / 255.0,
                          (aColor & 0xFF) / 255.0);
+}
+
+// Writes the surface as a PNG file and lets it go; false (with a line on
+// standard error) when the file could not be written.
+inline bool write(cairo_surface_t* aSurface, const char* aPath)
+{
+    const bool written = cairo_surface_write_to_png(aSurface, aPath) == CAIRO_STATUS_SUCCESS;
+    if (!written)
+    {
+        std::fprintf(stderr, "cannot write %s\n", aPath);
+    }
+    cairo_surface_destroy(aSurface);
+    return written;
 }
 
 } // namespace rummi_tools

@@ -48,13 +48,7 @@ bool showTable(const std::string& aPath)
         }
     }
     cairo_destroy(cairo);
-    const bool written = cairo_surface_write_to_png(surface, aPath.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    if (!written)
-    {
-        std::fprintf(stderr, "cannot write %s\n", aPath.c_str());
-    }
-    return written;
+    return rummi_tools::write(surface, aPath.c_str());
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace {
 using rummi_tools::PI;
 using rummi_tools::rgb;
 using rummi_tools::roundedRect;
+using rummi_tools::write;
 
 // A fan of three blank cards turned about a point below them, each with a
 // coloured pip in its corner: the sign of the game in both pictures.
@@ -37,17 +38,6 @@ void cardFan(cairo_t* aCairo, double aCenterX, double aCenterY, double aCardHeig
         cairo_fill(aCairo);
         cairo_restore(aCairo);
     }
-}
-
-bool write(cairo_surface_t* aSurface, const char* aPath)
-{
-    const bool written = cairo_surface_write_to_png(aSurface, aPath) == CAIRO_STATUS_SUCCESS;
-    if (!written)
-    {
-        std::fprintf(stderr, "cannot write %s\n", aPath);
-    }
-    cairo_surface_destroy(aSurface);
-    return written;
 }
 
 bool splash(const char* aPath)
