@@ -3,7 +3,7 @@
 // rows of cards laid on it).
 //
 //   rummi_dialogart MEDIA_FOLDER
-#include "../CairoShapes.h"
+#include "Paint.h"
 
 #include <cairo.h>
 
@@ -12,43 +12,45 @@
 
 namespace {
 
-using rummi_tools::PI;
-using rummi_tools::rgb;
-using rummi_tools::roundedRect;
-
 bool showTable(const std::string& aPath)
 {
     constexpr int SIDE = 128;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE);
     cairo_t* cairo = cairo_create(surface);
     // The table top with its dark rim.
-    roundedRect(cairo, 6, 14, SIDE - 12, SIDE - 28, 18);
-    rgb(cairo, 0x1F6B3A);
+    cardart::roundedRect(cairo, 6, 14, SIDE - 12, SIDE - 28, 18);
+    cardart::setColor(cairo, 0x1F6B3A);
     cairo_fill_preserve(cairo);
     cairo_set_line_width(cairo, 6);
-    rgb(cairo, 0x0B3D20);
+    cardart::setColor(cairo, 0x0B3D20);
     cairo_stroke(cairo);
     // Two rows of cards, each card with a coloured pip.
-    const unsigned pips[] = {0x1E3A8A, 0xB91C1C, 0x166534, 0x26221F};
+    const cardart::Rgb pips[] = {0x1E3A8A, 0xB91C1C, 0x166534, 0x26221F};
     for (int row = 0; row < 2; ++row)
     {
         for (int column = 0; column < 4; ++column)
         {
             const double x = 20 + column * 23 + row * 8;
             const double y = 30 + row * 36;
-            roundedRect(cairo, x, y, 19, 28, 3);
-            rgb(cairo, 0xFFFDF5);
+            cardart::roundedRect(cairo, x, y, 19, 28, 3);
+            cardart::setColor(cairo, 0xFFFDF5);
             cairo_fill_preserve(cairo);
             cairo_set_line_width(cairo, 1.5);
-            rgb(cairo, 0x26221F);
+            cardart::setColor(cairo, 0x26221F);
             cairo_stroke(cairo);
-            cairo_arc(cairo, x + 6, y + 7, 3.5, 0, 2 * PI);
-            rgb(cairo, pips[(row + column) % 4]);
+            cardart::circle(cairo, x + 6, y + 7, 3.5);
+            cardart::setColor(cairo, pips[(row + column) % 4]);
             cairo_fill(cairo);
         }
     }
     cairo_destroy(cairo);
-    return rummi_tools::write(surface, aPath.c_str());
+    const bool written = cairo_surface_write_to_png(surface, aPath.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!written)
+    {
+        std::fprintf(stderr, "cannot write %s\n", aPath.c_str());
+    }
+    return written;
 }
 
 } // namespace

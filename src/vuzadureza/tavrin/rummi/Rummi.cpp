@@ -584,9 +584,10 @@ std::string Rummi::tableJson() const
     return table != nullptr ? table->serialize().serialize() : "{}";
 }
 
+// The diagnostic texts of an error report: the table's and the game type's stored forms.
 std::string Rummi::gameTypeJson() const
 {
-    return "{\"name\":\"" + mContext->gameType().name() + "\"}";
+    return mContext->gameType().serialize().serialize();
 }
 
 void Rummi::reportGame(const std::string& aGameName, bool aWon)
