@@ -81,9 +81,14 @@ void UpdateOffer::show()
 
     group->row(rule);
     group->addChild(group->label(FormGroup::s(DialogTexts::UPDATE_TEXT), 0, true, false, false, -1, TEXT_SIZE));
+    const std::weak_ptr<bool> alive = mAlive;
     group->row(rule, u);
     group->addChild(DialogPanel::button(FormGroup::s(DialogTexts::UPDATE_DOWNLOAD), Button::sAccentColor,
-                                        DialogPanel::closeThen(popup, [this] {
+                                        DialogPanel::closeThen(popup, [this, alive] {
+                                            if (alive.expired())
+                                            {
+                                                return;
+                                            }
                                             if (mOptions.openPage)
                                             {
                                                 mOptions.openPage(*mOptions.downloadUrl);
@@ -92,7 +97,12 @@ void UpdateOffer::show()
                                         })));
     group->row(rule);
     group->addChild(DialogPanel::button(FormGroup::s(DialogTexts::UPDATE_LATER), Button::sBaseColor,
-                                        DialogPanel::closeThen(popup, [this] { later(); })));
+                                        DialogPanel::closeThen(popup, [this, alive] {
+                                            if (!alive.expired())
+                                            {
+                                                later();
+                                            }
+                                        })));
     popup->show(Popup::Modality::MODAL);
     mPopup = popup;
 }

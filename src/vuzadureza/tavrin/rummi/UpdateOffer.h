@@ -58,6 +58,8 @@ private:
 
     Options mOptions;
     std::weak_ptr<util::zarvogui::Popup> mPopup;
+    // A press on a panel that outlives the offer finds it gone.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
 } // namespace vuzadureza::tavrin::rummi

@@ -3,6 +3,7 @@
 #include "../rummi/DialogStage.h"
 #include "../rummi/StartedRummi.h"
 #include "../util/ScratchFolder.h"
+#include "vuzadureza/DesktopPlatform.h"
 #include "vuzadureza/Version.h"
 #include "vuzadureza/tavrin/gui/GameDialogs.h"
 #include "vuzadureza/tavrin/rummi/DialogTexts.h"
@@ -86,6 +87,21 @@ TEST_F(RummiDialogHostTest, AnUpgradedStoreShowsTheNoticeWhoseButtonShowsTheMain
     app->headless.runFrames();
     EXPECT_EQ(app->events, Events{"main menu"});
     EXPECT_TRUE(rummi->popups().empty());
+}
+
+TEST_F(RummiDialogHostTest, TheConfiguredServicesGiveTheAddresses)
+{
+    start();
+    const ServiceConfig services = ServiceConfig::parse("rate_url = https://rate.invalid/page\n"
+                                                        "rate_test_url = http://127.0.0.1:9/ping\n"
+                                                        "error_report_url = http://127.0.0.1:9/report\n"
+                                                        "download_url = https://download.invalid/\n");
+    ScopedPlatform desktop{std::make_unique<DesktopPlatform>(services)};
+    DialogHost& host = dialogs().host();
+    EXPECT_EQ(host.rateUrl(), std::optional<std::string>("https://rate.invalid/page"));
+    EXPECT_EQ(host.rateTestUrl(), "http://127.0.0.1:9/ping");
+    EXPECT_EQ(host.errorReportUrl(), "http://127.0.0.1:9/report");
+    EXPECT_EQ(host.downloadUrl(), std::optional<std::string>("https://download.invalid/"));
 }
 
 } // namespace
