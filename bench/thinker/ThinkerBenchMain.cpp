@@ -2,7 +2,11 @@
 // real thinking job on a scheduler driven frame by frame and the time limits off
 // (node budget only), and prints what the turn did and what it cost.
 //
-//   rummi-thinker-bench FILE [--roster ID | --strategy K --level L] [--seed S]
+//   rummi-thinker-bench FILE [--roster ID | --strategy K --level L] [--seed S] [--optimum]
+//
+// With --optimum each line also gives the most hand cards seat 0 could have laid
+// in that turn (with the cards it drew or traded in held too, but not counted),
+// and the tool fails when that is ever below what the turn laid.
 //
 // One position a line: TYPE|OPENED|HAND|TABLE|OPPONENTS, where TYPE is a built-in
 // game type's name, OPENED 1 when seat 0 has made its opening, HAND seat 0's card
@@ -12,6 +16,7 @@
 // Empty lines and lines starting with # are skipped.
 
 #include "ToolSupport.h"
+#include "thinker/LayingOptimum.h"
 #include "vuzadureza/tavrin/cards/CardId.h"
 #include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/context/MustPlayOracle.h"
@@ -65,6 +70,7 @@ struct Options
     int strategy = -1;
     int level = -1;
     std::uint64_t seed = 1;
+    bool optimum = false;
 };
 
 std::optional<Options> parse(int aCount, char** aArguments)
@@ -76,6 +82,11 @@ std::optional<Options> parse(int aCount, char** aArguments)
         if (name.rfind("--", 0) != 0)
         {
             options.file = name;
+            continue;
+        }
+        if (name == "--optimum")
+        {
+            options.optimum = true;
             continue;
         }
         if (i + 1 >= aCount)
@@ -111,7 +122,8 @@ std::optional<Options> parse(int aCount, char** aArguments)
         (strategyGiven && (options.strategy < 0 || options.strategy >= thinker::Strategy::COUNT ||
                            options.level < 0 || options.level > 10)))
     {
-        std::cerr << "usage: rummi-thinker-bench FILE [--roster ID | --strategy K --level L] [--seed S]\n";
+        std::cerr << "usage: rummi-thinker-bench FILE [--roster ID | --strategy K --level L] [--seed S] "
+                     "[--optimum]\n";
         return std::nullopt;
     }
     return options;
@@ -170,20 +182,127 @@ class TurnRecorder final : public context::TurnEngine
 {
 public:
     std::vector<const cards::CardId*> tableCards;
+    std::vector<const cards::CardId*> handCards;
     bool ended = false;
 
-    void endTurn(const position::Position& aPosition) override
-    {
-        ended = true;
-        tableCards = aPosition.tabletop().allCards();
-    }
+    void endTurn(const position::Position& aPosition) override { record(aPosition); }
     void endGame(const position::Position& aPosition, const HandPoints& /*aHandPoints*/) override
     {
-        ended = true;
-        tableCards = aPosition.tabletop().allCards();
+        record(aPosition);
     }
     void refillSpares(context::Context& /*aContext*/) override {}
+
+private:
+    void record(const position::Position& aPosition)
+    {
+        ended = true;
+        tableCards = aPosition.tabletop().allCards();
+        handCards = aPosition.hand(0).cards().items();
+    }
 };
+
+int face(const cards::CardId* aCard)
+{
+    return aCard->isJoker() ? tools::LayingOptimum::JOKER_FACE
+                            : tools::LayingOptimum::faceIndex(aCard->suit(), aCard->value());
+}
+
+// The faces a table joker at aIndex of a meld may stand for while bound: in a set
+// every suit its natural cards lack, in a run the one face of its place. Empty for
+// a natural card, and for a joker whose meld holds one natural card only (it may
+// still be read either way, so it counts as free).
+tools::LayingOptimum::BoundJoker jokerFaces(const std::vector<const cards::CardId*>& aRow, std::size_t aIndex,
+                                            bool aWrap)
+{
+    tools::LayingOptimum::BoundJoker faces;
+    if (!aRow[aIndex]->isJoker())
+    {
+        return faces;
+    }
+    std::vector<std::size_t> naturals;
+    for (std::size_t i = 0; i < aRow.size(); ++i)
+    {
+        if (!aRow[i]->isJoker())
+        {
+            naturals.push_back(i);
+        }
+    }
+    if (naturals.size() < 2)
+    {
+        return faces;
+    }
+    const cards::CardId* first = aRow[naturals[0]];
+    if (aRow[naturals[1]]->value() == first->value())
+    {
+        for (int suit = 0; suit < 4; ++suit)
+        {
+            const bool held = std::any_of(naturals.begin(), naturals.end(),
+                                          [&](std::size_t i) { return aRow[i]->suit() == suit; });
+            if (!held)
+            {
+                faces.push_back(tools::LayingOptimum::faceIndex(suit, first->value()));
+            }
+        }
+        return faces;
+    }
+    int value = first->value() + static_cast<int>(aIndex) - static_cast<int>(naturals[0]);
+    if (aWrap)
+    {
+        value = ((value - 1) % 13 + 13) % 13 + 1;
+    }
+    if (value >= 1 && value <= 13)
+    {
+        faces.push_back(tools::LayingOptimum::faceIndex(first->suit(), value));
+    }
+    return faces;
+}
+
+// The optimum of the turn that ended with the recorder's position. Every card seat 0
+// held at the end or laid, and was neither in its hand nor on the table before, came
+// to it during the turn: traded in from an opponent, or drawn from the stock, which
+// it may still lay only when the game type lets a seat play after a draw.
+int optimum(const Line& aLine, const TurnRecorder& aRecorder, const std::set<const cards::CardId*>& aStock)
+{
+    const bool playsAfterDraw = aLine.type->pafd() || aLine.type->more() > 1;
+    tools::LayingOptimum::Cards cards;
+    std::set<const cards::CardId*> before(aLine.hand.begin(), aLine.hand.end());
+    for (const cards::CardId* card : aLine.hand)
+    {
+        ++cards.hand[static_cast<std::size_t>(face(card))];
+    }
+    const bool bound = aLine.type->hasJokerRule(rummi::GameType::REPLACE);
+    for (const auto& row : aLine.table)
+    {
+        for (std::size_t i = 0; i < row.size(); ++i)
+        {
+            before.insert(row[i]);
+            tools::LayingOptimum::BoundJoker faces = bound ? jokerFaces(row, i, aLine.type->acesBoth())
+                                                           : tools::LayingOptimum::BoundJoker{};
+            if (!faces.empty())
+            {
+                cards.bound.push_back(std::move(faces));
+            }
+            else
+            {
+                ++cards.table[static_cast<std::size_t>(face(row[i]))];
+            }
+        }
+    }
+    std::set<const cards::CardId*> after(aRecorder.handCards.begin(), aRecorder.handCards.end());
+    after.insert(aRecorder.tableCards.begin(), aRecorder.tableCards.end());
+    for (const cards::CardId* card : after)
+    {
+        if (before.count(card) == 0 && (playsAfterDraw || aStock.count(card) == 0))
+        {
+            ++cards.extra[static_cast<std::size_t>(face(card))];
+        }
+    }
+    tools::LayingOptimum::Rules rules;
+    rules.acesBoth = aLine.type->acesBoth();
+    rules.openingPoints = aLine.opened ? 0 : aLine.type->fmin();
+    rules.handCardFrees = aLine.type->hasJokerRule(rummi::GameType::JOKER_REPNW);
+    return tools::LayingOptimum::solve(rules, cards);
+}
 
 double cpuMillis()
 {
@@ -201,6 +320,7 @@ struct Result
     double cpuMs = 0;
     double worstOverrunMs = 0;
     bool stuck = false;
+    int optimum = -1;
 };
 
 Result playTurn(const Line& aLine, const Options& aOptions, const rummi::Roster& aRoster, util::Random& aRandom)
@@ -287,9 +407,11 @@ Result playTurn(const Line& aLine, const Options& aOptions, const rummi::Roster&
             position->hand(seat).markOpened();
         }
     }
+    std::set<const cards::CardId*> stock;
     for (; next < rest.size(); ++next)
     {
         position->stock().cards().push_back(rest[next]);
+        stock.insert(rest[next]);
     }
     live.setPosition(std::move(position));
 
@@ -345,6 +467,10 @@ Result playTurn(const Line& aLine, const Options& aOptions, const rummi::Roster&
     result.expansions = job->counts().expansions;
     result.children = job->counts().children;
     thinker.cancelAll();
+    if (aOptions.optimum && recorder.ended)
+    {
+        result.optimum = optimum(aLine, recorder, stock);
+    }
     return result;
 }
 
@@ -385,6 +511,7 @@ int main(int aCount, char** aArguments)
     std::vector<double> cpu;
     std::vector<int> expansions;
     int laid = 0;
+    int optimumSum = 0;
     int positions = 0;
     int failures = 0;
     double worstOverrun = 0;
@@ -409,7 +536,19 @@ int main(int aCount, char** aArguments)
             char cost[32];
             std::snprintf(cost, sizeof cost, "%.2f", result.cpuMs);
             std::cout << "laid=" << result.laid << " drew=" << result.drew << " expansions=" << result.expansions
-                      << " children=" << result.children << " cpu_ms=" << cost << '\n';
+                      << " children=" << result.children << " cpu_ms=" << cost;
+            if (options->optimum)
+            {
+                std::cout << " optimum=" << result.optimum;
+            }
+            std::cout << '\n';
+            if (options->optimum && result.optimum < result.laid)
+            {
+                std::cerr << "thinker-bench: line " << number << ": the optimum " << result.optimum
+                          << " is below the " << result.laid << " cards laid\n";
+                ++failures;
+            }
+            optimumSum += std::max(0, result.optimum);
             if (result.stuck)
             {
                 // Kept off the result line, whose form readers parse.
@@ -428,6 +567,13 @@ int main(int aCount, char** aArguments)
     // The summary is the last line printed, on either stream.
     std::cerr << "thinker-bench: worst slice overrun " << worstOverrun << " ms" << std::endl;
     std::cout << "thinker-bench: positions=" << positions << " laid=" << laid << " cpu_ms_median=" << medianCpu
-              << " expansions_median=" << median(expansions) << std::endl;
+              << " expansions_median=" << median(expansions);
+    if (options->optimum)
+    {
+        char ratio[32];
+        std::snprintf(ratio, sizeof ratio, "%.3f", optimumSum > 0 ? static_cast<double>(laid) / optimumSum : 1.0);
+        std::cout << " optimum=" << optimumSum << " ratio=" << ratio;
+    }
+    std::cout << std::endl;
     return failures > 0 ? 1 : 0;
 }

@@ -55,8 +55,12 @@ public:
                                                        double aRating);
 
     // Negative when aA goes first: finished first, then fewer loose cards, then
-    // the higher rating.
+    // the higher rating. Equally rated finished plans then go by the hand they
+    // leave (byHand) when the job's strategy prefers laying; the stable sorts of
+    // the search keep the plan found first among full equals.
     static int compare(const SearchPath& aA, const SearchPath& aB);
+    // Negative when aA leaves the seat the better hand: fewer cards, then fewer points.
+    static int byHand(const SearchPath& aA, const SearchPath& aB);
     // Negative when aA has the higher rating.
     static int byRating(const SearchPath& aA, const SearchPath& aB);
 

@@ -189,6 +189,7 @@ void Thinking::startSearch(SearchParam aParam)
     mOpen.push_back(std::make_shared<SearchPath>(*this, *mContext));
     mFallbacks.clear();
     mExpansions = 0;
+    mFinishedAt = -1;
     mSearchLeft = mParam.limits().searchSeconds();
     TurnControl& referee = mContext->turnControl();
     if (!mContext->gameType().must())
@@ -249,6 +250,13 @@ void Thinking::trade()
 void Thinking::select()
 {
     TurnControl& referee = mContext->turnControl();
+    // The root counts as finished (it changes nothing); only a merge puts a finished plan at the head.
+    const bool finishedHead = mFinishedAt >= 0 && !mOpen.empty() && mOpen.front()->isFinished();
+    if (finishedHead && !mayLookFurther())
+    {
+        mPhase = PLAY_BEST;
+        return;
+    }
     if (timeLimitsOn() && (mTurnLeft < 0 || mSearchLeft < 0))
     {
         const int endState = referee.endState();
@@ -262,8 +270,15 @@ void Thinking::select()
     {
         ++mExpansions;
         ++mCounts.expansions;
-        mExpanding = mOpen.front();
-        mOpen.erase(mOpen.begin());
+        // While a finished plan waits at the head, the search grows the best open plan after it.
+        auto next = mOpen.begin();
+        if (finishedHead)
+        {
+            next = std::find_if(next, mOpen.end(),
+                                [](const std::shared_ptr<SearchPath>& aPath) { return !aPath->isFinished(); });
+        }
+        mExpanding = *next;
+        mOpen.erase(next);
         mExpansion = mExpanding->expand(mParam);
         mPhase = EXPAND;
         return;
@@ -322,8 +337,15 @@ void Thinking::merge()
     }
     if (mOpen.front()->isFinished())
     {
-        mPhase = PLAY_BEST;
-        return;
+        if (mFinishedAt < 0)
+        {
+            mFinishedAt = mExpansions;
+        }
+        if (!mayLookFurther())
+        {
+            mPhase = PLAY_BEST;
+            return;
+        }
     }
     const int budget = mLimits->nodeBudget();
     const auto keep = static_cast<std::size_t>(std::max(0, budget - mExpansions));
@@ -331,6 +353,17 @@ void Thinking::merge()
     {
         mOpen.resize(keep);
     }
+}
+
+bool Thinking::mayLookFurther() const
+{
+    if (mParam.isCanPlay() || !mStrategy->prefersLaying() || mFinishedAt < 0 ||
+        mExpansions - mFinishedAt >= LOOK_FURTHER || mExpansions >= mLimits->nodeBudget())
+    {
+        return false;
+    }
+    return std::any_of(mOpen.begin(), mOpen.end(),
+                       [](const std::shared_ptr<SearchPath>& aPath) { return !aPath->isFinished(); });
 }
 
 void Thinking::playBest()
