@@ -12,18 +12,37 @@ namespace tools {
 namespace {
 
 using Counts = LayingOptimum::Counts;
+using BoundMeld = LayingOptimum::BoundMeld;
 
 constexpr int MIN_MELD = 3;
 constexpr int MAX_SET = 4;
 constexpr int SUITS = 4;
 constexpr int VALUES = 13;
+constexpr int JOKER = LayingOptimum::JOKER_FACE;
 
-// Every meld the available cards can form, by its cards' faces, with the most
+int wrapValue(int aValue)
+{
+    return ((aValue - 1) % VALUES + VALUES) % VALUES + 1;
+}
+
+// The melds a set of cards can form, by their cards' faces, each with the most
 // points any reading of its jokers gives.
+using MeldMap = std::map<Counts, int>;
+
+void add(MeldMap& aMelds, const Counts& aUsed, int aPoints)
+{
+    auto [where, inserted] = aMelds.emplace(aUsed, aPoints);
+    if (!inserted)
+    {
+        where->second = std::max(where->second, aPoints);
+    }
+}
+
+// Every new meld the available cards can form.
 class MeldList
 {
 public:
-    std::map<Counts, int> melds;
+    MeldMap melds;
 
     MeldList(const Counts& aAvailable, bool aAcesBoth) : mAvailable(aAvailable)
     {
@@ -40,20 +59,12 @@ public:
     }
 
 private:
-    void add(const Counts& aUsed, int aPoints)
-    {
-        auto [where, inserted] = melds.emplace(aUsed, aPoints);
-        if (!inserted)
-        {
-            where->second = std::max(where->second, aPoints);
-        }
-    }
-
+    // Natural cards of distinct suits, free jokers and bound set jokers of the value.
     void addSets()
     {
-        const int jokers = mAvailable[LayingOptimum::JOKER_FACE];
         for (int value = 1; value <= VALUES; ++value)
         {
+            const int setJoker = LayingOptimum::SET_JOKER + value - 1;
             for (int mask = 1; mask < (1 << SUITS); ++mask)
             {
                 Counts used{};
@@ -73,12 +84,17 @@ private:
                 {
                     continue;
                 }
-                for (int joker = 0; joker <= jokers && naturals + joker <= MAX_SET; ++joker)
+                for (int joker = 0; joker <= mAvailable[JOKER] && naturals + joker <= MAX_SET; ++joker)
                 {
-                    if (naturals + joker >= MIN_MELD)
+                    for (int bound = 0; bound <= mAvailable[setJoker] && naturals + joker + bound <= MAX_SET;
+                         ++bound)
                     {
-                        used[LayingOptimum::JOKER_FACE] = joker;
-                        add(used, value * (naturals + joker));
+                        if (naturals + joker + bound >= MIN_MELD)
+                        {
+                            used[JOKER] = joker;
+                            used[setJoker] = bound;
+                            add(melds, used, value * (naturals + joker + bound));
+                        }
                     }
                 }
             }
@@ -92,37 +108,130 @@ private:
     {
         if (aLength >= MIN_MELD && aNaturals > 0)
         {
-            add(aUsed, aPoints);
+            add(melds, aUsed, aPoints);
         }
-        if (aLength == aLongest)
+        if (aLength == aLongest || (!aWrap && aStart + aLength > VALUES))
         {
             return;
         }
-        int value = aStart + aLength;
-        if (value > VALUES)
-        {
-            if (!aWrap)
-            {
-                return;
-            }
-            value = (value - 1) % VALUES + 1;
-        }
+        const int value = wrapValue(aStart + aLength);
         const int face = LayingOptimum::faceIndex(aSuit, value);
-        if (aUsed[face] < mAvailable[face])
+        // A natural card, a free joker, or a bound joker standing for the face.
+        for (const int card : {face, JOKER, LayingOptimum::RUN_JOKER + face})
         {
-            ++aUsed[face];
-            extendRun(aSuit, aStart, aLength + 1, aLongest, aWrap, aUsed, aNaturals + 1, aPoints + value);
-            --aUsed[face];
-        }
-        if (aUsed[LayingOptimum::JOKER_FACE] < mAvailable[LayingOptimum::JOKER_FACE])
-        {
-            ++aUsed[LayingOptimum::JOKER_FACE];
-            extendRun(aSuit, aStart, aLength + 1, aLongest, aWrap, aUsed, aNaturals, aPoints + value);
-            --aUsed[LayingOptimum::JOKER_FACE];
+            if (aUsed[card] < mAvailable[card])
+            {
+                ++aUsed[card];
+                extendRun(aSuit, aStart, aLength + 1, aLongest, aWrap, aUsed, aNaturals + (card == face ? 1 : 0),
+                          aPoints + value);
+                --aUsed[card];
+            }
         }
     }
 
     const Counts& mAvailable;
+};
+
+// The cards a table meld that may not be broken can end with: its natural cards
+// (its bound jokers are accounted apart) and what joins it, a run at either end and
+// a set up to four cards.
+class KeptMeld
+{
+public:
+    MeldMap melds;
+
+    KeptMeld(const BoundMeld& aMeld, const Counts& aAvailable, bool aAcesBoth) : mAvailable(aAvailable)
+    {
+        Counts used{};
+        for (std::size_t i = 0; i < aMeld.row.size(); ++i)
+        {
+            if (std::find(aMeld.jokers.begin(), aMeld.jokers.end(), static_cast<int>(i)) == aMeld.jokers.end())
+            {
+                ++used[aMeld.row[i]];
+            }
+        }
+        if (aMeld.isSet)
+        {
+            growSet(aMeld, used, static_cast<int>(aMeld.row.size()), 0);
+            return;
+        }
+        const int length = static_cast<int>(aMeld.row.size());
+        mLongest = aAcesBoth ? 2 * VALUES : VALUES;
+        mWrap = aAcesBoth;
+        mSuit = aMeld.suit;
+        growRun(used, aMeld.start, aMeld.start + length - 1, length, true);
+    }
+
+private:
+    void growSet(const BoundMeld& aMeld, Counts& aUsed, int aSize, int aFromSuit)
+    {
+        add(melds, aUsed, 0);
+        if (aSize == MAX_SET)
+        {
+            return;
+        }
+        for (int suit = aFromSuit; suit < SUITS; ++suit)
+        {
+            const int face = LayingOptimum::faceIndex(suit, aMeld.value);
+            const bool taken = std::find(aMeld.row.begin(), aMeld.row.end(), face) != aMeld.row.end();
+            if (!taken && aUsed[face] < mAvailable[face])
+            {
+                ++aUsed[face];
+                growSet(aMeld, aUsed, aSize + 1, suit + 1);
+                --aUsed[face];
+            }
+        }
+        if (aUsed[JOKER] < mAvailable[JOKER])
+        {
+            ++aUsed[JOKER];
+            growSet(aMeld, aUsed, aSize + 1, SUITS);
+            --aUsed[JOKER];
+        }
+    }
+
+    // Adds cards below the run while aBelow holds, then above it.
+    void growRun(Counts& aUsed, int aFirst, int aLast, int aLength, bool aBelow)
+    {
+        add(melds, aUsed, 0);
+        if (aLength == mLongest)
+        {
+            return;
+        }
+        if (aBelow)
+        {
+            growRun(aUsed, aFirst, aLast, aLength, false);
+            if (!mWrap && aFirst <= 1)
+            {
+                return;
+            }
+            place(aUsed, wrapValue(aFirst - 1), [&] { growRun(aUsed, aFirst - 1, aLast, aLength + 1, true); });
+            return;
+        }
+        if (!mWrap && aLast >= VALUES)
+        {
+            return;
+        }
+        place(aUsed, wrapValue(aLast + 1), [&] { growRun(aUsed, aFirst, aLast + 1, aLength + 1, false); });
+    }
+
+    template <typename Next> void place(Counts& aUsed, int aValue, Next aNext)
+    {
+        const int face = LayingOptimum::faceIndex(mSuit, aValue);
+        for (const int card : {face, JOKER, LayingOptimum::RUN_JOKER + face})
+        {
+            if (aUsed[card] < mAvailable[card])
+            {
+                ++aUsed[card];
+                aNext();
+                --aUsed[card];
+            }
+        }
+    }
+
+    const Counts& mAvailable;
+    int mLongest = VALUES;
+    bool mWrap = false;
+    int mSuit = 0;
 };
 
 // Sparse rows of a GLPK problem, loaded at once.
@@ -159,6 +268,12 @@ int addRow(glp_prob* aProblem, int aBounds, double aLower, double aUpper)
     return row;
 }
 
+// The laid columns of a face: the counted one, and the uncounted one right after it.
+int laidColumn(int aFace)
+{
+    return 2 * aFace + 1;
+}
+
 } // namespace
 
 int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
@@ -172,17 +287,18 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
         available[face] = aCards.table[face] + held[face];
         handSize += held[face];
     }
-    for (const BoundJoker& joker : aCards.bound)
-    {
-        for (const int face : joker)
-        {
-            ++available[face];
-        }
-        ++available[JOKER_FACE];
-    }
     if (handSize == 0)
     {
         return 0;
+    }
+    for (const BoundMeld& meld : aCards.bound)
+    {
+        for (const int place : meld.jokers)
+        {
+            // Freed, or standing in for its face.
+            ++available[JOKER];
+            ++available[meld.row[static_cast<std::size_t>(place)]];
+        }
     }
     const MeldList list(available, aRules.acesBoth);
 
@@ -191,8 +307,8 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
     glp_set_obj_dir(problem, GLP_MAX);
     Matrix matrix;
 
-    // Each face: the cards of it in the chosen melds are its table cards and the
-    // ones laid from the hand.
+    // Each face: the cards of it in the chosen melds are its table cards, the ones
+    // laid from the hand and the bound jokers standing for it.
     std::array<int, FACES> faceRow{};
     for (int face = 0; face < FACES; ++face)
     {
@@ -202,30 +318,59 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
         matrix.set(faceRow[face], counted, -1);
         matrix.set(faceRow[face], uncounted, -1);
     }
-    // Each bound joker stands for one of its faces, or is freed and counts as a joker
-    // when a natural card of one of them is laid (from the hand, or also from the
-    // table when the rules allow).
-    for (const BoundJoker& joker : aCards.bound)
+    for (const BoundMeld& meld : aCards.bound)
     {
-        const int oneRole = addRow(problem, GLP_FX, 1, 1);
-        double tableCards = 0;
-        for (const int face : joker)
+        // Under the fixed-meld rule the meld is either kept whole, perhaps grown, or
+        // all its jokers are freed.
+        int kept = 0;
+        if (aRules.fixed)
         {
-            tableCards += aCards.table[face];
+            kept = addColumn(problem, GLP_BV, 1, 0);
+            const int oneForm = addRow(problem, GLP_FX, 0, 0);
+            matrix.set(oneForm, kept, -1);
+            for (const auto& [used, points] : KeptMeld(meld, available, aRules.acesBoth).melds)
+            {
+                (void)points;
+                const int form = addColumn(problem, GLP_BV, 1, 0);
+                matrix.set(oneForm, form, 1);
+                for (int face = 0; face < FACES; ++face)
+                {
+                    if (used[face] > 0)
+                    {
+                        matrix.set(faceRow[face], form, used[face]);
+                    }
+                }
+            }
         }
-        const int freeing = addRow(problem, GLP_UP, 0, aRules.handCardFrees ? 0 : tableCards);
-        for (const int face : joker)
+        for (std::size_t j = 0; j < meld.jokers.size(); ++j)
         {
-            const int role = addColumn(problem, GLP_BV, 1, 0);
-            matrix.set(oneRole, role, 1);
-            matrix.set(faceRow[face], role, -1);
-            matrix.set(freeing, 2 * face + 1, -1);
-            matrix.set(freeing, 2 * face + 2, -1);
+            const int oneRole = addRow(problem, GLP_FX, 1, 1);
+            if (kept != 0)
+            {
+                matrix.set(oneRole, kept, 1);
+            }
+            else
+            {
+                const int stands = addColumn(problem, GLP_BV, 1, 0);
+                matrix.set(oneRole, stands, 1);
+                matrix.set(faceRow[meld.row[static_cast<std::size_t>(meld.jokers[j])]], stands, -1);
+            }
+            double tableCards = 0;
+            for (const int face : meld.freeing[j])
+            {
+                tableCards += aCards.table[face];
+            }
+            const int freeing = addRow(problem, GLP_UP, 0, aRules.handCardFrees ? 0 : tableCards);
+            for (const int face : meld.freeing[j])
+            {
+                matrix.set(freeing, laidColumn(face), -1);
+                matrix.set(freeing, laidColumn(face) + 1, -1);
+            }
+            const int freed = addColumn(problem, GLP_BV, 1, 0);
+            matrix.set(oneRole, freed, 1);
+            matrix.set(faceRow[JOKER], freed, -1);
+            matrix.set(freeing, freed, 1);
         }
-        const int freed = addColumn(problem, GLP_BV, 1, 0);
-        matrix.set(oneRole, freed, 1);
-        matrix.set(faceRow[JOKER_FACE], freed, -1);
-        matrix.set(freeing, freed, 1);
     }
     for (const auto& [used, points] : list.melds)
     {
@@ -249,9 +394,8 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
         for (int face = 0; face < FACES; ++face)
         {
             openingRow[face] = addRow(problem, GLP_UP, 0, 0);
-            // The laid cards of the face: both laid columns, which follow its row's.
-            matrix.set(openingRow[face], 2 * face + 1, -1);
-            matrix.set(openingRow[face], 2 * face + 2, -1);
+            matrix.set(openingRow[face], laidColumn(face), -1);
+            matrix.set(openingRow[face], laidColumn(face) + 1, -1);
         }
         const int opens = addColumn(problem, GLP_BV, 1, 0);
         const int pointsRow = addRow(problem, GLP_LO, 0, 0);
@@ -260,8 +404,8 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
         matrix.set(laidRow, opens, -handSize);
         for (int face = 0; face < FACES; ++face)
         {
-            matrix.set(laidRow, 2 * face + 1, 1);
-            matrix.set(laidRow, 2 * face + 2, 1);
+            matrix.set(laidRow, laidColumn(face), 1);
+            matrix.set(laidRow, laidColumn(face) + 1, 1);
         }
         for (const auto& [used, points] : list.melds)
         {
@@ -293,18 +437,9 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
     parameters.presolve = GLP_ON;
     parameters.msg_lev = GLP_MSG_OFF;
     int optimum = -1;
-    if (glp_intopt(problem, &parameters) == 0)
+    if (glp_intopt(problem, &parameters) == 0 && glp_mip_status(problem) == GLP_OPT)
     {
-        const int status = glp_mip_status(problem);
-        if (status == GLP_OPT)
-        {
-            optimum = static_cast<int>(std::lround(glp_mip_obj_val(problem)));
-        }
-        else if (status == GLP_NOFEAS)
-        {
-            // Only when the table itself cannot stand as valid melds.
-            optimum = 0;
-        }
+        optimum = static_cast<int>(std::lround(glp_mip_obj_val(problem)));
     }
     glp_delete_prob(problem);
     return optimum;

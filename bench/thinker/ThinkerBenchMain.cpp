@@ -207,18 +207,11 @@ int face(const cards::CardId* aCard)
                             : tools::LayingOptimum::faceIndex(aCard->suit(), aCard->value());
 }
 
-// The faces a table joker at aIndex of a meld may stand for while bound: in a set
-// every suit its natural cards lack, in a run the one face of its place. Empty for
-// a natural card, and for a joker whose meld holds one natural card only (it may
-// still be read either way, so it counts as free).
-tools::LayingOptimum::BoundJoker jokerFaces(const std::vector<const cards::CardId*>& aRow, std::size_t aIndex,
-                                            bool aWrap)
+// A table meld as the yardstick sees it when its jokers are bound; nullopt for a
+// meld without jokers, or with one natural card only (its jokers may still be read
+// either way, so they count as free).
+std::optional<tools::LayingOptimum::BoundMeld> boundMeld(const std::vector<const cards::CardId*>& aRow, bool aWrap)
 {
-    tools::LayingOptimum::BoundJoker faces;
-    if (!aRow[aIndex]->isJoker())
-    {
-        return faces;
-    }
     std::vector<std::size_t> naturals;
     for (std::size_t i = 0; i < aRow.size(); ++i)
     {
@@ -227,34 +220,51 @@ tools::LayingOptimum::BoundJoker jokerFaces(const std::vector<const cards::CardI
             naturals.push_back(i);
         }
     }
-    if (naturals.size() < 2)
+    if (naturals.size() < 2 || naturals.size() == aRow.size())
     {
-        return faces;
+        return std::nullopt;
     }
+    tools::LayingOptimum::BoundMeld meld;
     const cards::CardId* first = aRow[naturals[0]];
-    if (aRow[naturals[1]]->value() == first->value())
-    {
-        for (int suit = 0; suit < 4; ++suit)
-        {
-            const bool held = std::any_of(naturals.begin(), naturals.end(),
-                                          [&](std::size_t i) { return aRow[i]->suit() == suit; });
-            if (!held)
-            {
-                faces.push_back(tools::LayingOptimum::faceIndex(suit, first->value()));
-            }
-        }
-        return faces;
-    }
-    int value = first->value() + static_cast<int>(aIndex) - static_cast<int>(naturals[0]);
+    meld.isSet = aRow[naturals[1]]->value() == first->value();
+    meld.suit = first->suit();
+    meld.value = first->value();
+    meld.start = first->value() - static_cast<int>(naturals[0]);
     if (aWrap)
     {
-        value = ((value - 1) % 13 + 13) % 13 + 1;
+        meld.start = ((meld.start - 1) % 13 + 13) % 13 + 1;
     }
-    if (value >= 1 && value <= 13)
+    for (std::size_t i = 0; i < aRow.size(); ++i)
     {
-        faces.push_back(tools::LayingOptimum::faceIndex(first->suit(), value));
+        if (!aRow[i]->isJoker())
+        {
+            meld.row.push_back(face(aRow[i]));
+            continue;
+        }
+        meld.jokers.push_back(static_cast<int>(i));
+        std::vector<int> freeing;
+        if (meld.isSet)
+        {
+            meld.row.push_back(tools::LayingOptimum::SET_JOKER + meld.value - 1);
+            for (int suit = 0; suit < 4; ++suit)
+            {
+                const bool held = std::any_of(naturals.begin(), naturals.end(),
+                                              [&](std::size_t n) { return aRow[n]->suit() == suit; });
+                if (!held)
+                {
+                    freeing.push_back(tools::LayingOptimum::faceIndex(suit, meld.value));
+                }
+            }
+        }
+        else
+        {
+            const int value = ((meld.start + static_cast<int>(i) - 1) % 13 + 13) % 13 + 1;
+            freeing.push_back(tools::LayingOptimum::faceIndex(meld.suit, value));
+            meld.row.push_back(tools::LayingOptimum::RUN_JOKER + freeing.back());
+        }
+        meld.freeing.push_back(std::move(freeing));
     }
-    return faces;
+    return meld;
 }
 
 // The optimum of the turn that ended with the recorder's position. Every card seat 0
@@ -273,19 +283,19 @@ int optimum(const Line& aLine, const TurnRecorder& aRecorder, const std::set<con
     const bool bound = aLine.type->hasJokerRule(rummi::GameType::REPLACE);
     for (const auto& row : aLine.table)
     {
-        for (std::size_t i = 0; i < row.size(); ++i)
+        std::optional<tools::LayingOptimum::BoundMeld> meld =
+            bound ? boundMeld(row, aLine.type->acesBoth()) : std::nullopt;
+        for (const cards::CardId* card : row)
         {
-            before.insert(row[i]);
-            tools::LayingOptimum::BoundJoker faces = bound ? jokerFaces(row, i, aLine.type->acesBoth())
-                                                           : tools::LayingOptimum::BoundJoker{};
-            if (!faces.empty())
+            before.insert(card);
+            if (meld == std::nullopt || !card->isJoker())
             {
-                cards.bound.push_back(std::move(faces));
+                ++cards.table[static_cast<std::size_t>(face(card))];
             }
-            else
-            {
-                ++cards.table[static_cast<std::size_t>(face(row[i]))];
-            }
+        }
+        if (meld)
+        {
+            cards.bound.push_back(std::move(*meld));
         }
     }
     std::set<const cards::CardId*> after(aRecorder.handCards.begin(), aRecorder.handCards.end());
@@ -301,6 +311,7 @@ int optimum(const Line& aLine, const TurnRecorder& aRecorder, const std::set<con
     rules.acesBoth = aLine.type->acesBoth();
     rules.openingPoints = aLine.opened ? 0 : aLine.type->fmin();
     rules.handCardFrees = aLine.type->hasJokerRule(rummi::GameType::JOKER_REPNW);
+    rules.fixed = aLine.type->hasJokerRule(rummi::GameType::JOKER_FIX);
     return tools::LayingOptimum::solve(rules, cards);
 }
 

@@ -210,9 +210,13 @@ int SearchPath::compare(const SearchPath& aA, const SearchPath& aB)
         return aA.mLoose.size() < aB.mLoose.size() ? -1 : 1;
     }
     const int rating = byRating(aA, aB);
-    if (rating != 0 || !aA.mFinished || !aA.mJob->strategy().prefersLaying())
+    if (rating != 0 || !aA.mJob->strategy().prefersLaying())
     {
         return rating;
+    }
+    if (!aA.mFinished && aA.mDepth != aB.mDepth)
+    {
+        return aA.mDepth < aB.mDepth ? -1 : 1;
     }
     return byHand(aA, aB);
 }
