@@ -34,15 +34,18 @@ bool byPathOrder(const std::shared_ptr<SearchPath>& aA, const std::shared_ptr<Se
     return SearchPath::compare(*aA, *aB) < 0;
 }
 
-// Highest rating first; among equals the path order (finished first), so that a
-// plan that lays cards wins over one that lays none.
 bool byRatingThenOrder(const std::shared_ptr<SearchPath>& aA, const std::shared_ptr<SearchPath>& aB)
 {
-    const int rating = SearchPath::byRating(*aA, *aB);
-    return rating != 0 ? rating < 0 : SearchPath::compare(*aA, *aB) < 0;
+    return Thinking::fallbackFirst(*aA, *aB);
 }
 
 } // namespace
+
+bool Thinking::fallbackFirst(const SearchPath& aA, const SearchPath& aB)
+{
+    const int rating = SearchPath::byRating(aA, aB);
+    return rating != 0 ? rating < 0 : SearchPath::compare(aA, aB) < 0;
+}
 
 Thinking::Thinking(SearchThinker* aThinker, const ThinkingLimits& aLimits, Strategy& aStrategy,
                    std::unique_ptr<context::Context> aContext)
@@ -252,12 +255,13 @@ void Thinking::select()
     TurnControl& referee = mContext->turnControl();
     // The root counts as finished (it changes nothing); only a merge puts a finished plan at the head.
     const bool finishedHead = mFinishedAt >= 0 && !mOpen.empty() && mOpen.front()->isFinished();
-    if (finishedHead && !mayLookFurther())
+    const bool timedOut = timeLimitsOn() && (mTurnLeft < 0 || mSearchLeft < 0);
+    if (finishedHead && (timedOut || !mayLookFurther()))
     {
         mPhase = PLAY_BEST;
         return;
     }
-    if (timeLimitsOn() && (mTurnLeft < 0 || mSearchLeft < 0))
+    if (timedOut)
     {
         const int endState = referee.endState();
         if (endState == TurnControl::IMMEDIATE || endState == TurnControl::DRAW_LAST || !mFallbacks.empty() ||
@@ -383,19 +387,43 @@ void Thinking::playBest()
         mThinker->ports().hints.startHint(cards::CardSpan(moved.data(), moved.size()));
         return;
     }
-    if (++mPlansThisTurn > MAX_PLANS_PER_TURN)
+    if (++mPlansThisTurn > mMaxPlans)
     {
         util::Log::warning("computer turn: seat " + std::to_string(mSeat) + " played " +
-                           std::to_string(MAX_PLANS_PER_TURN) + " plans; it plays no more this turn");
+                           std::to_string(mMaxPlans) + " plans; it plays no more this turn");
         mPhase = FINISH;
         return;
     }
     ++mCounts.plans;
-    for (const std::shared_ptr<server::MeldMove>& move : best->moves())
+    const SearchPath::Moves moves = best->moves();
+    for (std::size_t i = 0; i < moves.size(); ++i)
     {
-        play(move, true);
+        try
+        {
+            play(moves[i], true);
+        }
+        catch (const std::exception&)
+        {
+            completeUnsent(moves, i + 1);
+            throw;
+        }
     }
     mPhase = START;
+}
+
+void Thinking::completeUnsent(const SearchPath::Moves& aMoves, std::size_t aFrom)
+{
+    try
+    {
+        for (std::size_t i = aFrom; i < aMoves.size(); ++i)
+        {
+            aMoves[i]->apply(*mContext);
+        }
+    }
+    catch (const std::exception& error)
+    {
+        util::Log::error(std::string("computer turn: the rest of a plan could not be laid: ") + error.what());
+    }
 }
 
 void Thinking::endHint(bool aWithPlan)

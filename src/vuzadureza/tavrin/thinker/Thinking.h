@@ -13,6 +13,7 @@ namespace vuzadureza::tavrin::context {
 class Context;
 }
 namespace vuzadureza::tavrin::server {
+class MeldMove;
 class Move;
 }
 
@@ -71,6 +72,10 @@ public:
     Thinking(const Thinking&) = delete;
     Thinking& operator=(const Thinking&) = delete;
 
+    // The order of fallbacks: the higher rating first; among equals the path order
+    // (finished first), so that a plan that lays cards wins over one that lays none.
+    static bool fallbackFirst(const SearchPath& aA, const SearchPath& aB);
+
     void startTurn();
     void hint();
     // Runs the can-play search to its end.
@@ -104,6 +109,11 @@ public:
     // The expansions of the current (or last) search.
     int searchExpansions() const { return mExpansions; }
     const std::vector<std::shared_ptr<SearchPath>>& open() const { return mOpen; }
+    const std::vector<std::shared_ptr<SearchPath>>& fallbacks() const { return mFallbacks; }
+    // The search time left of the current search, in seconds.
+    double searchSecondsLeft() const { return mSearchLeft; }
+    // Lowers the plans one turn may play (tests; MAX_PLANS_PER_TURN otherwise).
+    void setMaxPlans(int aPlans) { mMaxPlans = aPlans; }
 
 private:
     void start(Phase aPhase);
@@ -121,6 +131,10 @@ private:
     void pauseIfTimed();
     void draw();
     void play(std::shared_ptr<server::Move> aMove, bool aApply);
+    // After a move of a plan failed: the plan's moves from aFrom on go onto the job's
+    // context unsent. Giving the turn up hands that position in, so a plan broken
+    // off half-way leaves no loose card on the table.
+    void completeUnsent(const std::vector<std::shared_ptr<server::MeldMove>>& aMoves, std::size_t aFrom);
     void endHint(bool aWithPlan);
     // Gives the turn up through the referee after an internal error; the job ends.
     void giveUp(const char* aReason);
@@ -150,6 +164,7 @@ private:
     double mSearchLeft = 0;
     double mTurnLeft = 0;
     int mPlansThisTurn = 0;
+    int mMaxPlans = MAX_PLANS_PER_TURN;
     int mIdleFallbacks = 0;
     Counts mCounts;
     util::zarvogui::SchedulerTask mTask;
