@@ -136,11 +136,11 @@ TEST_F(PathExpansionTest, TheIdiotFilterKeepsAboutOneChildInTwentyOne)
 // Whether some child's last step moves exactly these cards to that destination:
 // a new meld (no meld card), or the table meld whose first card is given, at the
 // index when one is given (-1 for any).
-bool offers(const PathExpansion& aExpansion, const char* aCards, const char* aMeld, double aIndex)
+bool offers(PathExpansion& aExpansion, const char* aCards, const char* aMeld, double aIndex)
 {
     std::vector<const cards::CardId*> wanted = parseCards(aCards);
     std::sort(wanted.begin(), wanted.end());
-    for (const auto& child : const_cast<PathExpansion&>(aExpansion).result())
+    for (const auto& child : aExpansion.result())
     {
         const PlanStep& step = child->steps().back();
         std::vector<const cards::CardId*> moved;
@@ -222,12 +222,7 @@ TEST_F(PathExpansionTest, EachKindOfStepIsOfferedWhereTheRulesAndTheLimitsAllowI
         path->expand(param);
         if (c.first != nullptr)
         {
-            PlanStep first;
-            for (const cards::CardId* card : parseCards(c.first))
-            {
-                first.add(CardSource::hand(card, 0));
-            }
-            std::unique_ptr<SearchPath> child = SearchPath::child(*path, first);
+            std::unique_ptr<SearchPath> child = SearchPath::child(*path, handStep(c.first));
             ASSERT_NE(child, nullptr);
             path = std::move(child);
         }
@@ -265,12 +260,7 @@ TEST_F(PathExpansionTest, MeldsAreBrokenOnlyBelowTheDepthLimit)
         const SearchParam param = SearchParam::normal(ThinkingLimits(level, 0));
         path = root();
         path->expand(param);
-        PlanStep first;
-        for (const cards::CardId* card : parseCards("D1 D2 D3"))
-        {
-            first.add(CardSource::hand(card, 0));
-        }
-        path = SearchPath::child(*path, first);
+        path = SearchPath::child(*path, handStep("D1 D2 D3"));
         ASSERT_NE(path, nullptr);
         EXPECT_EQ(path->atDepthLimit(), level == 0);
         expansion = path->expand(param);

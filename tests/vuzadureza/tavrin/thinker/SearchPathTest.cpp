@@ -13,15 +13,7 @@ using namespace thinker::testing;
 class SearchPathTest : public ThinkerFixture
 {
 protected:
-    PlanStep hand(const std::string& aCards)
-    {
-        PlanStep step;
-        for (const cards::CardId* card : parseCards(aCards))
-        {
-            step.add(CardSource::hand(card, 0));
-        }
-        return step;
-    }
+    static PlanStep hand(const std::string& aCards) { return handStep(aCards); }
 };
 
 TEST_F(SearchPathTest, AStepWhoseTargetRefusesItsCardsIsRejected)

@@ -435,11 +435,7 @@ TEST_F(ThinkingTest, EqualFallbacksGoByPathOrder)
 {
     turn(Rules{}, deal("A1 A2 A3 C7 C8 D1", "C4 C5 C6"));
     auto start = root();
-    PlanStep laid;
-    for (const char* card : {"A1", "A2", "A3"})
-    {
-        laid.add(CardSource::hand(parseCard(card), 0));
-    }
+    const PlanStep laid = handStep("A1 A2 A3");
     PlanStep broken;
     broken.add(CardSource::tableBreak(parseCard("C6"), parseCard("C4")));
     broken.add(CardSource::hand(parseCard("C7"), 0));
