@@ -66,12 +66,12 @@ TEST_F(SearchThinkerTest, AHintSearchesAtFullStrengthWithTheDefaultStrategy)
 
 TEST_F(SearchThinkerTest, TheMustPlayCheckAnswersNoWhenItsSearchFails)
 {
-    // A damaged game type whose aces rule names no run kind: laying the run A1 A2 A3
-    // fails inside the check's search.
-    turn(Rules{}, deal("A1 A2 A3 D9"));
+    // A damaged game type whose aces rule names no run kind: judging the table run
+    // again fails as the check copies the game.
+    turn(Rules{}, deal("A1 A2 A3 D9", "B4 B5 B6"));
     auto damaged = std::make_shared<rummi::GameType>(context.gameType());
     damaged->setAces("sideways");
-    context.setGameType(damaged);
+    ASSERT_NO_THROW(context.setGameType(damaged));
     ErrorLog logged;
     EXPECT_FALSE(SearchThinker::canPlay(context, nullptr));
     ASSERT_FALSE(logged.errors.empty());
