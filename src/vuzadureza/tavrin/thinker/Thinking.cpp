@@ -192,7 +192,7 @@ void Thinking::startSearch(SearchParam aParam)
     mOpen.push_back(std::make_shared<SearchPath>(*this, *mContext));
     mFallbacks.clear();
     mExpansions = 0;
-    mFinishedAt = -1;
+    mFinishedFound = false;
     mSearchLeft = mParam.limits().searchSeconds();
     TurnControl& referee = mContext->turnControl();
     if (!mContext->gameType().must())
@@ -254,7 +254,7 @@ void Thinking::select()
 {
     TurnControl& referee = mContext->turnControl();
     // The root counts as finished (it changes nothing); only a merge puts a finished plan at the head.
-    const bool finishedHead = mFinishedAt >= 0 && !mOpen.empty() && mOpen.front()->isFinished();
+    const bool finishedHead = mFinishedFound && !mOpen.empty() && mOpen.front()->isFinished();
     const bool timedOut = timeLimitsOn() && (mTurnLeft < 0 || mSearchLeft < 0);
     if (finishedHead && (timedOut || !mayLookFurther()))
     {
@@ -341,10 +341,7 @@ void Thinking::merge()
     }
     if (mOpen.front()->isFinished())
     {
-        if (mFinishedAt < 0)
-        {
-            mFinishedAt = mExpansions;
-        }
+        mFinishedFound = true;
         if (!mayLookFurther())
         {
             mPhase = PLAY_BEST;
@@ -361,8 +358,8 @@ void Thinking::merge()
 
 bool Thinking::mayLookFurther() const
 {
-    if (mParam.isCanPlay() || !mStrategy->prefersLaying() || mFinishedAt < 0 ||
-        mExpansions - mFinishedAt >= LOOK_FURTHER || mExpansions >= mLimits->nodeBudget())
+    if (mParam.isCanPlay() || !mStrategy->prefersLaying() || !mFinishedFound ||
+        mExpansions >= mLimits->nodeBudget())
     {
         return false;
     }

@@ -54,8 +54,6 @@ public:
 
     // Plans one turn may play; beyond it the turn goes on as if none were found.
     static constexpr int MAX_PLANS_PER_TURN = 64;
-    // Expansions a search spends past its first finished plan looking for a better one.
-    static constexpr int LOOK_FURTHER = 1000;
     // Fallbacks kept in reserve (each holds a whole position).
     static constexpr std::size_t MAX_FALLBACKS = 16;
     // Fallbacks that lay no card from the hand one turn may play. Such a plan only rearranges the
@@ -141,8 +139,7 @@ private:
     bool timeLimitsOn() const;
     // Whether the search goes on past a finished plan at the head, to find one that
     // leaves a smaller hand: only for a strategy that prefers laying, outside the
-    // can-play check, for at most LOOK_FURTHER expansions, within the node budget,
-    // and while some open plan is unfinished.
+    // can-play check, within the node budget, and while some open plan is unfinished.
     bool mayLookFurther() const;
 
     SearchThinker* mThinker;
@@ -159,8 +156,8 @@ private:
     std::vector<std::shared_ptr<SearchPath>> mOpen;
     std::vector<std::shared_ptr<SearchPath>> mFallbacks;
     int mExpansions = 0;
-    // The expansion count when a finished plan first reached the head; -1 before.
-    int mFinishedAt = -1;
+    // A finished plan has reached the head of the open list in the current search.
+    bool mFinishedFound = false;
     double mSearchLeft = 0;
     double mTurnLeft = 0;
     int mPlansThisTurn = 0;

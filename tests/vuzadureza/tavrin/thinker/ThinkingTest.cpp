@@ -504,5 +504,36 @@ TEST_F(ThinkingTest, AMoveFailingHalfWayThroughAPlanLeavesNoLooseCard)
     }
 }
 
+TEST_F(ThinkingTest, AStrategyThatPrefersLayingPlaysThePlanThatLeavesTheSmallerHand)
+{
+    // One step lays a card and is found first: D12 onto the run, or C7 onto the run.
+    // A better plan lays two: in one step the set B11 C11 D11 with the run's last
+    // card; in two steps the set A6 B6 C6 out of the run and the run C3 C4 C5 with the
+    // set's spare C3. A strategy that holds cards back plays the first plan found.
+    struct Case
+    {
+        const char* hand;
+        const char* table;
+        int strategy;
+        std::size_t left;
+    };
+    const Case cases[] = {
+        {"B11 C11 D12", "D8 D9 D10 D11", 2, 1},
+        {"B11 C11 D12", "D8 D9 D10 D11", 3, 2},
+        {"A6 B6 C7 D1 D9", "C4 C5 C6 | A3 B3 C3 D3", 2, 3},
+        {"A6 B6 C7 D1 D9", "C4 C5 C6 | A3 B3 C3 D3", 3, 4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.hand) + " / " + std::to_string(c.strategy));
+        turn(Rules{}, deal(c.hand, c.table));
+        std::unique_ptr<Strategy> chosen = Strategy::create(c.strategy);
+        thinker.think(0, context.position(), *chosen, ThinkingLimits::FULL);
+        frames(10);
+        EXPECT_TRUE(job().isDone());
+        EXPECT_EQ(job().context().position().hand(0).size(), c.left);
+    }
+}
+
 } // namespace
 } // namespace vuzadureza::tavrin::thinker
