@@ -328,7 +328,12 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
             kept = addColumn(problem, GLP_BV, 1, 0);
             const int oneForm = addRow(problem, GLP_FX, 0, 0);
             matrix.set(oneForm, kept, -1);
-            for (const auto& [used, points] : KeptMeld(meld, available, aRules.acesBoth).melds)
+            MeldMap forms = KeptMeld(meld, available, aRules.acesBoth).melds;
+            for (const BoundMeld& reading : meld.readings)
+            {
+                forms.merge(KeptMeld(reading, available, aRules.acesBoth).melds);
+            }
+            for (const auto& [used, points] : forms)
             {
                 (void)points;
                 const int form = addColumn(problem, GLP_BV, 1, 0);
@@ -344,17 +349,6 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
         }
         for (std::size_t j = 0; j < meld.jokers.size(); ++j)
         {
-            const int oneRole = addRow(problem, GLP_FX, 1, 1);
-            if (kept != 0)
-            {
-                matrix.set(oneRole, kept, 1);
-            }
-            else
-            {
-                const int stands = addColumn(problem, GLP_BV, 1, 0);
-                matrix.set(oneRole, stands, 1);
-                matrix.set(faceRow[meld.row[static_cast<std::size_t>(meld.jokers[j])]], stands, -1);
-            }
             double tableCards = 0;
             for (const int face : meld.freeing[j])
             {
@@ -366,10 +360,41 @@ int LayingOptimum::solve(const Rules& aRules, const Cards& aCards)
                 matrix.set(freeing, laidColumn(face), -1);
                 matrix.set(freeing, laidColumn(face) + 1, -1);
             }
-            const int freed = addColumn(problem, GLP_BV, 1, 0);
-            matrix.set(oneRole, freed, 1);
-            matrix.set(faceRow[JOKER], freed, -1);
-            matrix.set(freeing, freed, 1);
+            // One of: standing for its face, or freed, and then a free joker.
+            const int oneRole = addRow(problem, GLP_FX, 1, 1);
+            const auto freedColumn = [&] {
+                const int freed = addColumn(problem, GLP_BV, 1, 0);
+                matrix.set(oneRole, freed, 1);
+                matrix.set(faceRow[JOKER], freed, -1);
+                matrix.set(freeing, freed, 1);
+                return freed;
+            };
+            const int stands = addColumn(problem, GLP_BV, 1, 0);
+            matrix.set(oneRole, stands, 1);
+            if (kept == 0)
+            {
+                matrix.set(faceRow[meld.row[static_cast<std::size_t>(meld.jokers[j])]], stands, -1);
+                freedColumn();
+                continue;
+            }
+            // In a meld that may not be broken it stands only while the meld is kept.
+            // Freed while the meld is kept, the natural card that took its place stays
+            // there; freed with the rest of the meld's jokers, the meld is free.
+            const int standsKept = addRow(problem, GLP_UP, 0, 0);
+            matrix.set(standsKept, stands, 1);
+            matrix.set(standsKept, kept, -1);
+            for (const int face : meld.freeing[j])
+            {
+                const int freed = freedColumn();
+                matrix.set(faceRow[face], freed, 1);
+                const int whileKept = addRow(problem, GLP_UP, 0, 0);
+                matrix.set(whileKept, freed, 1);
+                matrix.set(whileKept, kept, -1);
+            }
+            const int freedBroken = freedColumn();
+            const int whileBroken = addRow(problem, GLP_UP, 0, 1);
+            matrix.set(whileBroken, freedBroken, 1);
+            matrix.set(whileBroken, kept, 1);
         }
     }
     for (const auto& [used, points] : list.melds)

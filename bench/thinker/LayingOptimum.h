@@ -54,6 +54,9 @@ public:
         // The places of the bound jokers, and for each the natural faces that free it.
         std::vector<int> jokers;
         std::vector<std::vector<int>> freeing;
+        // Other readings of the same cards (a meld of one natural card and jokers may
+        // be a run or a set): kept whole, the meld may grow as any of them.
+        std::vector<BoundMeld> readings;
     };
 
     struct Cards

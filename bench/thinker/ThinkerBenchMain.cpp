@@ -207,32 +207,26 @@ int face(const cards::CardId* aCard)
                             : tools::LayingOptimum::faceIndex(aCard->suit(), aCard->value());
 }
 
-// A table meld as the yardstick sees it when its jokers are bound; nullopt for a
-// meld without jokers, or with one natural card only (its jokers may still be read
-// either way, so they count as free).
-std::optional<tools::LayingOptimum::BoundMeld> boundMeld(const std::vector<const cards::CardId*>& aRow, bool aWrap)
+// The yardstick's reading of a row whose jokers are bound, as a set of the value of
+// the natural card at aNatural or as a run through it; nullopt when the row cannot be
+// read so.
+std::optional<tools::LayingOptimum::BoundMeld> reading(const std::vector<const cards::CardId*>& aRow,
+                                                       std::size_t aNatural, bool aSet, bool aWrap)
 {
-    std::vector<std::size_t> naturals;
-    for (std::size_t i = 0; i < aRow.size(); ++i)
-    {
-        if (!aRow[i]->isJoker())
-        {
-            naturals.push_back(i);
-        }
-    }
-    if (naturals.size() < 2 || naturals.size() == aRow.size())
-    {
-        return std::nullopt;
-    }
     tools::LayingOptimum::BoundMeld meld;
-    const cards::CardId* first = aRow[naturals[0]];
-    meld.isSet = aRow[naturals[1]]->value() == first->value();
-    meld.suit = first->suit();
-    meld.value = first->value();
-    meld.start = first->value() - static_cast<int>(naturals[0]);
+    const cards::CardId* natural = aRow[aNatural];
+    meld.isSet = aSet;
+    meld.suit = natural->suit();
+    meld.value = natural->value();
+    meld.start = natural->value() - static_cast<int>(aNatural);
     if (aWrap)
     {
         meld.start = ((meld.start - 1) % 13 + 13) % 13 + 1;
+    }
+    const int last = meld.start + static_cast<int>(aRow.size()) - 1;
+    if (aSet ? aRow.size() > 4 : (!aWrap && (meld.start < 1 || last > 13)))
+    {
+        return std::nullopt;
     }
     for (std::size_t i = 0; i < aRow.size(); ++i)
     {
@@ -243,13 +237,14 @@ std::optional<tools::LayingOptimum::BoundMeld> boundMeld(const std::vector<const
         }
         meld.jokers.push_back(static_cast<int>(i));
         std::vector<int> freeing;
-        if (meld.isSet)
+        if (aSet)
         {
             meld.row.push_back(tools::LayingOptimum::SET_JOKER + meld.value - 1);
             for (int suit = 0; suit < 4; ++suit)
             {
-                const bool held = std::any_of(naturals.begin(), naturals.end(),
-                                              [&](std::size_t n) { return aRow[n]->suit() == suit; });
+                const bool held = std::any_of(aRow.begin(), aRow.end(), [&](const cards::CardId* aCard) {
+                    return !aCard->isJoker() && aCard->suit() == suit;
+                });
                 if (!held)
                 {
                     freeing.push_back(tools::LayingOptimum::faceIndex(suit, meld.value));
@@ -265,6 +260,48 @@ std::optional<tools::LayingOptimum::BoundMeld> boundMeld(const std::vector<const
         meld.freeing.push_back(std::move(freeing));
     }
     return meld;
+}
+
+// A table meld as the yardstick sees it when its jokers are bound; nullopt for a
+// meld without jokers. A meld with one natural card may still be read either way:
+// where it may not be broken it is kept whole as a run or a set, elsewhere its
+// jokers count as free.
+std::optional<tools::LayingOptimum::BoundMeld> boundMeld(const std::vector<const cards::CardId*>& aRow, bool aWrap,
+                                                         bool aFixed)
+{
+    std::vector<std::size_t> naturals;
+    for (std::size_t i = 0; i < aRow.size(); ++i)
+    {
+        if (!aRow[i]->isJoker())
+        {
+            naturals.push_back(i);
+        }
+    }
+    if (naturals.empty() || naturals.size() == aRow.size())
+    {
+        return std::nullopt;
+    }
+    if (naturals.size() >= 2)
+    {
+        return reading(aRow, naturals[0], aRow[naturals[1]]->value() == aRow[naturals[0]]->value(), aWrap);
+    }
+    if (!aFixed)
+    {
+        return std::nullopt;
+    }
+    std::optional<tools::LayingOptimum::BoundMeld> run = reading(aRow, naturals[0], false, aWrap);
+    std::optional<tools::LayingOptimum::BoundMeld> set = reading(aRow, naturals[0], true, aWrap);
+    if (!run || !set)
+    {
+        return run ? run : set;
+    }
+    // A joker is freed by a natural card of its face in either reading.
+    for (std::size_t j = 0; j < run->freeing.size(); ++j)
+    {
+        run->freeing[j].insert(run->freeing[j].end(), set->freeing[j].begin(), set->freeing[j].end());
+    }
+    run->readings.push_back(std::move(*set));
+    return run;
 }
 
 // The optimum of the turn that ended with the recorder's position. Every card seat 0
@@ -284,7 +321,8 @@ int optimum(const Line& aLine, const TurnRecorder& aRecorder, const std::set<con
     for (const auto& row : aLine.table)
     {
         std::optional<tools::LayingOptimum::BoundMeld> meld =
-            bound ? boundMeld(row, aLine.type->acesBoth()) : std::nullopt;
+            bound ? boundMeld(row, aLine.type->acesBoth(), aLine.type->hasJokerRule(rummi::GameType::JOKER_FIX))
+                  : std::nullopt;
         for (const cards::CardId* card : row)
         {
             before.insert(card);
