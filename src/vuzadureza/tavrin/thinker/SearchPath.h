@@ -55,9 +55,10 @@ public:
                                                        double aRating);
 
     // Negative when aA goes first: finished first, then fewer loose cards, then
-    // the higher rating. Equally rated finished plans then go by the hand they
-    // leave (byHand) when the job's strategy prefers laying; the stable sorts of
-    // the search keep the plan found first among full equals.
+    // the higher rating. When the job's strategy prefers laying, equally rated
+    // plans then go by the hand they leave (byHand), unfinished ones the shallower
+    // first before that; the stable sorts of the search keep the plan found first
+    // among full equals.
     static int compare(const SearchPath& aA, const SearchPath& aB);
     // Negative when aA leaves the seat the better hand: fewer cards, then fewer points.
     static int byHand(const SearchPath& aA, const SearchPath& aB);
