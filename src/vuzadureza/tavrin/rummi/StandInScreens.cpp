@@ -3,6 +3,7 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/gui/HelpView.h"
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -48,7 +49,7 @@ void StandInScreens::showMainMenu()
 
 void StandInScreens::showHelp()
 {
-    push(std::make_shared<StandInInfoView>("Help", "The help screen comes later."));
+    gui::HelpView::show();
 }
 
 void StandInScreens::showGameInfo()
