@@ -95,6 +95,17 @@ TEST(CardsetPickerTest, TheDesignsInRegistryOrderFourToARowTheCurrentOneInTheAcc
     EXPECT_EQ(stage.strings.missing(), std::vector<std::string>{});
 }
 
+TEST(CardsetPickerTest, InTheLongestLanguage)
+{
+    ScreenStage stage;
+    stage.strings.setLanguage("Français");
+    stage.host.writePreviews();
+    Opened opened = openPicker(stage);
+    loadAll(stage, *opened.picker);
+    EXPECT_EQ(*opened.picker->title(), stage.strings.get(CardsetPicker::TITLE_ID));
+    EXPECT_TRUE(stage.snapshot("picker-cardset-fr"));
+}
+
 TEST(CardsetPickerTest, AMissingPreviewIsSkippedAndTheOthersFollowInOrder)
 {
     ScreenStage stage;
@@ -139,6 +150,9 @@ TEST_P(CardsetPickerChoiceTest, APressSetsTheDesignRefreshesTheSettingsPreviewAn
     auto* shown = dynamic_cast<util::zarvogui::ImageLabel*>(opened.settings->cardSetButton()->labelObject().get());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->label(), c.pressed);
+    stage.root().popView();
+    stage.settle();
+    EXPECT_EQ(stage.host.stored().cardSetName(), c.pressed) << "the store holds it after leaving";
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, CardsetPickerChoiceTest,

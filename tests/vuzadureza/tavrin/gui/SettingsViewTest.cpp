@@ -278,8 +278,6 @@ TEST(SettingsViewTest, TheLanguagesAreSortedAndAnUnknownOneSelectsNothing)
         EXPECT_EQ(view->languageList()->selectedIndex(), 4);
         leave(stage);
     }
-    rummi::Storage store;
-    rummi::Settings unknown(&store);
     util::Entity section;
     section.setAttribute(std::string(rummi::Settings::LANGUAGE_KEY), std::string("Klingon"));
     stage.host.settings().load(section);

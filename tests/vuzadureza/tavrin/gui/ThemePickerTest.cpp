@@ -138,6 +138,22 @@ TEST(ThemePickerTest, APressSetsTheBackgroundRefreshesTheSettingsPreviewAndClose
     EXPECT_EQ(opened.settings->themeButton()->labelText(), std::nullopt);
     stage.reveal(*opened.settings->themeButton());
     EXPECT_TRUE(stage.snapshot("settings-after-theme"));
+    stage.root().popView();
+    stage.settle();
+    EXPECT_EQ(stage.host.stored().themeName(), "table02") << "the store holds it after leaving";
+}
+
+TEST(ThemePickerTest, InTheLongestLanguage)
+{
+    ScreenStage stage;
+    stage.strings.setLanguage("Français");
+    Opened opened = openPicker(stage);
+    for (int i = 0; i < 100 && (opened.picker->waiting() || !opened.picker->pending().empty()); ++i)
+    {
+        stage.frames();
+    }
+    EXPECT_EQ(*opened.picker->title(), stage.strings.get(ThemePicker::TITLE_ID));
+    EXPECT_TRUE(stage.snapshot("picker-theme-fr"));
 }
 
 TEST(ThemePickerTest, WithNoNamesTheGridStaysEmpty)
