@@ -2,6 +2,7 @@
 
 #include "vuzadureza/tavrin/rummi/FormView.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
