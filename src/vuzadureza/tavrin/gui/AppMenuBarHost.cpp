@@ -250,7 +250,12 @@ platform::Rectangle AppTipTargets::pinnedRowButtonBounds() const
 
 Popup::Side AppTipTargets::stockPopupSide() const
 {
-    switch (mRummi.settings().tableLayout())
+    return sideForLayout(mRummi.settings().tableLayout());
+}
+
+Popup::Side AppTipTargets::sideForLayout(int aTableLayout)
+{
+    switch (aTableLayout)
     {
     case 1:
         return Popup::RIGHT;

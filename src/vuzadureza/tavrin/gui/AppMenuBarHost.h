@@ -75,6 +75,9 @@ public:
     void closeMore() override;
     std::shared_ptr<platform::Node> zoomButton() const override;
 
+    // The stock panel's popup side for table layouts 0 to 3: below, right, left, above.
+    static util::zarvogui::Popup::Side sideForLayout(int aTableLayout);
+
 private:
     MenuBar* menuBar() const;
 

@@ -140,7 +140,8 @@ void TipManager::show(const Tip& aTip)
     content->setPaddingRight(u);
     content->setPaddingTop(u / 2);
     content->setPaddingBottom(u / 2);
-    content->row(content->columns("&"), 0);
+    // Wide enough for a short tip on one line; longer ones wrap.
+    content->row(content->columns(TEXT_COLUMN), 0);
     content->addChild(std::make_shared<util::zarvogui::Label>(mTargets.text(textId(aTip.bit))));
 
     mBubble = std::make_shared<Popup>(content);

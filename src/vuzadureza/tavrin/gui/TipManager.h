@@ -32,6 +32,8 @@ public:
     static constexpr int STOCK_PANEL = 128;
     static constexpr std::uint32_t FRAME_COLOR = 0xBBBB00;
     static constexpr std::uint32_t BACKGROUND_COLOR = 0xFFFF44;
+    // The column rule of the bubble's one row.
+    static constexpr std::string_view TEXT_COLUMN = "24u";
 
     // The language id of a tip's text by its bit.
     static std::string_view textId(int aBit);
