@@ -14,6 +14,8 @@
 #include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/util/Random.h"
+#include "vuzadureza/tavrin/thinker/SearchThinker.h"
+#include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
 #include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
@@ -246,6 +248,71 @@ TEST_F(AppMenuBarHostTest, NoKeyActsUnderAModalPopupOrACoveringScreen)
     app->headless.runFrames(30);
     key(Key::function(1));
     EXPECT_EQ(count("help"), 1u);
+}
+
+TEST_F(AppMenuBarHostTest, TheHintQuestionAndTheUndoButtonsWorkWithTheMouse)
+{
+    closeTips();
+    ASSERT_FALSE(rummi().settings().hintConfirmed());
+    ASSERT_TRUE(bar().button(MenuBar::HINT).enabled());
+
+    // The first press asks; a press outside gives no hint, and the next press asks again.
+    click(MenuBar::MORE);
+    click(MenuBar::HINT);
+    ASSERT_NE(bar().bubble(), nullptr);
+    EXPECT_TRUE(snapshot("program-hint-question"));
+    app->headless.click({2, 2});
+    app->headless.runFrames();
+    EXPECT_EQ(bar().bubble(), nullptr);
+    EXPECT_TRUE(rummi().thinker().jobs().empty());
+    EXPECT_FALSE(rummi().settings().hintConfirmed());
+    if (bar().morePopup() == nullptr)
+    {
+        click(MenuBar::MORE);
+    }
+    click(MenuBar::HINT);
+    ASSERT_NE(bar().bubble(), nullptr);
+    const auto& content = dynamic_cast<platform::Container&>(*bar().bubble()->content());
+    const util::zarvogui::Button* confirm = nullptr;
+    for (std::size_t i = 0; i < content.numChildren(); ++i)
+    {
+        if (const auto* one = dynamic_cast<const util::zarvogui::Button*>(content.childAt(i)))
+        {
+            confirm = one;
+        }
+    }
+    ASSERT_NE(confirm, nullptr);
+    click(*confirm);
+    EXPECT_TRUE(rummi().settings().hintConfirmed());
+    EXPECT_EQ(rummi().thinker().jobs().size(), 1u) << "the hint is asked for";
+    EXPECT_EQ(bar().bubble(), nullptr);
+    EXPECT_EQ(bar().morePopup(), nullptr);
+    app->headless.runFrames(30);
+
+    // Undo and redo buttons on a gap the player put into the rack.
+    rummi().settings().setHandSort(0);
+    scene().hand().applySort();
+    scene().hand().showMenu();
+    app->headless.runFrames();
+    const scene::GapButton* gap = gapButton();
+    ASSERT_NE(gap, nullptr);
+    click(*gap);
+    ASSERT_TRUE(bar().button(MenuBar::UNDO).enabled());
+    EXPECT_FALSE(bar().button(MenuBar::REDO).enabled());
+    click(MenuBar::UNDO);
+    EXPECT_FALSE(rummi().context().undoKinds().contains(UndoHistory::UNDO));
+    EXPECT_FALSE(bar().button(MenuBar::UNDO).enabled());
+    EXPECT_TRUE(bar().button(MenuBar::REDO).enabled());
+    click(MenuBar::UNDO);
+    EXPECT_TRUE(bar().button(MenuBar::REDO).enabled()) << "a disabled undo ignores the click";
+    click(MenuBar::REDO);
+    EXPECT_TRUE(bar().button(MenuBar::UNDO).enabled());
+    EXPECT_FALSE(bar().button(MenuBar::REDO).enabled());
+
+    // The confirmation was written to the store: the next start has it.
+    app.reset();
+    rummi::startup::Started again;
+    EXPECT_TRUE(again.rummi->settings().hintConfirmed());
 }
 
 TEST_F(AppMenuBarHostTest, TheMainMenuButtonClosesTheTable)

@@ -99,6 +99,18 @@ TEST_F(MenuBarTest, ADisabledButtonIgnoresAClickAndUndoChecksAgainWhenClicked)
     click(MenuBar::REDO);
     EXPECT_EQ(host.calls, (Calls{std::string(Kinds::REDO)}));
 
+    // Zoom checks nothing when clicked: only its disabled state holds the click back.
+    host.calls.clear();
+    host.humans = false;
+    host.changed();
+    ASSERT_FALSE(bar->button(MenuBar::ZOOM).enabled());
+    click(MenuBar::ZOOM);
+    EXPECT_TRUE(host.calls.empty());
+    host.humans = true;
+    host.changed();
+    click(MenuBar::ZOOM);
+    EXPECT_EQ(host.calls, (Calls{"overview"}));
+
     // Enabled when the bar last looked, but the step went without an event.
     host.calls.clear();
     host.kinds = {};
@@ -365,7 +377,8 @@ TEST_P(MenuBarLayoutTest, ButtonsGapsNameAndPopupSide)
     MenuBarStage s(c.width, c.height, c.form);
     s.start();
     rummi::GameType type;
-    type.setName("A game type with a name far too long for any bar to hold in the room it has left");
+    type.setName("A game type with a name far too long for any bar to hold in the room it has left, "
+                 "even on the long side of a large screen, however small its letters are drawn");
     s.bar->setGameType(type);
     s.stage.frames();
 
@@ -404,13 +417,13 @@ TEST_P(MenuBarLayoutTest, ButtonsGapsNameAndPopupSide)
     ASSERT_GT(name.width * name.height, 0);
     if (across)
     {
-        EXPECT_LE(name.width, length - left + 1) << c.name;
+        EXPECT_NEAR(name.width, length - left, 1) << c.name << ": cut to the length left";
         EXPECT_GE(name.x, left - gap / 2 - 1) << c.name;
         EXPECT_NEAR(name.x + name.width, c.width - gap / 2, 1) << c.name;
     }
     else
     {
-        EXPECT_LE(name.height, length - left + 1) << c.name;
+        EXPECT_NEAR(name.height, length - left, 1) << c.name << ": cut to the length left";
         EXPECT_NEAR(name.y + name.height, c.height - gap / 2, 1) << c.name;
         EXPECT_NEAR(name.x, std::ceil(0.5 * u), 1) << c.name;
         EXPECT_DOUBLE_EQ(bar.gameTypeName().rotation(), 90);
