@@ -133,7 +133,8 @@ protected:
     }
 
     util::ScratchFolder scratch;
-    ScopedPlatform platform{std::make_unique<rummi::startup::FolderPlatform>(scratch.root() / "application")};
+    // The build's asset folder: the bar shows its own pictures.
+    ScopedPlatform platform{std::make_unique<rummi::startup::FolderPlatform>(RUMMI_ASSET_DIR)};
     util::Random random{11};
     util::ScopedRandom scopedRandom{random};
     std::unique_ptr<rummi::startup::Started> app;
