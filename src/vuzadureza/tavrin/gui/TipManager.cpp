@@ -5,6 +5,7 @@
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vuzadureza::tavrin::gui {
@@ -114,7 +115,10 @@ void TipManager::reset()
 
 void TipManager::queue(int aBit, int aSeat)
 {
-    if ((mTargets.shownTips() & aBit) == 0)
+    // A turn may start while the last turn's tips still wait: a waiting tip is not queued twice.
+    const bool waiting =
+        std::any_of(mPending.begin(), mPending.end(), [aBit](const Tip& aTip) { return aTip.bit == aBit; });
+    if ((mTargets.shownTips() & aBit) == 0 && !waiting)
     {
         mPending.push_back({aBit, aSeat});
     }

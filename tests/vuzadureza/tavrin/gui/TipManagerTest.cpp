@@ -199,6 +199,24 @@ TEST_F(TipManagerTest, AShownTipNeverReturnsUntilTheTipsAreReset)
     EXPECT_EQ(count, 8);
 }
 
+TEST_F(TipManagerTest, ATurnThatStartsWhileTipsWaitQueuesNoTipTwice)
+{
+    startWithParts();
+    queueTurn();
+    ASSERT_EQ(tips.shownBit(), TipManager::HAND);
+    // Another turn starts before the first turn's tips were all shown.
+    queueTurn();
+    std::vector<int> order{tips.shownBit()};
+    closeBubble();
+    while (tips.bubble() != nullptr)
+    {
+        order.push_back(tips.shownBit());
+        closeBubble();
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 128, 16, 8, 64, 32}));
+    EXPECT_EQ(tips.pending(), 0u);
+}
+
 TEST_F(TipManagerTest, AnAnchorOffTheStageCentresTheBubbleWithoutAnArrow)
 {
     startWithParts();
