@@ -6,6 +6,7 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/SceneView.h"
 #include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/rummi/TipQueue.h"
 #include "vuzadureza/tavrin/theme/Theme.h"
 
 #include <cmath>
@@ -82,12 +83,12 @@ void RummiScreenHost::saveStore()
 
 bool RummiScreenHost::anyTipShown() const
 {
-    return mRummi.storage().shownTips() > 0;
+    return mRummi.tips().anyShown();
 }
 
 void RummiScreenHost::resetTips()
 {
-    mRummi.storage().setShownTips(0);
+    mRummi.tips().reset();
 }
 
 void RummiScreenHost::applyHandSort()

@@ -3,7 +3,9 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/gui/AboutDialog.h"
 #include "vuzadureza/tavrin/gui/HelpView.h"
+#include "vuzadureza/tavrin/gui/SettingsView.h"
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -50,6 +52,16 @@ void StandInScreens::showMainMenu()
 void StandInScreens::showHelp()
 {
     gui::HelpView::show();
+}
+
+void StandInScreens::showSettings()
+{
+    gui::SettingsView::show();
+}
+
+void StandInScreens::showAbout()
+{
+    gui::AboutDialog::show();
 }
 
 void StandInScreens::showGameInfo()

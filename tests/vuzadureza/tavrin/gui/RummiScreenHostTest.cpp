@@ -7,6 +7,7 @@
 #include "vuzadureza/tavrin/gui/HelpView.h"
 #include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/rummi/FormGroup.h"
+#include "vuzadureza/tavrin/rummi/Screens.h"
 #include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Storage.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
@@ -90,7 +91,8 @@ TEST_F(RummiScreenHostTest, TheSettingsScreenWritesTheApplicationsStoreWhenLeft)
 {
     rummi->storage().setShownTips(255);
     const bool sound = rummi->settings().sound();
-    SettingsView::show();
+    // As the menu bar opens it.
+    rummi->screens().showSettings();
     settle();
     auto* view = dynamic_cast<SettingsView*>(rummi->topView());
     ASSERT_NE(view, nullptr);
@@ -117,7 +119,8 @@ TEST_F(RummiScreenHostTest, TheSettingsScreenWritesTheApplicationsStoreWhenLeft)
 
 TEST_F(RummiScreenHostTest, TheAboutBoxShowsThisSystemsFacts)
 {
-    AboutDialog::show();
+    // As the menu bar's help bubble opens it.
+    rummi->screens().showAbout();
     frames(3);
     ASSERT_FALSE(rummi->popups().empty());
     const std::string system = rummi::FormGroup::fieldLabel(AboutDialog::SYSTEM_ID) + " " +
