@@ -5,6 +5,7 @@
 #include "platform/files/Folder.h"
 #include "platform/window/Window.h"
 #include "vuzadureza/Main.h"
+#include "vuzadureza/Version.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
 #include <ctime>
@@ -96,7 +97,7 @@ int runDesktop(int aCount, char** aArguments)
         ProgramOptions::printUsage(std::cout);
         return 0;
     case ProgramOptions::Action::VERSION:
-        std::cout << RUMMI_VERSION << "\n";
+        std::cout << Version::VERSION << "\n";
         return 0;
     case ProgramOptions::Action::USAGE_ERROR:
         std::cerr << "rummi: " << options.error << "\n";

@@ -2,7 +2,8 @@
 
 #include "platform/display/Stage.h"
 #include "platform/picture/PictureCodec.h"
-#include "vuzadureza/tavrin/rummi/ShellPlatform.h"
+#include "vuzadureza/DesktopPlatform.h"
+#include "vuzadureza/Platform.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
 #include <span>
@@ -31,12 +32,11 @@ Main::Main(platform::Stage& aStage, tavrin::rummi::Rummi::Parts aParts)
     auto splash = std::make_unique<GameSplashScreen>();
     splash->show(aStage);
     // The adaptor is installed before the application exists, which asks it at once.
-    auto adaptor = std::make_shared<std::unique_ptr<tavrin::rummi::ShellPlatform>>(aParts.platform());
-    const bool mobile = (*adaptor)->isMobile();
-    aParts.platform = [adaptor] { return std::move(*adaptor); };
-    const auto device = tavrin::util::zarvogui::DeviceFacts::current(
-        mobile ? tavrin::util::zarvogui::FormFactor::MOBILE : tavrin::util::zarvogui::FormFactor::DESKTOP);
-    mApplication = std::make_shared<tavrin::rummi::Rummi>(std::move(splash), std::move(aParts), device);
+    if (Platform::platform() == nullptr)
+    {
+        DesktopPlatform::create();
+    }
+    mApplication = std::make_shared<tavrin::rummi::Rummi>(std::move(splash), std::move(aParts));
     aStage.addChildAt(mApplication, 0);
 }
 

@@ -19,7 +19,7 @@ protected:
 };
 
 // The program's entry object: it shows the splash on the stage, installs the
-// platform adaptor and makes the application, which the stage then shows
+// desktop adaptor (unless one is installed already) and makes the application, which the stage then shows
 // beneath the splash until the start-up gate opens.
 class Main
 {

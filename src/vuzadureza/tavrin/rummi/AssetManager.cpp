@@ -86,10 +86,32 @@ void AssetManager::loadQueue()
         fireCompletion();
         return;
     }
+    // The whole queue is asked for at once: the platform's loader decodes the
+    // pictures in the order asked within one frame, where one after another
+    // would cost a frame each. Entries queued meanwhile wait for the next pass.
     mLoading = true;
-    std::shared_ptr<AssetEntry> entry = mQueue.front();
-    mQueue.pop_front();
-    if (entry->type == AssetEntry::IMAGE)
+    std::vector<std::shared_ptr<AssetEntry>> pictures;
+    while (!mQueue.empty())
+    {
+        std::shared_ptr<AssetEntry> entry = mQueue.front();
+        mQueue.pop_front();
+        if (entry->type == AssetEntry::IMAGE)
+        {
+            pictures.push_back(std::move(entry));
+        }
+        else if (entry->type == AssetEntry::SOUND)
+        {
+            loadSound(std::move(entry));
+        }
+    }
+    mPending = pictures.size();
+    if (mPending == 0)
+    {
+        mLoading = false;
+        loadQueue();
+        return;
+    }
+    for (const std::shared_ptr<AssetEntry>& entry : pictures)
     {
         std::weak_ptr<char> life = mLife;
         platform::PictureLoader::load(
@@ -99,7 +121,7 @@ void AssetManager::loadQueue()
                 if (!life.expired())
                 {
                     entry->picture = std::move(aPicture);
-                    finished(entry, true);
+                    pictureDone(entry, true);
                 }
             },
             [this, life, entry](const std::string& aError)
@@ -107,37 +129,36 @@ void AssetManager::loadQueue()
                 if (!life.expired())
                 {
                     util::Log::warning("asset " + entry->name + " not loaded: " + aError);
-                    finished(entry, false);
+                    pictureDone(entry, false);
                 }
             });
-        return;
     }
-    if (entry->type == AssetEntry::SOUND)
-    {
-        const platform::Folder folder(entry->file.parent_path());
-        std::optional<platform::Sound> sound = mAudio.load(folder, entry->file.filename().string());
-        if (sound)
-        {
-            entry->sound = std::move(*sound);
-        }
-        else
-        {
-            util::Log::warning("asset " + entry->name + " not loaded: no sound in " + entry->file.string());
-        }
-        finished(entry, sound.has_value());
-        return;
-    }
-    finished(entry, false);
 }
 
-void AssetManager::finished(std::shared_ptr<AssetEntry> aEntry, bool aLoaded)
+void AssetManager::loadSound(std::shared_ptr<AssetEntry> aEntry)
+{
+    const platform::Folder folder(aEntry->file.parent_path());
+    std::optional<platform::Sound> sound = mAudio.load(folder, aEntry->file.filename().string());
+    if (!sound)
+    {
+        util::Log::warning("asset " + aEntry->name + " not loaded: no sound in " + aEntry->file.string());
+        return;
+    }
+    aEntry->sound = std::move(*sound);
+    mLoaded.push_back(std::move(aEntry));
+}
+
+void AssetManager::pictureDone(std::shared_ptr<AssetEntry> aEntry, bool aLoaded)
 {
     if (aLoaded)
     {
         mLoaded.push_back(std::move(aEntry));
     }
-    mLoading = false;
-    loadQueue();
+    if (--mPending == 0)
+    {
+        mLoading = false;
+        loadQueue();
+    }
 }
 
 int AssetManager::addCompletionListener(std::function<void()> aListener)

@@ -19,8 +19,8 @@ class Audio;
 
 namespace vuzadureza::tavrin::rummi {
 
-// The pictures and sounds that ship with the game, loaded one file at a time
-// from a queue and kept by name for the screens, the scene and the theme. A
+// The pictures and sounds that ship with the game, loaded from a queue in the
+// order queued and kept by name for the screens, the scene and the theme. A
 // picture is decoded completely while it loads, so its first drawing costs
 // nothing. A file that fails is logged and skipped: the queue always runs to its
 // end and its completion is always reported.
@@ -82,14 +82,17 @@ private:
     void queue(const std::string& aName, int aType, const std::filesystem::path& aPath, bool aReplace);
     const AssetEntry* find(std::string_view aName) const;
     void remove(std::string_view aName);
-    // An entry is done (loaded or failed): go on with the next.
-    void finished(std::shared_ptr<AssetEntry> aEntry, bool aLoaded);
+    void loadSound(std::shared_ptr<AssetEntry> aEntry);
+    // A picture is done (loaded or failed); after the last of the pass, the next pass.
+    void pictureDone(std::shared_ptr<AssetEntry> aEntry, bool aLoaded);
     void fireCompletion();
 
     const platform::Audio& mAudio;
     std::deque<std::shared_ptr<AssetEntry>> mQueue;
     std::vector<std::shared_ptr<AssetEntry>> mLoaded;
     bool mLoading = false;
+    // Pictures of the current pass still being decoded.
+    std::size_t mPending = 0;
     bool mReady = true;
     std::vector<std::pair<int, std::function<void()>>> mListeners;
     int mNextToken = 1;

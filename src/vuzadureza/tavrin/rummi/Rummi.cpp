@@ -1,6 +1,11 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 
 #include "platform/display/Stage.h"
+#include "platform/http/Http.h"
+#include "vuzadureza/DesktopPlatform.h"
+#include "vuzadureza/Platform.h"
+#include "vuzadureza/Version.h"
+#include "vuzadureza/backend/BackendApi.h"
 #include "platform/sound/Audio.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
@@ -14,12 +19,19 @@
 #include "vuzadureza/tavrin/rummi/HintView.h"
 #include "vuzadureza/tavrin/rummi/LanguageTexts.h"
 #include "vuzadureza/tavrin/rummi/MenuBarView.h"
+#include "vuzadureza/tavrin/rummi/MoveMessage.h"
+#include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/PointerInput.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/rummi/SceneView.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
-#include "vuzadureza/tavrin/rummi/ShellPlatform.h"
-#include "vuzadureza/tavrin/rummi/ShellStore.h"
+#include "vuzadureza/tavrin/rummi/AppBackend.h"
+#include "vuzadureza/tavrin/rummi/CardSets.h"
+#include "vuzadureza/tavrin/rummi/PictureCatalogue.h"
+#include "vuzadureza/tavrin/rummi/Settings.h"
+#include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/rummi/Table.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
 #include "vuzadureza/tavrin/rummi/TipQueue.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
@@ -45,8 +57,20 @@ namespace vuzadureza::tavrin::rummi {
 
 namespace zarvogui = util::zarvogui;
 
-// The store version written at every start.
-static constexpr double STORE_VERSION = 2.0003;
+namespace {
+
+// The device facts of the installed platform adaptor, which must come first.
+zarvogui::DeviceFacts installedDevice()
+{
+    const Platform* adaptor = Platform::platform();
+    if (adaptor == nullptr)
+    {
+        throw std::logic_error("the platform adaptor is installed before the application is made");
+    }
+    return adaptor->deviceFacts();
+}
+
+} // namespace
 
 class Rummi::TimerUpdate final : public Updatable
 {
@@ -59,8 +83,9 @@ private:
 };
 
 Rummi::Rummi(std::unique_ptr<zarvogui::ZarvoSplashScreen> aSplashScreen, Parts aParts,
-             const zarvogui::DeviceFacts& aDevice, const std::optional<zarvogui::ScreenTarget>& aScreenTarget)
-    : Application(aDevice, aScreenTarget), mParts(std::move(aParts)), mSplash(std::move(aSplashScreen))
+             const std::optional<zarvogui::ScreenTarget>& aScreenTarget)
+    : Application(installedDevice(), aScreenTarget), mParts(std::move(aParts)), mSplash(std::move(aSplashScreen)),
+      mPlatform(Platform::platform())
 {
     zarvogui::View::sBackgroundColor = 0xFFFFFF;
     zarvogui::Label::sFont = std::string(FONT);
@@ -110,7 +135,7 @@ void Rummi::onStart()
     init(mParts.strings());
 }
 
-void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
+void Rummi::init(std::unique_ptr<Strings> aStrings)
 {
     mStrings = std::move(aStrings);
     FormGroup::setTexts(mStrings.get());
@@ -118,13 +143,41 @@ void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
     {
         shown->setColor(0x000000);
     }
-    mPlatform = mParts.platform();
     if (mPlatform->isMobile() && screenDPI() > 0)
     {
         mSmallScreen = shortSide() / screenDPI() < 3;
     }
 
-    mStore = mParts.store();
+    mStorage = std::make_unique<Storage>();
+    Settings::Defaults defaults;
+    defaults.language = mStrings->language();
+    defaults.touch = touch();
+    defaults.safeMargins = notchScreen();
+    mSettings = std::make_unique<Settings>(mStorage.get(), defaults);
+    Settings::Effects effects;
+    effects.relayout = [this]
+    {
+        if (mGameView)
+        {
+            mGameView->relayout();
+        }
+    };
+    effects.cardSet = [this](const std::string& aName)
+    {
+        setCardSet(makeCardSet(aName));
+        mCardSet->load();
+    };
+    effects.theme = [this](const std::string&)
+    {
+        if (mTheme)
+        {
+            mTheme->apply();
+        }
+    };
+    effects.touch = [this](bool aTouch) { setTouch(aTouch); };
+    effects.language = [this](const std::string& aLanguage) { setLanguage(aLanguage); };
+    mSettings->setEffects(std::move(effects));
+    mHttp = std::make_unique<platform::Http>();
     mAudio = std::make_unique<platform::Audio>();
     mAssets = std::make_unique<AssetManager>(*mAudio);
     zarvogui::IconButton::setPictureLookup([this](const std::string& aName) { return mAssets->copyImage(aName); });
@@ -139,8 +192,13 @@ void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
     mScene = mParts.scene(*this);
     mGameView = std::make_shared<GameView>(*this, *mScene);
     mPointerInput = mParts.pointerInput(*this);
-    mGameTypes = std::make_unique<GameTypes>();
+    mGameTypes = std::make_unique<GameTypes>(mStorage.get());
+    mTableList = std::make_unique<TableList>(mStorage.get(), mGameTypes.get());
+    mStorage->setSettings(mSettings.get());
+    mStorage->setGameTypes(mGameTypes.get());
+    mStorage->setTableList(mTableList.get());
     mRoster = std::make_unique<Roster>();
+    mCardSets = std::make_unique<CardSets>();
     mServers = std::make_unique<server::CurrentServer>();
     mFlights = std::make_unique<server::HeadlessCardFlights>(*mContext);
     auto* scenePort = dynamic_cast<server::GameScenePort*>(mScene.get());
@@ -153,6 +211,7 @@ void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
     mThinker = std::make_unique<thinker::SearchThinker>(
         thinker::SearchThinker::Ports{*mContext, *mServers, *mRoster, *mGameView, *this, *this});
     mClient = std::make_unique<server::GameClient>(*mStage, *mThinker);
+    mTableList->setServices({mContext.get(), mServers.get(), mClient.get()});
     mEngine = std::make_unique<server::ServerTurnEngine>(*mContext, *mServers, *mClient);
     mOracle = std::make_unique<thinker::CanPlayOracle>();
     mPreviousEngine = context::TurnEngine::setCurrent(mEngine.get());
@@ -164,21 +223,38 @@ void Rummi::init(std::unique_ptr<LanguageTexts> aStrings)
     mTips = mParts.tips(*this);
     mScreens = mParts.screens(*this);
     mDialogs = mParts.dialogs(*this);
+    const auto* desktop = dynamic_cast<const DesktopPlatform*>(mPlatform);
+    platform::Timers* timers = stage() != nullptr ? &stage()->timers() : nullptr;
+    mBackend = std::make_unique<AppBackend>(backend::BackendApi::instance(), *mStorage,
+                                            desktop != nullptr ? desktop->services() : ServiceConfig(), mHttp.get(),
+                                            timers);
+    mPictures = std::make_unique<PictureCatalogue>(
+        PictureCatalogue::Connection{mHttp.get(), platform::Folder::storage(), mPlatform->contentUrl()});
 
-    mStore->load();
-    if (mStore->version() == 1)
+    mStorage->load();
+    if (mStorage->version() == 1)
     {
         // The tables of a version-1 store are not carried over, and its zoom is reset.
         mUpgraded = true;
-        mStore->saveTables();
-        mStore->setZoomIndex(GameView::DEFAULT_ZOOM_INDEX);
+        mStorage->saveTables();
+        mStorage->setZoomIndex(GameView::DEFAULT_ZOOM_INDEX);
     }
-    mStore->restore(*mGameTypes);
-    mStore->setVersion(STORE_VERSION);
-    setTouch(mStore->touch());
+    mStorage->restore();
+    mStorage->setVersion(Version::STORE_VERSION);
+    setTouch(mSettings->touch());
     mPlatform->onStart();
+    mBackend->start();
+    mPictures->init();
+    if (platform::Stage* shown = stage(); shown != nullptr)
+    {
+        mActivated = platform::ScopedListener(*shown, platform::EventType::ACTIVATE,
+                                              [this](platform::Event&) { mBackend->activated(); });
+        mDeactivated = platform::ScopedListener(*shown, platform::EventType::DEACTIVATE,
+                                                [this](platform::Event&) { mBackend->deactivated(); });
+    }
 
-    const std::filesystem::path folder = mPlatform->appFolder();
+    const std::filesystem::path folder = mPlatform->appFolder().root();
+    util::Log::info("application folder: " + folder.string());
     mAssets->addFolder(folder / ASSET_FOLDER);
     mAssets->addImage(std::string(ICON_NAME), folder / ICON_FILE);
     mAssetsToken = mAssets->addCompletionListener([this] { onAssetsLoaded(); });
@@ -203,9 +279,9 @@ void Rummi::onAssetsLoaded()
     mTimerUpdate = std::make_unique<TimerUpdate>(mContext->timer());
     mUpdater.add(*mTimerUpdate);
 
-    setCardSet(mParts.cardSet(mStore->cardSetName()));
+    setCardSet(makeCardSet(mSettings->cardSetName()));
     mCardSet->load();
-    setLanguage(mStore->language());
+    setLanguage(mSettings->language());
 
     setRootView(mGameView);
     mGameView->init();
@@ -214,6 +290,11 @@ void Rummi::onAssetsLoaded()
     mScene->sync();
     mPlatform->onReady();
     markReady(READY_VIEW);
+}
+
+std::unique_ptr<cards::Cardset> Rummi::makeCardSet(const std::string& aName) const
+{
+    return mParts.cardSet ? mParts.cardSet(aName) : mCardSets->create(aName);
 }
 
 void Rummi::setCardSet(std::unique_ptr<cards::Cardset> aCardSet)
@@ -281,8 +362,8 @@ void Rummi::openGate()
 
 void Rummi::chooseFirstScreen()
 {
-    rummi::Table* active = mStore->activeTable();
-    if (mStore->tableCount() == 1 && context::GameContext::hasSavedGame(active))
+    rummi::Table* active = mTableList->active();
+    if (mTableList->tables().size() == 1 && context::GameContext::hasSavedGame(active))
     {
         mFirstScreen = FirstScreen::RESUMED_GAME;
         util::Log::info("first screen: the saved game of " + active->gameName());
@@ -314,15 +395,13 @@ bool Rummi::firstScreenAtRest() const
 
 void Rummi::playTable(rummi::Table& aTable)
 {
-    if (!aTable.current())
-    {
-        aTable.setCurrent(context::SavedGame::ofNextGame(0));
-    }
-    mContext->resumeGame(aTable);
+    mTableList->setActive(&aTable);
+    aTable.play();
 }
 
 void Rummi::onFrame(double aElapsed)
 {
+    mHttp->poll();
     mUpdater.start(aElapsed);
     if (mGameView && mGameView->initialized())
     {
@@ -339,14 +418,28 @@ void Rummi::onActivate()
 
 void Rummi::setLanguage(const std::string& aLanguage)
 {
-    util::Log::trace("language: " + aLanguage);
+    mStrings->setLanguage(aLanguage);
+}
+
+util::Vec2 Rummi::toScene(const platform::Node& aFrom, double aX, double aY) const
+{
+    const platform::Point global = aFrom.localToGlobal({aX, aY});
+    const platform::Point local = mScene->display()->globalToLocal(global);
+    return {local.x, local.y};
+}
+
+util::Vec2 Rummi::fromScene(const platform::Node& aTo, double aX, double aY) const
+{
+    const platform::Point global = mScene->display()->localToGlobal({aX, aY});
+    const platform::Point local = aTo.globalToLocal(global);
+    return {local.x, local.y};
 }
 
 // Live host.
 
 bool Rummi::autoTidy() const
 {
-    return mStore->autoTidy();
+    return mSettings->autoTidy();
 }
 
 void Rummi::showFinalRoundNotice()
@@ -402,17 +495,7 @@ void Rummi::clearGameViewActions()
 
 std::optional<std::string> Rummi::formatMessage(context::MoveMessageId aId, std::span<const int> aArguments) const
 {
-    std::vector<std::string> arguments;
-    for (int argument : aArguments)
-    {
-        arguments.push_back(std::to_string(argument));
-    }
-    std::string text = mStrings->format(context::moveMessageName(aId), arguments);
-    if (text.empty())
-    {
-        return std::nullopt;
-    }
-    return text;
+    return MoveMessage::text(*mStrings, aId, aArguments);
 }
 
 void Rummi::showToast(const std::string& aText)
@@ -460,21 +543,36 @@ void Rummi::setHandsOpen(bool aOpen)
     }
 }
 
-void Rummi::countGame(const server::GameOver::Points& /*aScores*/, int /*aHintPenalty*/)
+rummi::Table* Rummi::currentTable() const
 {
-    // The table's statistics are counted by the table list.
-    util::Log::trace("end of game: the statistics are not counted yet");
+    return dynamic_cast<rummi::Table*>(mContext->currentTable());
+}
+
+void Rummi::countGame(const server::GameOver::Points& aScores, const server::GameOver::Seats& aWinners,
+                      int aHintPenalty)
+{
+    if (rummi::Table* table = currentTable())
+    {
+        table->count(aScores, aWinners, aHintPenalty);
+    }
 }
 
 server::TableRecord Rummi::tableRecord() const
 {
-    return {};
+    server::TableRecord record;
+    if (const rummi::Table* table = currentTable())
+    {
+        record.played = table->played();
+        record.winsBySeat = table->winsBySeat();
+        record.scoresBySeat = table->scoresBySeat();
+    }
+    return record;
 }
 
 std::string Rummi::tableJson() const
 {
-    const auto* table = mContext->currentTable();
-    return table != nullptr ? "{\"game\":\"" + table->gameName() + "\"}" : "{}";
+    const rummi::Table* table = currentTable();
+    return table != nullptr ? table->serialize().serialize() : "{}";
 }
 
 std::string Rummi::gameTypeJson() const
@@ -482,8 +580,12 @@ std::string Rummi::gameTypeJson() const
     return "{\"name\":\"" + mContext->gameType().name() + "\"}";
 }
 
-void Rummi::reportGame(const std::string& /*aGameName*/, bool /*aWon*/) {}
+void Rummi::reportGame(const std::string& aGameName, bool aWon)
+{
+    mBackend->reportGame(aGameName, aWon);
+}
 
+// No rating prompt is made yet.
 void Rummi::countRating(bool /*aWon*/) {}
 
 void Rummi::reportError(const std::string& aError, const std::string& aDiagnostic)
@@ -551,17 +653,17 @@ std::shared_ptr<MenuBarView> Rummi::createMenuBar()
 
 int Rummi::storedZoomIndex() const
 {
-    return mStore->zoomIndex(GameView::DEFAULT_ZOOM_INDEX);
+    return mStorage->zoomIndex(GameView::DEFAULT_ZOOM_INDEX);
 }
 
 void Rummi::storeZoomIndex(int aIndex)
 {
-    mStore->setZoomIndex(aIndex);
+    mStorage->setZoomIndex(aIndex);
 }
 
 bool Rummi::safeMargins() const
 {
-    return mStore->safeMargins();
+    return mSettings->safeMargins();
 }
 
 bool Rummi::desktop() const
@@ -614,7 +716,7 @@ void Rummi::showGameInfo()
 
 void Rummi::pasteTranslation()
 {
-    util::Log::info("a language file from the clipboard is not read yet");
+    mStrings->pasteTranslation();
 }
 
 } // namespace vuzadureza::tavrin::rummi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/EventDispatcher.h"
 #include "vuzadureza/tavrin/cards/CardsetHost.h"
 #include "vuzadureza/tavrin/context/LiveHost.h"
 #include "vuzadureza/tavrin/context/MustPlayOracle.h"
@@ -12,6 +13,7 @@
 #include "vuzadureza/tavrin/server/GameOverHost.h"
 #include "vuzadureza/tavrin/thinker/FlightWatch.h"
 #include "vuzadureza/tavrin/thinker/HintScreen.h"
+#include "vuzadureza/tavrin/util/Vec2.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 
@@ -24,6 +26,10 @@
 
 namespace platform {
 class Audio;
+class Http;
+}
+namespace vuzadureza {
+class Platform;
 }
 namespace vuzadureza::tavrin::cards {
 class Cardset;
@@ -48,20 +54,25 @@ class ZarvoSplashScreen;
 
 namespace vuzadureza::tavrin::rummi {
 
+class AppBackend;
 class AssetManager;
+class CardSets;
 class Dialogs;
 class GameTypes;
 class GameView;
 class HintView;
 class LanguageTexts;
 class MenuBarView;
+class PictureCatalogue;
 class PointerInput;
 class Roster;
 class SceneView;
 class Screens;
-class ShellPlatform;
-class ShellStore;
+class Settings;
+class Storage;
+class Strings;
 class Table;
+class TableList;
 class ThemeService;
 class TipQueue;
 
@@ -111,9 +122,7 @@ public:
     // defaults make the game's own; tests replace some with fakes.
     struct Parts
     {
-        std::function<std::unique_ptr<ShellPlatform>()> platform;
-        std::function<std::unique_ptr<ShellStore>()> store;
-        std::function<std::unique_ptr<LanguageTexts>()> strings;
+        std::function<std::unique_ptr<Strings>()> strings;
         std::function<std::unique_ptr<SceneView>(Rummi&)> scene;
         std::function<std::unique_ptr<PointerInput>(Rummi&)> pointerInput;
         std::function<std::unique_ptr<HintView>(Rummi&)> hintView;
@@ -122,13 +131,15 @@ public:
         std::function<std::shared_ptr<MenuBarView>(Rummi&)> menuBar;
         std::function<std::unique_ptr<Screens>(Rummi&)> screens;
         std::function<std::unique_ptr<Dialogs>(Rummi&)> dialogs;
+        // Empty: the card-design registry makes the design.
         std::function<std::unique_ptr<cards::Cardset>(const std::string& aName)> cardSet;
 
         static Parts defaults();
     };
 
+    // The platform adaptor must be installed first: the toolkit's root is made
+    // with the facts of its device.
     explicit Rummi(std::unique_ptr<util::zarvogui::ZarvoSplashScreen> aSplashScreen, Parts aParts = Parts::defaults(),
-                   const util::zarvogui::DeviceFacts& aDevice = util::zarvogui::DeviceFacts::current(),
                    const std::optional<util::zarvogui::ScreenTarget>& aScreenTarget = {});
     ~Rummi() override;
 
@@ -136,7 +147,7 @@ public:
     static Rummi* instance();
 
     // The second start-up stage: every service, the store, the assets queued.
-    void init(std::unique_ptr<LanguageTexts> aStrings);
+    void init(std::unique_ptr<Strings> aStrings);
     // Reports one start-up part; the gate opens when all have come.
     void markReady(int aPart) override;
     int readySet() const { return mReadySet; }
@@ -151,14 +162,19 @@ public:
     void setLanguage(const std::string& aLanguage);
     bool smallScreen() const override { return mSmallScreen; }
 
+    // A point of aFrom's space in the game scene's space, through the stage;
+    // fromScene is the inverse.
+    util::Vec2 toScene(const platform::Node& aFrom, double aX, double aY) const;
+    util::Vec2 fromScene(const platform::Node& aTo, double aX, double aY) const;
+
     // Cards are in flight.
     bool replaying = false;
 
     // The services.
-    ShellPlatform& platform() const { return *mPlatform; }
-    ShellStore& storage() const { return *mStore; }
+    Storage& storage() const { return *mStorage; }
+    Settings& settings() const { return *mSettings; }
     Updater& updater() { return mUpdater; }
-    const LanguageTexts& strings() const { return *mStrings; }
+    Strings& strings() const { return *mStrings; }
     AssetManager& assets() const { return *mAssets; }
     GameView& gameView() const { return *mGameView; }
     SceneView& scene() const { return *mScene; }
@@ -168,7 +184,9 @@ public:
     void setCardSet(std::unique_ptr<cards::Cardset> aCardSet);
     context::GameContext& context() const { return *mContext; }
     GameTypes& gameTypes() const { return *mGameTypes; }
+    TableList& tableList() const { return *mTableList; }
     Roster& roster() const { return *mRoster; }
+    CardSets& cardSets() const { return *mCardSets; }
     server::CurrentServer& servers() const { return *mServers; }
     server::GameClient& serverClient() const { return *mClient; }
     thinker::SearchThinker& thinker() const { return *mThinker; }
@@ -176,6 +194,8 @@ public:
     TipQueue& tips() const { return *mTips; }
     Screens& screens() const { return *mScreens; }
     Dialogs& dialogs() const { return *mDialogs; }
+    AppBackend& backend() const { return *mBackend; }
+    PictureCatalogue& pictures() const { return *mPictures; }
 
     // Live host.
     bool autoTidy() const override;
@@ -200,7 +220,8 @@ public:
     // End of a game.
     void stopGame(const server::GameOver& aGameOver) override;
     void setHandsOpen(bool aOpen) override;
-    void countGame(const server::GameOver::Points& aScores, int aHintPenalty) override;
+    void countGame(const server::GameOver::Points& aScores, const server::GameOver::Seats& aWinners,
+                   int aHintPenalty) override;
     server::TableRecord tableRecord() const override;
     std::string tableJson() const override;
     std::string gameTypeJson() const override;
@@ -252,6 +273,8 @@ private:
     void gateTimedOut();
     void chooseFirstScreen();
     void showUpgradeNotice();
+    std::unique_ptr<cards::Cardset> makeCardSet(const std::string& aName) const;
+    rummi::Table* currentTable() const;
 
     Parts mParts;
     std::unique_ptr<util::zarvogui::ZarvoSplashScreen> mSplash;
@@ -261,10 +284,12 @@ private:
     bool mSmallScreen = false;
     FirstScreen mFirstScreen = FirstScreen::NONE;
 
-    std::unique_ptr<ShellPlatform> mPlatform;
-    std::unique_ptr<LanguageTexts> mStrings;
-    std::unique_ptr<ShellStore> mStore;
+    Platform* mPlatform = nullptr;
+    std::unique_ptr<Strings> mStrings;
+    std::unique_ptr<Storage> mStorage;
+    std::unique_ptr<Settings> mSettings;
     Updater mUpdater;
+    std::unique_ptr<platform::Http> mHttp;
     std::unique_ptr<platform::Audio> mAudio;
     std::unique_ptr<AssetManager> mAssets;
     int mAssetsToken = 0;
@@ -273,7 +298,9 @@ private:
     std::shared_ptr<GameView> mGameView;
     std::unique_ptr<PointerInput> mPointerInput;
     std::unique_ptr<GameTypes> mGameTypes;
+    std::unique_ptr<TableList> mTableList;
     std::unique_ptr<Roster> mRoster;
+    std::unique_ptr<CardSets> mCardSets;
     std::unique_ptr<server::CurrentServer> mServers;
     std::unique_ptr<server::CardFlights> mFlights;
     std::unique_ptr<server::Stage> mStage;
@@ -285,6 +312,8 @@ private:
     std::unique_ptr<TipQueue> mTips;
     std::unique_ptr<Screens> mScreens;
     std::unique_ptr<Dialogs> mDialogs;
+    std::unique_ptr<AppBackend> mBackend;
+    std::unique_ptr<PictureCatalogue> mPictures;
     std::unique_ptr<ThemeService> mTheme;
     std::unique_ptr<cards::Cardset> mCardSet;
     std::unique_ptr<TimerUpdate> mTimerUpdate;
@@ -295,6 +324,10 @@ private:
     context::PlayersListener* mPreviousPlayers = nullptr;
     cards::CardsetHost* mPreviousCardsetHost = nullptr;
     bool mPortsInstalled = false;
+
+    // The backend counts the time of use between activation and deactivation.
+    platform::ScopedListener mActivated;
+    platform::ScopedListener mDeactivated;
 
     util::zarvogui::SchedulerFrameListener mFrameHook{[this](double aElapsed) { onFrame(aElapsed); }};
     util::zarvogui::SchedulerCall mGateTimeout{[this] { gateTimedOut(); }};

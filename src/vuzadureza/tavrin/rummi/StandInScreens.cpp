@@ -1,7 +1,8 @@
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/rummi/ShellStore.h"
+#include "vuzadureza/tavrin/rummi/Table.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -10,11 +11,11 @@ StandInMainMenu::StandInMainMenu(Rummi& aRummi) : FormView("Rummi"), mRummi(aRum
 bool StandInMainMenu::buildStep(int /*aStep*/)
 {
     addHeader("Tables");
-    ShellStore& store = mRummi.storage();
-    for (std::size_t i = 0; i < store.tableCount(); ++i)
+    const auto padded = columns("&");
+    for (const std::shared_ptr<rummi::Table>& shared : mRummi.tableList().tables())
     {
-        rummi::Table* table = store.table(i);
-        row(fullRow());
+        rummi::Table* table = shared.get();
+        row(padded);
         auto button = std::make_shared<util::zarvogui::Button>(table->gameName());
         button->setOnClick(
             [this, table]

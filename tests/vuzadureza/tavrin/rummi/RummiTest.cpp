@@ -1,0 +1,244 @@
+#include "vuzadureza/tavrin/rummi/Rummi.h"
+
+#include "../util/LogCapture.h"
+#include "../util/ScratchFolder.h"
+#include "platform/picture/PictureCodec.h"
+#include "vuzadureza/tavrin/rummi/AssetManager.h"
+#include "vuzadureza/tavrin/rummi/SceneView.h"
+#include "vuzadureza/tavrin/rummi/StandInScreens.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "StartedRummi.h"
+#include "platform/window/HeadlessStage.h"
+#include "vuzadureza/tavrin/cards/Cardset.h"
+#include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/rummi/Dialogs.h"
+#include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/rummi/Screens.h"
+#include "vuzadureza/Platform.h"
+#include "vuzadureza/tavrin/rummi/Settings.h"
+#include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/rummi/Table.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/rummi/ThemeService.h"
+#include "vuzadureza/tavrin/util/Random.h"
+#include "vuzadureza/tavrin/util/zarvogui/ZarvoSplashScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vuzadureza::tavrin::rummi {
+namespace {
+
+using startup::BlankCardset;
+using startup::Events;
+using startup::FolderPlatform;
+using startup::Started;
+using startup::storeRunningTables;
+
+class RummiTest : public ::testing::Test
+{
+public:
+    static std::unique_ptr<Started> start() { return std::make_unique<Started>(); }
+
+    void storeTables(int aCount) { storeRunningTables(aCount); }
+
+protected:
+    util::ScratchFolder scratch;
+    ScopedPlatform platform{std::make_unique<FolderPlatform>(scratch.root() / "application")};
+    util::Random random{11};
+    util::ScopedRandom scopedRandom{random};
+};
+
+class RummiGateOrderTest : public RummiTest, public ::testing::WithParamInterface<std::vector<int>>
+{
+};
+
+TEST_P(RummiGateOrderTest, OpensAtTwentyThreeInAnyOrderAndClears)
+{
+    auto app = start();
+    EXPECT_EQ(app->rummi->readySet(), Rummi::READY_ASSETS | Rummi::READY_VIEW);
+    const std::vector<int>& order = GetParam();
+    for (std::size_t i = 0; i < order.size(); ++i)
+    {
+        EXPECT_FALSE(app->rummi->gateOpen());
+        app->rummi->markReady(order[i]);
+    }
+    EXPECT_TRUE(app->rummi->gateOpen());
+    EXPECT_EQ(app->rummi->readySet(), 0);
+    EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
+    app->rummi->markReady(Rummi::READY_THEME);
+    app->headless.runFrames(2);
+    EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RummiGateOrderTest,
+                         ::testing::Values(std::vector<int>{Rummi::READY_THEME, Rummi::READY_CARDS},
+                                           std::vector<int>{Rummi::READY_CARDS, Rummi::READY_THEME},
+                                           std::vector<int>{Rummi::READY_CARDS, Rummi::READY_CARDS,
+                                                            Rummi::READY_THEME}));
+
+TEST_F(RummiTest, ThePartsAloneOpenTheGateInAnyOrder)
+{
+    auto app = start();
+    std::vector<int> parts{Rummi::READY_ASSETS, Rummi::READY_THEME, Rummi::READY_CARDS, Rummi::READY_VIEW};
+    std::sort(parts.begin(), parts.end());
+    int orders = 0;
+    do
+    {
+        Rummi& rummi = *app->rummi;
+        // Starts from an empty set each time: the gate's bits are the only state asked.
+        while (rummi.readySet() != 0)
+        {
+            rummi.markReady(Rummi::READY_ALL);
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i)
+        {
+            EXPECT_NE(rummi.readySet(), Rummi::READY_ALL);
+            rummi.markReady(parts[i]);
+        }
+        EXPECT_EQ(rummi.readySet(), 0);
+        ++orders;
+    } while (std::next_permutation(parts.begin(), parts.end()));
+    EXPECT_EQ(orders, 24);
+}
+
+TEST_F(RummiTest, WithoutAStoreNoNoticeDefaultSettingsAndTheMainMenu)
+{
+    auto app = start();
+    app->openGate();
+    EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::MAIN_MENU);
+    EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
+    EXPECT_FALSE(app->rummi->upgraded());
+    EXPECT_EQ(app->rummi->gameView().zoomIndex(), GameView::DEFAULT_ZOOM_INDEX);
+    EXPECT_TRUE(app->rummi->settings().sound());
+    EXPECT_EQ(app->rummi->settings().handSort(), 1);
+    EXPECT_DOUBLE_EQ(app->rummi->storage().version(), 2.0003);
+}
+
+TEST_F(RummiTest, AVersionOneStoreEmptiesTheTablesStoresZoomTwoAndShowsTheNotice)
+{
+    storeTables(1);
+    {
+        Storage old;
+        old.load();
+        old.setVersion(1);
+        old.setZoomIndex(4);
+        ASSERT_TRUE(old.save());
+    }
+    auto app = start();
+    EXPECT_TRUE(app->rummi->upgraded());
+    EXPECT_TRUE(app->rummi->tableList().tables().empty());
+    EXPECT_EQ(app->rummi->storage().zoomIndex(-1), 2);
+    EXPECT_EQ(app->rummi->gameView().zoomIndex(), 2);
+    app->openGate();
+    EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::UPGRADE_NOTICE);
+    EXPECT_EQ(app->events, (Events{"update check", "upgrade notice", "main menu"}));
+}
+
+TEST_F(RummiTest, ExactlyOneTableWithARunningGameResumesIt)
+{
+    storeTables(1);
+    auto app = start();
+    app->openGate();
+    EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::RESUMED_GAME);
+    EXPECT_EQ(app->events, (Events{"update check"}));
+    app->headless.runFrames(120);
+    EXPECT_TRUE(app->rummi->context().isRunning());
+    EXPECT_EQ(app->events, (Events{"update check"}));
+}
+
+TEST_F(RummiTest, TwoTablesWithOneRunningShowTheMainMenu)
+{
+    storeTables(2);
+    auto app = start();
+    ASSERT_EQ(app->rummi->tableList().tables().size(), 2u);
+    app->openGate();
+    EXPECT_EQ(app->rummi->firstScreen(), Rummi::FirstScreen::MAIN_MENU);
+    EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
+    EXPECT_FALSE(app->rummi->context().isRunning());
+}
+
+TEST_F(RummiTest, AGateStillShutFiveSecondsAfterTheAssetsOpensAndNamesWhatIsMissing)
+{
+    util::LogCapture log;
+    auto app = start();
+    app->rummi->markReady(Rummi::READY_CARDS);
+    app->headless.runFrames(60 * 4);
+    EXPECT_FALSE(app->rummi->gateOpen());
+    app->headless.runFrames(80);
+    EXPECT_TRUE(app->rummi->gateOpen());
+    EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
+    const auto& lines = log.lines();
+    const bool named = std::any_of(lines.begin(), lines.end(), [](const std::string& aLine)
+                                   { return aLine.find("opening without table background after 5 s") != std::string::npos; });
+    EXPECT_TRUE(named);
+    // The parts that come late do nothing then.
+    app->rummi->markReady(Rummi::READY_THEME);
+    EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
+}
+
+TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
+{
+    struct Counting final : Updatable
+    {
+        int updates = 0;
+        void update(Updater&) override { ++updates; }
+    } counting;
+    auto app = start();
+    app->rummi->updater().add(counting);
+    app->headless.runFrames(3);
+    EXPECT_EQ(counting.updates, 3);
+    EXPECT_NEAR(app->rummi->updater().elapsed(), 1.0 / 60, 0.002);
+}
+
+TEST_F(RummiTest, IconButtonsShowThePicturesOfTheAssetFolder)
+{
+    const auto media = scratch.root() / "application" / std::string(Rummi::ASSET_FOLDER);
+    std::filesystem::create_directories(media);
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(8, 8, 0xFF336699), media / "back.png"));
+    ASSERT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(16, 16, 0xFF113355),
+                                                 scratch.root() / "application" / std::string(Rummi::ICON_FILE)));
+    auto app = start();
+    EXPECT_NE(app->rummi->assets().getImage(Rummi::ICON_NAME), nullptr);
+    util::zarvogui::IconButton back("back");
+    EXPECT_EQ(back.picture()->picture().pixel(0, 0), 0xFF336699u);
+    util::zarvogui::IconButton unknown("no-such-picture");
+    EXPECT_TRUE(unknown.picture()->picture().isEmpty());
+}
+
+TEST_F(RummiTest, TheMainMenusRowPlaysItsTable)
+{
+    storeRunningTables(2);
+    Started app(Started::Screens::STAND_IN);
+    app.openGate();
+    app.headless.runFrames(40);
+    auto* menu = dynamic_cast<StandInMainMenu*>(app.rummi->topView());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->rows().size(), 2u);
+    ASSERT_TRUE(app.headless.writePng(std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "shell-stand-in-main-menu.png"));
+    const auto bounds = menu->rows()[1]->bounds(app.headless.stage());
+    app.headless.click({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    app.headless.runFrames(120);
+    EXPECT_EQ(app.rummi->topView(), &app.rummi->gameView());
+    EXPECT_TRUE(app.rummi->context().isRunning());
+    EXPECT_EQ(app.rummi->context().currentTable(), app.rummi->tableList().tables()[1].get());
+}
+
+TEST_F(RummiTest, ScenePointsGoThroughTheStage)
+{
+    auto app = start();
+    app->openGate();
+    const platform::Node& scene = *app->rummi->scene().display();
+    const util::Vec2 inScene = app->rummi->toScene(app->rummi->gameView(), 30, 40);
+    const platform::Point global = scene.localToGlobal({inScene.x(), inScene.y()});
+    EXPECT_DOUBLE_EQ(global.x, app->rummi->gameView().localToGlobal({30, 40}).x);
+    const util::Vec2 back = app->rummi->fromScene(app->rummi->gameView(), inScene.x(), inScene.y());
+    EXPECT_DOUBLE_EQ(back.x(), 30);
+    EXPECT_DOUBLE_EQ(back.y(), 40);
+}
+
+} // namespace
+} // namespace vuzadureza::tavrin::rummi
