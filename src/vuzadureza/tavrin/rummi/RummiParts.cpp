@@ -1,11 +1,11 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/gui/MenuScreens.h"
 #include "vuzadureza/tavrin/rummi/StandInDialogs.h"
 #include "vuzadureza/tavrin/rummi/StandInMenuBar.h"
 #include "vuzadureza/tavrin/rummi/StandInScene.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
-#include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
 #include "vuzadureza/tavrin/rummi/StandInTheme.h"
 
@@ -23,7 +23,7 @@ Rummi::Parts Rummi::Parts::defaults()
     { return std::make_unique<StandInTheme>([&aRummi] { aRummi.markReady(READY_THEME); }); };
     parts.menuBar = [](Rummi& aRummi)
     { return std::make_shared<StandInMenuBar>([&aRummi] { aRummi.showMainMenu(); }); };
-    parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
+    parts.screens = [](Rummi& aRummi) { return std::make_unique<gui::MenuScreens>(aRummi); };
     parts.dialogs = [](Rummi&) { return std::make_unique<StandInDialogs>(); };
     return parts;
 }

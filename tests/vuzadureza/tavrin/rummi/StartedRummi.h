@@ -12,6 +12,7 @@
 #include "vuzadureza/tavrin/rummi/Dialogs.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
+#include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
@@ -96,11 +97,12 @@ public:
 class Started
 {
 public:
-    // The game's own screens, or ones that only record.
+    // Screens that only record, the shell's stand-ins, or the game's own.
     enum class Screens
     {
         RECORDING,
-        STAND_IN
+        STAND_IN,
+        GAME
     };
 
     explicit Started(Screens aScreens = Screens::RECORDING)
@@ -109,6 +111,10 @@ public:
         if (aScreens == Screens::RECORDING)
         {
             parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
+        }
+        else if (aScreens == Screens::STAND_IN)
+        {
+            parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
         }
         parts.dialogs = [this](Rummi&) { return std::make_unique<RecordingDialogs>(events); };
         parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };

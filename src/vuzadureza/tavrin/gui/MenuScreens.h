@@ -1,0 +1,36 @@
+#pragma once
+
+#include "vuzadureza/tavrin/gui/MainMenu.h"
+#include "vuzadureza/tavrin/rummi/Screens.h"
+#include "vuzadureza/tavrin/rummi/StandInScreens.h"
+
+#include <optional>
+#include <string>
+
+namespace vuzadureza::tavrin::gui {
+
+// The screens the application opens: the main menu, and until they exist
+// stand-ins for the help, game info, rules, settings, about and game-type
+// editor screens that the menu opens over itself.
+class MenuScreens final : public rummi::Screens
+{
+public:
+    explicit MenuScreens(rummi::Rummi& aRummi) : mRummi(aRummi), mStandIn(aRummi) {}
+
+    void showMainMenu() override;
+    void showHelp() override;
+    void showGameInfo() override;
+
+    MenuLinks links();
+    // The game type the rules screen shows: the one asked for, else the current
+    // table's, else the default one.
+    static std::string rulesGameName(const rummi::Rummi& aRummi, const std::optional<std::string>& aGameName);
+
+private:
+    void showInfo(const std::string& aTitle, const std::string& aLine);
+
+    rummi::Rummi& mRummi;
+    rummi::StandInScreens mStandIn;
+};
+
+} // namespace vuzadureza::tavrin::gui
