@@ -57,7 +57,7 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
             return labelFunction(*name);
         });
     mList->setRowPainter(&MainMenu::paintCheckedRow);
-    row(columns("&"), -1, -1);
+    row(columns("&H"), -1, -1);
     addChild(mList);
 
     row(columns("*, &"));
@@ -74,7 +74,7 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     mTimer->setPopupSide(Popup::ABOVE);
     addChild(mTimer);
 
-    row(columns("50%C, 50%C"));
+    row(columns("50%C*, 50%C*"));
     auto create = std::make_shared<Button>(s("main.games.create"));
     create->setName("main.games.create");
     create->setOnClick([this](ButtonBase&) { createGameType(); });
@@ -158,10 +158,12 @@ void GamesPage::refreshGameTypes(const std::optional<std::string>& aChangedName)
             changed.push_back(static_cast<int>(found - mNames.begin()));
         }
         mList->updateItems(std::move(items), changed);
+        MainMenu::letRowsPassPresses(*mList);
         return;
     }
     mList->setItems({});
     mList->setItems(std::move(items));
+    MainMenu::letRowsPassPresses(*mList);
     mList->clearSelection();
     select(noted);
 }

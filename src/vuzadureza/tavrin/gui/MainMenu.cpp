@@ -164,7 +164,7 @@ void MainMenu::buildBody()
 {
     FormGroup& page = *mFirstPage;
     const double u = unit();
-    const auto centred = page.columns("&C");
+    const auto centred = page.columns("&C*");
     if (!mTables.empty())
     {
         mList = std::make_shared<ListBox>();
@@ -184,7 +184,8 @@ void MainMenu::buildBody()
         mList->setOnItemClick([this] { playSelectedTable(); });
         std::vector<ListItem> items(mTables.begin(), mTables.end());
         mList->setItems(std::move(items));
-        page.row(page.columns("&"), -1, -1);
+        letRowsPassPresses(*mList);
+        page.row(page.columns("&H"), -1, -1);
         page.addChild(mList);
         page.row(centred);
         auto add = std::make_shared<Button>(s("main.addtable"));
@@ -269,6 +270,7 @@ void MainMenu::refreshTables()
     mList->setItems({});
     std::vector<ListItem> items(mTables.begin(), mTables.end());
     mList->setItems(std::move(items));
+    letRowsPassPresses(*mList);
     for (std::size_t i = 0; i < mTables.size(); ++i)
     {
         if (mTables[i].get() == noted)
@@ -403,6 +405,17 @@ std::shared_ptr<platform::Node> MainMenu::createLevelDots(int aLevel)
     }
     dots->setName("level-" + std::to_string(level));
     return dots;
+}
+
+void MainMenu::letRowsPassPresses(ListBox& aList)
+{
+    for (std::size_t i = 0; i < aList.length(); ++i)
+    {
+        if (util::zarvogui::ListRow* row = aList.rowAt(i))
+        {
+            row->setMouseChildren(true);
+        }
+    }
 }
 
 void MainMenu::paintCheckedRow(platform::Node& aRow, bool aSelected)

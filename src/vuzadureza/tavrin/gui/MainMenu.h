@@ -104,6 +104,8 @@ public:
     static std::shared_ptr<platform::Node> createLevelDots(int aLevel);
     // ceil(aDifficulty / 20), within 0 to 5.
     static int levelOf(double aDifficulty);
+    // List rows take their presses whole; rows with icons let the icons have theirs.
+    static void letRowsPassPresses(util::zarvogui::ListBox& aList);
     // A row's check mark shown or hidden for its selected state.
     static void paintCheckedRow(platform::Node& aRow, bool aSelected);
     // A callout beside an icon holding one button; its click closes the callout, then runs aAction.

@@ -64,7 +64,7 @@ PlayersPage::PlayersPage(MainMenu& aMainMenu, std::string aGame, int aTimeLimit)
     std::vector<ListItem> items(mIds.begin(), mIds.end());
     mList->setItems(std::move(items));
     mList->setOnItemClick([this] { onSelectionChange(); });
-    row(columns("&"), -1, -1);
+    row(columns("&H"), -1, -1);
     addChild(mList);
 
     row(columns("&"));
@@ -72,7 +72,7 @@ PlayersPage::PlayersPage(MainMenu& aMainMenu, std::string aGame, int aTimeLimit)
     mTextLine->setWordWrap(true);
     addChild(mTextLine);
 
-    row(columns("&, *"));
+    row(columns("&, *R"));
     addChild(nullptr);
     mPlay = std::make_shared<Button>(s("main.players.play"));
     mPlay->setName("main.players.play");
