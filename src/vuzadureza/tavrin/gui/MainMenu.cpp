@@ -189,6 +189,7 @@ void MainMenu::buildBody()
         page.addChild(mList);
         page.row(centred);
         auto add = std::make_shared<Button>(s("main.addtable"));
+        add->setName("main.addtable");
         add->setOnClick([this](ButtonBase&) { openGamesPage(); });
         page.addChild(add);
     }
@@ -307,7 +308,8 @@ void MainMenu::layout(double aWidth, double aHeight)
 double MainMenu::rowWidth() const
 {
     const double u = unit();
-    double width = mRummi.displayWidth() - 2 * margin() - u;
+    // A list row insets its label by one unit on each side.
+    double width = mRummi.displayWidth() - 2 * margin() - 3 * u;
     if (mRummi.desktop())
     {
         width -= u;

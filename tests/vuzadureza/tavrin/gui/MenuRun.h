@@ -86,6 +86,13 @@ protected:
         settle();
     }
 
+    // A window tall enough for every row of a page.
+    void tallWindow()
+    {
+        app->headless.stage().injectResize(1280, 1400);
+        settle();
+    }
+
     void settle(int aFrames = 90) { app->headless.runFrames(aFrames); }
 
     rummi::Rummi& rummi() { return *app->rummi; }
