@@ -198,7 +198,8 @@ void MainMenu::buildBody()
         mList.reset();
         auto hint = [&](std::string_view aId, double aMinHeight)
         {
-            page.row(centred, 0, aMinHeight);
+            // The last line fills the page's height, its text at the top.
+            page.row(aMinHeight < 0 ? page.columns("&C*T") : centred, 0, aMinHeight);
             page.addChild(page.label(s(aId), 0, false, true, false, static_cast<int>(HINT_COLOR), 0.9));
         };
         page.row(centred, 2 * u);
@@ -472,7 +473,10 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
 {
     const double u = unit();
     const double width = rowWidth();
-    const double height = 5.8 * u;
+    // A narrow row (a phone held upright) moves the dots and the icons to a line of their own.
+    const bool narrow = width / u < 32;
+    const double height = (narrow ? 7.8 : 5.8) * u;
+    const double line4 = 5.9 * u;
     const double indent = 3 * u;
     auto row = platform::Container::create();
     platform::Graphics& g = row->graphics();
@@ -488,7 +492,8 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
                 std::string(TIMER_CLOSE);
     }
     place(*row, rowText(name, true), indent, 0.3 * u);
-    place(*row, createLevelDots(levelOf(aTable.difficulty())), width - 7.5 * u, 0.6 * u);
+    place(*row, createLevelDots(levelOf(aTable.difficulty())), narrow ? indent : width - 7.5 * u,
+          narrow ? line4 + 0.25 * u : 0.6 * u);
 
     const double line2 = 2.1 * u;
     double x = indent;
@@ -540,7 +545,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     for (const std::shared_ptr<IconButton>& icon : icons)
     {
         sizeWidget(*icon);
-        place(*row, icon, iconX, line2);
+        place(*row, icon, iconX, narrow ? line4 : line2);
         iconX += 2 * u;
     }
 
@@ -549,7 +554,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
                         false, 0.9),
           indent, line3);
     place(*row, rowText(aTable.lastPlayedText(mRummi.strings()), false, 0.9, static_cast<int>(HINT_COLOR)),
-          indent + std::max(8 * u, (width - indent) / 3), line3);
+          indent + (narrow ? 4 * u : std::max(8 * u, (width - indent) / 3)), line3);
 
     if (context::GameContext::hasSavedGame(&aTable))
     {

@@ -72,7 +72,7 @@ protected:
         app = std::make_unique<rummi::startup::Started>(rummi::startup::Started::Screens::GAME);
         if (aDevice == Device::PHONE)
         {
-            app->headless.stage().injectResize(854, 480);
+            app->headless.stage().injectResize(720, 1280);
         }
         if (!aLanguage.empty())
         {
