@@ -66,7 +66,7 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     std::vector<ListItem> timers;
     for (int i = 0; i < GameType::timerCount(); ++i)
     {
-        timers.emplace_back(GameType::timerText(i, mMenu.rummi().strings()));
+        timers.emplace_back(GameType::timerText(i, MainMenu::texts(mMenu.rummi())));
     }
     mTimer->setItems(std::move(timers));
     mTimer->setLabelFollowsSelection(true);
@@ -198,7 +198,7 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     {
         return row;
     }
-    auto summary = label(type->describe(mMenu.rummi().strings()), 0, false, false, false, 0x000000, 0.85);
+    auto summary = label(type->describe(MainMenu::texts(mMenu.rummi())), 0, false, false, false, 0x000000, 0.85);
     summary->setWordWrap(true);
     summary->measure();
     summary->layout(width - 10 * u, height - 1.8 * u);

@@ -141,6 +141,12 @@ void MainMenu::show(rummi::Rummi& aRummi, MenuLinks aLinks)
         });
 }
 
+const rummi::LanguageTexts& MainMenu::texts(const rummi::Rummi& aRummi)
+{
+    const rummi::LanguageTexts* installed = FormGroup::texts();
+    return installed != nullptr ? *installed : aRummi.strings();
+}
+
 void MainMenu::hide()
 {
     mRummi.popView();
@@ -488,7 +494,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     if (aTable.timeLimit() > 0)
     {
         name += std::string(TIMER_OPEN) +
-                rummi::GameType::timerText(rummi::GameType::timerIndex(aTable.timeLimit()), mRummi.strings()) +
+                rummi::GameType::timerText(rummi::GameType::timerIndex(aTable.timeLimit()), texts(mRummi)) +
                 std::string(TIMER_CLOSE);
     }
     place(*row, rowText(name, true), indent, 0.3 * u);
@@ -553,7 +559,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     place(*row, rowText(std::to_string(aTable.wins()) + std::string(WINS_SEPARATOR) + std::to_string(aTable.played()),
                         false, 0.9),
           indent, line3);
-    place(*row, rowText(aTable.lastPlayedText(mRummi.strings()), false, 0.9, static_cast<int>(HINT_COLOR)),
+    place(*row, rowText(aTable.lastPlayedText(texts(mRummi)), false, 0.9, static_cast<int>(HINT_COLOR)),
           indent + (narrow ? 4 * u : std::max(8 * u, (width - indent) / 3)), line3);
 
     if (context::GameContext::hasSavedGame(&aTable))

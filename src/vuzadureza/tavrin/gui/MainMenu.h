@@ -83,6 +83,10 @@ public:
         return rummi::FormGroup::s(aId, aRest...);
     }
 
+    // The language texts of every text on the menu's pages: those the forms read,
+    // else the application's.
+    static const rummi::LanguageTexts& texts(const rummi::Rummi& aRummi);
+
     // Draws the table list anew from the tables of the list (the empty state once none is left).
     void refreshTables();
     BackResult onBack() override;

@@ -28,7 +28,7 @@ PlayersPage::PlayersPage(MainMenu& aMainMenu, std::string aGame, int aTimeLimit)
     if (mTimeLimit > 0)
     {
         mGameText += std::string(MainMenu::TIMER_OPEN) +
-                     GameType::timerText(GameType::timerIndex(mTimeLimit), app.strings()) +
+                     GameType::timerText(GameType::timerIndex(mTimeLimit), MainMenu::texts(app)) +
                      std::string(MainMenu::TIMER_CLOSE);
     }
     const double u = unit();
