@@ -1,8 +1,12 @@
 # `make run` builds and starts the game; `make test` builds and runs every test.
 # Both first install the Debian packages the build needs.
+# The tests run under Xvfb. xvfb-run is looked up by the recipe's shell, after deps has
+# installed it, not when make starts (on a fresh machine it is not there yet).
 # Without GLX the window tests draw through SDL's software renderer: no GL driver is loaded,
 # so tests do not depend on the machine's GL stack (whose allocations the leak checker reports).
-XVFB := $(shell command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a -s '-screen 0 1280x800x24 -extension GLX'")
+XVFB := xvfb-run -a -s '-screen 0 1280x800x24 -extension GLX'
+# Run by make, a window or system test without a real display fails instead of skipping.
+DISPLAY_TESTS := RUMMI_DISPLAY_TESTS=required
 
 .PHONY: deps build run test asan fuzz clean
 
@@ -17,12 +21,12 @@ run: build
 	./build/bin/rummi
 
 test: build
-	$(XVFB) ctest --preset dev
+	$(DISPLAY_TESTS) $(XVFB) ctest --preset dev
 
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
-	$(XVFB) ctest --preset asan
+	$(DISPLAY_TESTS) $(XVFB) ctest --preset asan
 
 fuzz: deps
 	cmake --preset fuzz

@@ -11,13 +11,14 @@
 
 using vuzadureza::backend::BackendClient;
 
-namespace {
+namespace
+{
 
 constexpr std::string_view SALT = "salt of the fuzzer";
 
 class Probe final : public BackendClient
 {
-public:
+  public:
     Probe() : BackendClient(std::string(SALT), {}) {}
     using BackendClient::restoreState;
     using BackendClient::stateJson;
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     {
         return 0;
     }
-    if (!plain && BackendClient::decodeState(SALT, BackendClient::encodeState(SALT, *text, false), false) != text)
+    if (!plain &&
+        BackendClient::decodeState(SALT, BackendClient::encodeState(SALT, *text, false), false) != text)
     {
         std::abort();
     }
@@ -58,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     }
     const auto written = first.stateJson();
     Probe second;
-    second.restoreState(nlohmann::json::parse(written.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+    second.restoreState(
+        nlohmann::json::parse(written.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     if (second.stateJson() != written)
     {
         std::abort();

@@ -11,13 +11,15 @@
 
 using vuzadureza::tavrin::rummi::PictureCatalogue;
 
-namespace {
+namespace
+{
 
 void checkNames(const std::vector<std::string>& aNames)
 {
     for (const auto& name : aNames)
     {
-        if (!PictureCatalogue::isValidName(name) || name.find('/') != std::string::npos || name.rfind('.', 0) == 0)
+        if (!PictureCatalogue::isValidName(name) || name.find('/') != std::string::npos ||
+            name.rfind('.', 0) == 0)
         {
             std::abort();
         }

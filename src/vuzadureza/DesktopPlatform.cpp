@@ -2,7 +2,8 @@
 
 #include "vuzadureza/tavrin/rummi/RemoteConfig.h"
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
 void DesktopPlatform::create()
 {

@@ -3,14 +3,15 @@
 #include "vuzadureza/Platform.h"
 #include "vuzadureza/ServiceConfig.h"
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
 // The adaptor the program installs: a desktop (no full-screen switch), the
 // game's files in the application folder, and the web pages, the content
 // server and the backend record as the service configuration gives them.
 class DesktopPlatform : public Platform
 {
-public:
+  public:
     explicit DesktopPlatform(ServiceConfig aServices) : mServices(std::move(aServices)) {}
 
     // Reads the player's service configuration and installs a desktop adaptor with it.
@@ -26,7 +27,7 @@ public:
     platform::Folder appFolder() const override { return platform::Folder::application(); }
     std::string contentUrl() const override { return mServices.contentUrl(); }
 
-private:
+  private:
     static std::optional<std::string> address(const std::string& aUrl)
     {
         return aUrl.empty() ? std::nullopt : std::optional<std::string>(aUrl);

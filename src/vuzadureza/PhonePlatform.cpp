@@ -3,7 +3,8 @@
 #include "platform/display/Stage.h"
 #include "vuzadureza/tavrin/rummi/RemoteConfig.h"
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
 void PhonePlatform::create(platform::Stage& aStage)
 {

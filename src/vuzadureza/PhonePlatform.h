@@ -2,17 +2,19 @@
 
 #include "vuzadureza/Platform.h"
 
-namespace platform {
+namespace platform
+{
 class Stage;
 }
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
 // The phone adaptor, kept for tests and other ports: mobile, no rating or
 // download page, and the stage switched to full screen 500 ms after start.
 class PhonePlatform : public Platform
 {
-public:
+  public:
     static constexpr std::int64_t FULL_SCREEN_DELAY_MILLIS = 500;
 
     explicit PhonePlatform(platform::Stage& aStage) : mStage(aStage) {}
@@ -23,7 +25,7 @@ public:
     void onStart() override;
     std::optional<std::string> configId() const override;
 
-private:
+  private:
     platform::Stage& mStage;
 };
 

@@ -2,7 +2,8 @@
 
 #include "platform/system/LinkOpener.h"
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
 std::unique_ptr<Platform> Platform::sPlatform;
 
@@ -23,7 +24,8 @@ void Platform::openRatePage() const
 tavrin::util::zarvogui::DeviceFacts Platform::deviceFacts() const
 {
     using tavrin::util::zarvogui::FormFactor;
-    return tavrin::util::zarvogui::DeviceFacts::current(isMobile() ? FormFactor::MOBILE : FormFactor::DESKTOP);
+    return tavrin::util::zarvogui::DeviceFacts::current(isMobile() ? FormFactor::MOBILE
+                                                                   : FormFactor::DESKTOP);
 }
 
 } // namespace vuzadureza

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
 // The adaptor between the game and the platform it runs on: phone or desktop,
 // where the application's files are, which web pages exist, which backend
@@ -17,7 +18,7 @@ namespace vuzadureza {
 // server.
 class Platform
 {
-public:
+  public:
     virtual ~Platform() = default;
 
     // The installed adaptor, or null before one is installed.
@@ -46,20 +47,23 @@ public:
     // What the widget toolkit learns of the device: the phone or the desktop rules.
     tavrin::util::zarvogui::DeviceFacts deviceFacts() const;
 
-private:
+  private:
     static std::unique_ptr<Platform> sPlatform;
 };
 
 // Installs an adaptor for the lifetime of the guard and then restores the previous one (tests).
 class ScopedPlatform
 {
-public:
-    explicit ScopedPlatform(std::unique_ptr<Platform> aPlatform) : mPrevious(Platform::install(std::move(aPlatform))) {}
+  public:
+    explicit ScopedPlatform(std::unique_ptr<Platform> aPlatform)
+        : mPrevious(Platform::install(std::move(aPlatform)))
+    {
+    }
     ~ScopedPlatform() { Platform::install(std::move(mPrevious)); }
     ScopedPlatform(const ScopedPlatform&) = delete;
     ScopedPlatform& operator=(const ScopedPlatform&) = delete;
 
-private:
+  private:
     std::unique_ptr<Platform> mPrevious;
 };
 

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
-namespace {
+namespace
+{
 
 using tavrin::util::Log;
 
@@ -42,6 +44,22 @@ bool startsWithNoCase(std::string_view aText, std::string_view aPrefix)
     return true;
 }
 
+bool looksLikeKey(std::string_view aText)
+{
+    if (aText.empty() || aText.size() > 40)
+    {
+        return false;
+    }
+    for (const char c : aText)
+    {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether the key names an address (checked as one) rather than a plain text.
 bool isAddressKey(std::string_view aKey)
 {
@@ -50,7 +68,8 @@ bool isAddressKey(std::string_view aKey)
 
 } // namespace
 
-std::optional<std::filesystem::path> ServiceConfig::defaultPath(const platform::SystemInfo::Environment& aEnvironment)
+std::optional<std::filesystem::path>
+ServiceConfig::defaultPath(const platform::SystemInfo::Environment& aEnvironment)
 {
     std::filesystem::path base;
     const char* config = aEnvironment("XDG_CONFIG_HOME");
@@ -132,13 +151,17 @@ ServiceConfig ServiceConfig::parse(std::string_view aText)
         std::string* target = config.field(key);
         if (target == nullptr)
         {
-            Log::warning("Services: line " + std::to_string(lineNumber) + " has the unknown key \"" + std::string(key) +
-                         "\"; skipped");
+            // Named only when it looks like a key: a line such as "signing_key abc = x" may hold a secret.
+            Log::warning("Services: line " + std::to_string(lineNumber) +
+                         (looksLikeKey(key) ? " has the unknown key \"" + std::string(key) + "\""
+                                            : std::string(" has no known key")) +
+                         "; skipped");
             continue;
         }
         if (!value.empty() && isAddressKey(key) && !isWebAddress(value))
         {
-            Log::warning("Services: " + std::string(key) + " is not an http or https address; that service is off");
+            Log::warning("Services: " + std::string(key) +
+                         " is not an http or https address; that service is off");
             target->clear();
             continue;
         }

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
 // The addresses and the identity of the services the game talks to, read from
 // services.conf in the player's configuration folder. Nothing is built in: with
@@ -19,7 +20,7 @@ namespace vuzadureza {
 // it has none), never by its value, since the signing key is a secret.
 class ServiceConfig
 {
-public:
+  public:
     static constexpr std::string_view FILE_NAME = "services.conf";
     // Longer files are refused whole: a configuration is a dozen short lines.
     static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
@@ -37,7 +38,8 @@ public:
 
     // $XDG_CONFIG_HOME/rummi/services.conf, with ~/.config for an unset, empty
     // or relative XDG_CONFIG_HOME; none when neither tells a folder.
-    static std::optional<std::filesystem::path> defaultPath(const platform::SystemInfo::Environment& aEnvironment);
+    static std::optional<std::filesystem::path>
+    defaultPath(const platform::SystemInfo::Environment& aEnvironment);
     // The player's file (every service off when there is none).
     static ServiceConfig loadDefault();
     // Every service off when the file is missing or cannot be read.
@@ -61,7 +63,7 @@ public:
     // The backend service needs its directory address, the application id and the signing key.
     bool backendConfigured() const { return !mDirectory.empty() && !mAppId.empty() && !mSigningKey.empty(); }
 
-private:
+  private:
     std::string* field(std::string_view aKey);
 
     std::string mDirectory;

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
 // The version constants: the store version written at every start, the
 // application's version text (the project version of the build) and the year

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
-namespace {
+namespace
+{
 
 constexpr std::string_view BACKEND = "directory = https://dir.example.test/\napp_id = a\nsigning_key = k\n";
 

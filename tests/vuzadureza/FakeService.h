@@ -25,7 +25,8 @@
 #include <thread>
 #include <vector>
 
-namespace vuzadureza::testing {
+namespace vuzadureza::testing
+{
 
 // An empty folder of the running test under the test output folder.
 inline std::filesystem::path freshTestFolder(std::string_view aGroup)
@@ -82,7 +83,7 @@ struct SeenPost
 
 class FakeService
 {
-public:
+  public:
     enum class Reply
     {
         NORMAL,
@@ -105,7 +106,8 @@ public:
                        if (reply(mDirectoryReply, aResponse))
                        {
                            std::lock_guard lock(mMutex);
-                           aResponse.set_content(mDirectoryBody.empty() ? mLocal.url("/service") + "\n" : mDirectoryBody,
+                           aResponse.set_content(mDirectoryBody.empty() ? mLocal.url("/service") + "\n"
+                                                                        : mDirectoryBody,
                                                  "text/plain");
                        }
                    });
@@ -199,7 +201,7 @@ public:
         return n;
     }
 
-private:
+  private:
     void record(std::string aPath)
     {
         std::lock_guard lock(mMutex);
@@ -291,7 +293,7 @@ private:
 // picture loader are polled, as the frame loop does.
 class Frames
 {
-public:
+  public:
     static constexpr std::int64_t FRAME_MILLIS = 16;
 
     Frames(tavrin::util::ManualClock& aClock, platform::Http& aHttp, platform::Timers& aTimers)
@@ -333,7 +335,7 @@ public:
         }
     }
 
-private:
+  private:
     tavrin::util::ManualClock& mClock;
     platform::Http& mHttp;
     platform::Timers& mTimers;
@@ -343,7 +345,7 @@ private:
 // and the polled HTTP client and timers of a test.
 class ServiceTest : public ::testing::Test
 {
-protected:
+  protected:
     static constexpr std::int64_t MORNING = 1'772'877'600'000;
 
     explicit ServiceTest(std::string_view aGroup) : mRoot(freshTestFolder(aGroup)) {}

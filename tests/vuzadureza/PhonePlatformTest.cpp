@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
-namespace {
+namespace
+{
 
 using platform::DisplayState;
 

@@ -4,26 +4,28 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
-namespace {
+namespace
+{
 
 class Tablet : public Platform
 {
-public:
+  public:
     explicit Tablet(bool aMobile) : mMobile(aMobile) {}
     bool isMobile() const override { return mMobile; }
     std::optional<std::string> rateUrl() const override { return mRate; }
 
     std::optional<std::string> mRate;
 
-private:
+  private:
     bool mMobile;
 };
 
 class OpenedLinks
 {
-public:
+  public:
     OpenedLinks()
         : mPrevious(platform::LinkOpener::setHandler(
               [this](const std::string& aUrl)
@@ -36,7 +38,7 @@ public:
     ~OpenedLinks() { platform::LinkOpener::setHandler(mPrevious); }
     std::vector<std::string> opened;
 
-private:
+  private:
     platform::LinkOpener::Handler mPrevious;
 };
 
@@ -58,7 +60,7 @@ TEST(PlatformTest, IsDesktopIsTheOppositeOfIsMobileAlsoInASubclass)
         const Tablet tablet(mobile);
         EXPECT_EQ(tablet.isDesktop(), !mobile);
         EXPECT_EQ(tablet.deviceFacts().formFactor, mobile ? tavrin::util::zarvogui::FormFactor::MOBILE
-                                                           : tavrin::util::zarvogui::FormFactor::DESKTOP);
+                                                          : tavrin::util::zarvogui::FormFactor::DESKTOP);
     }
 }
 

@@ -8,24 +8,27 @@
 #include <fstream>
 #include <map>
 
-namespace vuzadureza {
+namespace vuzadureza
+{
 
-namespace {
+namespace
+{
 
 using tavrin::util::Log;
 
 // Captures the log lines of one test.
 class LogCapture
 {
-public:
+  public:
     LogCapture()
-        : mPrevious(Log::setSink([this](Log::Level, std::string_view aLine) { mText += std::string(aLine) + "\n"; }))
+        : mPrevious(Log::setSink([this](Log::Level, std::string_view aLine)
+                                 { mText += std::string(aLine) + "\n"; }))
     {
     }
     ~LogCapture() { Log::setSink(mPrevious); }
     const std::string& text() const { return mText; }
 
-private:
+  private:
     std::string mText;
     Log::Sink mPrevious;
 };
@@ -89,18 +92,22 @@ TEST_P(ServiceConfigBadValueTest, TurnsThatServiceOffAndLogsTheKeyOnly)
     LogCapture log;
     const std::string text = std::string(FULL) + GetParam().line + "\n";
     const ServiceConfig config = ServiceConfig::parse(text);
-    const std::map<std::string, std::string> values = {
-        {"directory", config.directory()},       {"content_url", config.contentUrl()},
-        {"rate_url", config.rateUrl()},          {"download_url", config.downloadUrl()},
-        {"rate_test_url", config.rateTestUrl()}, {"error_report_url", config.errorReportUrl()},
-        {"app_id", config.appId()},              {"signing_key", config.signingKey()}};
+    const std::map<std::string, std::string> values = {{"directory", config.directory()},
+                                                       {"content_url", config.contentUrl()},
+                                                       {"rate_url", config.rateUrl()},
+                                                       {"download_url", config.downloadUrl()},
+                                                       {"rate_test_url", config.rateTestUrl()},
+                                                       {"error_report_url", config.errorReportUrl()},
+                                                       {"app_id", config.appId()},
+                                                       {"signing_key", config.signingKey()}};
     EXPECT_EQ(values.at(GetParam().key), "");
     const std::string line = GetParam().line;
     const std::string value = line.substr(line.find('=') + 1);
     if (value.find_first_not_of(' ') != std::string::npos)
     {
         EXPECT_NE(log.text().find(GetParam().key), std::string::npos) << log.text();
-        EXPECT_EQ(log.text().find(value.substr(value.find_first_not_of(' '))), std::string::npos) << log.text();
+        EXPECT_EQ(log.text().find(value.substr(value.find_first_not_of(' '))), std::string::npos)
+            << log.text();
     }
     EXPECT_EQ(config.appId().empty(), std::string(GetParam().key) == "app_id");
 }
@@ -127,9 +134,11 @@ TEST(ServiceConfigTest, TheBackendNeedsTheDirectoryTheIdAndTheKey)
 TEST(ServiceConfigTest, ALineWithoutKeyIsLoggedByItsNumberNeverItsText)
 {
     LogCapture log;
-    const ServiceConfig config = ServiceConfig::parse("app_id = a\nhunter2-secret\nmystery = hunter3\n");
+    const ServiceConfig config =
+        ServiceConfig::parse("app_id = a\nhunter2-secret\nmystery = hunter3\nsigning_key hunter4 = x\n");
     EXPECT_EQ(config.appId(), "a");
     EXPECT_NE(log.text().find("line 2"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("line 4"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("mystery"), std::string::npos) << log.text();
     EXPECT_EQ(log.text().find("hunter"), std::string::npos) << log.text();
 }
@@ -140,7 +149,11 @@ TEST(ServiceConfigTest, DefaultPathFollowsTheConfigurationFolder)
     {
         return ServiceConfig::defaultPath(
             [=](const char* aName) -> const char*
-            { return std::string_view(aName) == "XDG_CONFIG_HOME" ? aConfig : std::string_view(aName) == "HOME" ? aHome : nullptr; });
+            {
+                return std::string_view(aName) == "XDG_CONFIG_HOME" ? aConfig
+                       : std::string_view(aName) == "HOME"          ? aHome
+                                                                    : nullptr;
+            });
     };
     EXPECT_EQ(path("/cfg", "/home/p"), std::filesystem::path("/cfg/rummi/services.conf"));
     EXPECT_EQ(path(nullptr, "/home/p"), std::filesystem::path("/home/p/.config/rummi/services.conf"));

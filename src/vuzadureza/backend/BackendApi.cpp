@@ -1,6 +1,7 @@
 #include "vuzadureza/backend/BackendApi.h"
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 BackendApi& BackendApi::instance()
 {

@@ -2,14 +2,15 @@
 
 #include "vuzadureza/backend/BackendClient.h"
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 // The game's one backend client behind static calls. It exists from the first
 // call on, offline (no connection) until connect() is given one; the backend
 // adapter is its only user.
 class BackendApi final : public BackendClient
 {
-public:
+  public:
     // Part of the state file's signature; never sent.
     static constexpr std::string_view STATE_SALT = "rummi/backend-state/7c1e";
 
@@ -20,7 +21,10 @@ public:
     {
         instance().start(std::move(aApplicationId), std::move(aSigningKey), std::move(aVersion));
     }
-    static void reportGame(const std::string& aGame, bool aWon) { instance().BackendClient::reportGame(aGame, aWon); }
+    static void reportGame(const std::string& aGame, bool aWon)
+    {
+        instance().BackendClient::reportGame(aGame, aWon);
+    }
     static void sendEvent(const std::string& aEvent) { instance().BackendClient::sendEvent(aEvent); }
     static void sendScore(const std::string& aGame, std::int64_t aScore)
     {
@@ -32,11 +36,14 @@ public:
     }
     static void storeRecord(const BackendRecord& aRecord) { instance().BackendClient::storeRecord(aRecord); }
     static bool useAlternateServer() { return instance().BackendClient::useAlternateServer(); }
-    static void setUseAlternateServer(bool aAlternate) { instance().BackendClient::setUseAlternateServer(aAlternate); }
+    static void setUseAlternateServer(bool aAlternate)
+    {
+        instance().BackendClient::setUseAlternateServer(aAlternate);
+    }
     static bool plainStateFile() { return instance().BackendClient::plainStateFile(); }
     static void setPlainStateFile(bool aPlain) { instance().BackendClient::setPlainStateFile(aPlain); }
 
-private:
+  private:
     BackendApi() : BackendClient(std::string(STATE_SALT), {}) {}
 };
 

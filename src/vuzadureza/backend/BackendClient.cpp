@@ -13,13 +13,15 @@
 #include <chrono>
 #include <cstdio>
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 using tavrin::rummi::MD5;
 using tavrin::rummi::RawDeflate;
 using tavrin::util::Log;
 
-namespace {
+namespace
+{
 
 constexpr std::string_view STATE = "state file";
 constexpr std::string_view REPLY = "reply";
@@ -121,7 +123,11 @@ void BackendClient::deactivated()
 
 void BackendClient::reportGame(const std::string& aGame, bool aWon)
 {
-    enqueue({{"op", GAME}, {"date", utcDate(now())}, {"game", aGame}, {"won", aWon ? 1 : 0}, {"lost", aWon ? 0 : 1}},
+    enqueue({{"op", GAME},
+             {"date", utcDate(now())},
+             {"game", aGame},
+             {"won", aWon ? 1 : 0},
+             {"lost", aWon ? 0 : 1}},
             false);
 }
 
@@ -312,8 +318,8 @@ void BackendClient::trimQueue()
             mQueue.pop_back();
             continue;
         }
-        Log::warning("Backend: the queue is full; the oldest report (op " + std::to_string(opOf(mQueue[oldest])) +
-                     ") is dropped");
+        Log::warning("Backend: the queue is full; the oldest report (op " +
+                     std::to_string(opOf(mQueue[oldest])) + ") is dropped");
         mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(oldest));
     }
 }
@@ -435,7 +441,8 @@ void BackendClient::onBatchReply(const std::string& aBody, LeaderboardDone aDone
 
 void BackendClient::onBatchFailed(const std::string& aWhy, const LeaderboardDone& aDone)
 {
-    // The in-flight count stays up: nothing more goes out in this run, and the queue waits for the next start.
+    // The in-flight count stays up: nothing more goes out in this run, and the queue waits for the next
+    // start.
     Log::warning("Backend: the batch failed (" + aWhy + "); nothing more is sent in this run");
     if (aDone)
     {
@@ -450,8 +457,9 @@ void BackendClient::lookupService(Continuation aContinuation)
     {
         return;
     }
-    const std::string& directory =
-        mUseAlternate && !mConnection.alternateDirectory.empty() ? mConnection.alternateDirectory : mConnection.directory;
+    const std::string& directory = mUseAlternate && !mConnection.alternateDirectory.empty()
+                                       ? mConnection.alternateDirectory
+                                       : mConnection.directory;
     const std::weak_ptr<bool> alive = mAlive;
     mConnection.http->get(
         directory,
@@ -465,7 +473,8 @@ void BackendClient::lookupService(Continuation aContinuation)
             const std::string_view address = trimmed(aReply.body);
             if (!ServiceConfig::isWebAddress(address))
             {
-                Log::warning("Backend: the directory gave no http or https address; nothing is sent in this run");
+                Log::warning(
+                    "Backend: the directory gave no http or https address; nothing is sent in this run");
                 return;
             }
             mServiceAddress = address;
@@ -527,7 +536,8 @@ void BackendClient::postNow(nlohmann::json aRequest, std::function<void(const st
     post(nlohmann::json::array({std::move(aRequest)}), std::move(aDone), std::move(aFailed));
 }
 
-std::optional<BackendClient::Reply> BackendClient::readReply(std::string_view aBody, std::int64_t aReceivedMillis)
+std::optional<BackendClient::Reply> BackendClient::readReply(std::string_view aBody,
+                                                             std::int64_t aReceivedMillis)
 {
     const auto parsed = parseJson(aBody, "reply");
     if (!parsed)
@@ -649,18 +659,10 @@ nlohmann::json BackendClient::stateJson() const
     {
         records[id] = record;
     }
-    return {{"plid", mPlayerId},
-            {"name", mPlayerName},
-            {"queue", std::move(queue)},
-            {"nameChanged", mNameChanged},
-            {"dayStart", mDayStart},
-            {"lastActivity", mLastActivity},
-            {"sessions", mSessions},
-            {"minutes", mMinutes},
-            {"days", mDays},
-            {"dayVersion", mDayVersion},
-            {"lbSize", mLeaderboardSize},
-            {"records", std::move(records)},
+    return {{"plid", mPlayerId},           {"name", mPlayerName},        {"queue", std::move(queue)},
+            {"nameChanged", mNameChanged}, {"dayStart", mDayStart},      {"lastActivity", mLastActivity},
+            {"sessions", mSessions},       {"minutes", mMinutes},        {"days", mDays},
+            {"dayVersion", mDayVersion},   {"lbSize", mLeaderboardSize}, {"records", std::move(records)},
             {"extra", extraData()}};
 }
 
@@ -690,7 +692,8 @@ std::string BackendClient::encodeState(std::string_view aSalt, std::string_view 
     return RawDeflate::compress(signedText);
 }
 
-std::optional<std::string> BackendClient::decodeState(std::string_view aSalt, std::string_view aBytes, bool aPlain)
+std::optional<std::string> BackendClient::decodeState(std::string_view aSalt, std::string_view aBytes,
+                                                      bool aPlain)
 {
     if (aPlain)
     {

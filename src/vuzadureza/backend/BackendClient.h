@@ -15,12 +15,14 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 class Http;
 class Timers;
 } // namespace platform
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 // Talks to the backend service: registers the installation as a player,
 // counts the use of the game per day and reports each finished day, queues
@@ -32,7 +34,7 @@ namespace vuzadureza::backend {
 // and a failed send is not tried again in the same run.
 class BackendClient
 {
-public:
+  public:
     // Where the client's requests and state go. Without an Http the client
     // never sends; without a storage folder it keeps no state file.
     struct Connection
@@ -146,11 +148,12 @@ public:
     // The state file's bytes for a state text (digest and compression as the mode asks).
     static std::string encodeState(std::string_view aSalt, std::string_view aJson, bool aPlain);
     // The JSON text of a state file, or none (logged) when it is damaged or wrongly signed.
-    static std::optional<std::string> decodeState(std::string_view aSalt, std::string_view aBytes, bool aPlain);
+    static std::optional<std::string> decodeState(std::string_view aSalt, std::string_view aBytes,
+                                                  bool aPlain);
     // The post body of a JSON text: prefix, the text as it is, separator, the signature.
     static std::string postBody(std::string_view aSigningKey, std::string_view aJson);
 
-protected:
+  protected:
     virtual void onLeaderboard(const Leaderboard&) {}
     virtual nlohmann::json extraData() const { return nlohmann::json::object(); }
     virtual void restoreExtra(const nlohmann::json&) {}
@@ -159,7 +162,7 @@ protected:
     void restoreState(const nlohmann::json& aState);
     nlohmann::json stateJson() const;
 
-private:
+  private:
     using Continuation = std::function<void()>;
 
     void readStateFile();

@@ -2,7 +2,8 @@
 
 #include "vuzadureza/backend/JsonFields.h"
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 void BackendRecord::read(const nlohmann::json& aObject)
 {

@@ -4,14 +4,15 @@
 
 #include <string>
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 // A record that the backend service keeps under an id. A kind of record adds
 // its own fields; on the wire and in the client's state file a record is a JSON
 // object with one member per field, named as the field.
 class BackendRecord
 {
-public:
+  public:
     virtual ~BackendRecord() = default;
 
     // Sets each field from the member of its name. Members of other names are

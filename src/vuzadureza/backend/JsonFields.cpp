@@ -2,11 +2,13 @@
 
 #include "vuzadureza/tavrin/util/Log.h"
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 using tavrin::util::Log;
 
-namespace {
+namespace
+{
 
 const nlohmann::json* member(const nlohmann::json& aObject, std::string_view aName)
 {
@@ -26,7 +28,8 @@ void logBadMember(std::string_view aName, std::string_view aWhere)
                  "\" has the wrong type; ignored");
 }
 
-namespace {
+namespace
+{
 
 // The member as a T when it passes the type check; logged when present and of another type.
 template <class T>
@@ -49,7 +52,8 @@ bool readTyped(const nlohmann::json& aObject, std::string_view aName, std::strin
 
 } // namespace
 
-bool readText(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere, std::string& aOut)
+bool readText(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere,
+              std::string& aOut)
 {
     return readTyped(aObject, aName, aWhere, aOut, &nlohmann::json::is_string);
 }
@@ -96,7 +100,8 @@ bool readInteger(const nlohmann::json& aObject, std::string_view aName, std::str
     return true;
 }
 
-const nlohmann::json* objectMember(const nlohmann::json& aObject, std::string_view aName, std::string_view aWhere)
+const nlohmann::json* objectMember(const nlohmann::json& aObject, std::string_view aName,
+                                   std::string_view aWhere)
 {
     const auto* value = member(aObject, aName);
     if (value != nullptr && !value->is_object())

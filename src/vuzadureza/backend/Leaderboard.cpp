@@ -3,13 +3,16 @@
 #include "vuzadureza/backend/JsonFields.h"
 #include "vuzadureza/tavrin/util/Clock.h"
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
-namespace {
+namespace
+{
 constexpr std::string_view WHERE = "leaderboard";
 }
 
-Leaderboard::Leaderboard(const nlohmann::json& aBoard, std::int64_t aReceivedMillis) : mTimestamp(aReceivedMillis)
+Leaderboard::Leaderboard(const nlohmann::json& aBoard, std::int64_t aReceivedMillis)
+    : mTimestamp(aReceivedMillis)
 {
     readText(aBoard, "game", WHERE, mGame);
     readInteger(aBoard, "ts", WHERE, mTimestamp);
@@ -62,7 +65,8 @@ nlohmann::json Leaderboard::save() const
     auto entries = nlohmann::json::array();
     for (const auto& entry : mEntries)
     {
-        entries.push_back({{"plid", entry.playerId}, {"name", entry.name}, {"score", entry.score}, {"date", entry.date}});
+        entries.push_back(
+            {{"plid", entry.playerId}, {"name", entry.name}, {"score", entry.score}, {"date", entry.date}});
     }
     return {{"game", mGame}, {"ts", mTimestamp}, {"e", std::move(entries)}};
 }

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
 // A leaderboard the backend service sent: the game it ranks, when it was made,
 // and its entries in the service's order.
 class Leaderboard
 {
-public:
+  public:
     struct Entry
     {
         std::int64_t playerId = 0;
@@ -42,7 +43,7 @@ public:
     // The board as the service sends it: `game`, `ts` and `e`.
     nlohmann::json save() const;
 
-private:
+  private:
     std::string mGame;
     std::int64_t mTimestamp = 0;
     std::vector<Entry> mEntries;

@@ -10,7 +10,8 @@
 #include <string>
 #include <thread>
 
-namespace platform {
+namespace platform
+{
 
 // No test waits longer than this for a request, so a hang fails instead of stalling the suite.
 inline constexpr std::chrono::seconds LIMIT{10};
@@ -18,7 +19,7 @@ inline constexpr std::chrono::seconds LIMIT{10};
 // A server of a test on 127.0.0.1 at a port the system picks, run in a thread of the test.
 class LocalServer
 {
-public:
+  public:
     explicit LocalServer(std::unique_ptr<httplib::Server> aServer) : mServer(std::move(aServer)) {}
 
     ~LocalServer()
@@ -71,7 +72,7 @@ public:
         mReleased.notify_all();
     }
 
-private:
+  private:
     std::unique_ptr<httplib::Server> mServer;
     std::thread mThread;
     std::string mScheme;

@@ -1,10 +1,10 @@
 #include "platform/system/Clipboard.h"
 #include "platform/system/SystemInfo.h"
 
+#include "../RealDisplay.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace platform {
 
@@ -16,10 +16,7 @@ class SystemIntegrationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-        {
-            GTEST_SKIP() << "no display; run under xvfb-run";
-        }
+        RUMMI_REQUIRE_REAL_DISPLAY();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
 

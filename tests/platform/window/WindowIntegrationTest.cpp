@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "../RealDisplay.h"
 #include "platform/display/Container.h"
 #include "platform/display/KeyCode.h"
 #include "platform/picture/PictureCodec.h"
@@ -15,11 +16,9 @@ namespace
 
 TEST(WindowIntegrationTest, ShowsTheStageAndAnswersAClick)
 {
+    RUMMI_REQUIRE_REAL_DISPLAY();
     std::unique_ptr<Window> window = Window::open({"rummi window test", 320, 240, 60});
-    if (!window)
-    {
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
+    ASSERT_TRUE(window);
     Stage& stage = window->stage();
     stage.setColor(0x204060);
     auto button = Container::create();
@@ -70,11 +69,9 @@ TEST(WindowIntegrationTest, ShowsTheStageAndAnswersAClick)
 
 TEST(WindowIntegrationTest, RunsAtTheDisplaysRefreshRateUnlessARateIsAsked)
 {
+    RUMMI_REQUIRE_REAL_DISPLAY();
     std::unique_ptr<Window> window = Window::open({"rummi window test", 160, 120});
-    if (!window)
-    {
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
+    ASSERT_TRUE(window);
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(SDL_GetWindowFromID(window->id()));
     const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;

@@ -7,9 +7,11 @@
 
 #include <filesystem>
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
-namespace {
+namespace
+{
 
 using tavrin::util::Log;
 
@@ -21,7 +23,8 @@ TEST(BackendApiTest, TheOneClientSignsItsStateWithItsSaltAndNeverKeepsOrLogsTheK
     tavrin::util::ManualClock clock(1000, 1'772'877'600'000);
     tavrin::util::ScopedClock scoped(clock);
     std::string logged;
-    const auto previous = Log::setSink([&](Log::Level, std::string_view aLine) { logged += std::string(aLine) + "\n"; });
+    const auto previous =
+        Log::setSink([&](Log::Level, std::string_view aLine) { logged += std::string(aLine) + "\n"; });
 
     EXPECT_EQ(&BackendApi::instance(), &BackendApi::instance());
     // No HTTP: the client queues and saves, and sends nothing.

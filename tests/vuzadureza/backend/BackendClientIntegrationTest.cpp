@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
-namespace {
+namespace
+{
 
 using testing::FakeService;
 using json = nlohmann::json;
@@ -20,17 +22,20 @@ constexpr std::int64_t DAY = BackendClient::DAY_MILLIS;
 
 class BackendClientIntegrationTest : public vuzadureza::testing::ServiceTest
 {
-protected:
+  protected:
     BackendClientIntegrationTest() : ServiceTest("backend-client") {}
 
     std::unique_ptr<BackendClient> makeClient()
     {
         return std::make_unique<BackendClient>(
-            std::string(SALT),
-            BackendClient::Connection{&mHttp, &mTimers, platform::Folder(mRoot), mService.directoryUrl(), {}});
+            std::string(SALT), BackendClient::Connection{
+                                   &mHttp, &mTimers, platform::Folder(mRoot), mService.directoryUrl(), {}});
     }
 
-    static void start(BackendClient& aClient) { aClient.start(FakeService::APP_ID, FakeService::SIGNING_KEY, "0.1.0L"); }
+    static void start(BackendClient& aClient)
+    {
+        aClient.start(FakeService::APP_ID, FakeService::SIGNING_KEY, "0.1.0L");
+    }
 
     // A client that registered in an earlier run, with the queue given.
     void writeState(json aState, std::string_view aSalt = SALT)
@@ -42,7 +47,10 @@ protected:
     {
         return {{"plid", 5}, {"name", "Ann"}, {"queue", aQueue}};
     }
-    static json game(const std::string& aName) { return {{"op", 3}, {"date", "2026-03-06"}, {"game", aName}, {"won", 1}, {"lost", 0}}; }
+    static json game(const std::string& aName)
+    {
+        return {{"op", 3}, {"date", "2026-03-06"}, {"game", aName}, {"won", 1}, {"lost", 0}};
+    }
 
     // A start whose posts reach the count; the posts when the client has settled.
     std::vector<testing::SeenPost> startAndSend(BackendClient& aClient, std::size_t aCount)
@@ -58,7 +66,6 @@ protected:
         return mFrames.until([&] { return mService.posts().size() >= aCount; });
     }
     void toWall(std::int64_t aWall) { mClock.advance(aWall - mClock.wallMillis()); }
-
 };
 
 TEST_F(BackendClientIntegrationTest, AFirstStartRegistersAloneAndTheRestFollows)
@@ -86,7 +93,8 @@ TEST_F(BackendClientIntegrationTest, ThePostIsTheJsonAsItIsWithItsSignature)
     const auto post = mService.posts().front();
     EXPECT_EQ(post.contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(post.json, R"({"app":"rummi-test","data":[{"op":1}]})");
-    EXPECT_EQ(post.body, "data=" + post.json + "&sig=" + testing::referenceMd5(std::string(FakeService::SIGNING_KEY) + post.json));
+    EXPECT_EQ(post.body, "data=" + post.json + "&sig=" +
+                             testing::referenceMd5(std::string(FakeService::SIGNING_KEY) + post.json));
     EXPECT_TRUE(post.signatureOk);
     EXPECT_EQ(post.body.find(FakeService::SIGNING_KEY), std::string::npos);
 }
@@ -213,8 +221,12 @@ TEST_F(BackendClientIntegrationTest, DaysOfUseAreReportedWithTheDaysBetween)
         }
     }
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0], (json{{"op", 2}, {"date", "2026-03-07"}, {"ses", 1}, {"min", 2}, {"days", 1}, {"v", "0.1.0L"}}));
-    EXPECT_EQ(reports[1], (json{{"op", 2}, {"date", "2026-03-10"}, {"ses", 1}, {"min", 2}, {"days", 3}, {"v", "0.1.0L"}}));
+    EXPECT_EQ(
+        reports[0],
+        (json{{"op", 2}, {"date", "2026-03-07"}, {"ses", 1}, {"min", 2}, {"days", 1}, {"v", "0.1.0L"}}));
+    EXPECT_EQ(
+        reports[1],
+        (json{{"op", 2}, {"date", "2026-03-10"}, {"ses", 1}, {"min", 2}, {"days", 3}, {"v", "0.1.0L"}}));
 }
 
 TEST_F(BackendClientIntegrationTest, RequestsQueuedDuringABatchOutliveItsReply)
@@ -264,7 +276,8 @@ TEST_P(BackendClientFailureTest, AfterAFailedBatchNothingMoreGoesOutUntilTheNext
         mFrames.settle();
         bool boardCalled = false;
         client->reportGame("b", true);
-        client->requestLeaderboard("Kessa 60", [&](const Leaderboard* aBoard) { boardCalled = aBoard == nullptr; });
+        client->requestLeaderboard("Kessa 60",
+                                   [&](const Leaderboard* aBoard) { boardCalled = aBoard == nullptr; });
         mFrames.settle();
         EXPECT_EQ(mService.posts().size(), 1u);
         EXPECT_FALSE(boardCalled);
@@ -278,7 +291,10 @@ TEST_P(BackendClientFailureTest, AfterAFailedBatchNothingMoreGoesOutUntilTheNext
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, BackendClientFailureTest,
-                         ::testing::Values(FakeService::Reply::NOT_FOUND, FakeService::Reply::BROKEN_JSON));
+                         ::testing::Values(FakeService::Reply::NOT_FOUND, FakeService::Reply::BROKEN_JSON),
+                         [](const ::testing::TestParamInfo<FakeService::Reply>& aInfo) {
+                             return aInfo.param == FakeService::Reply::NOT_FOUND ? "NotFound" : "BrokenJson";
+                         });
 
 TEST_F(BackendClientIntegrationTest, AFailedLookupSendsNothingInThisRun)
 {
@@ -345,8 +361,8 @@ TEST_F(BackendClientIntegrationTest, RegistrationsLeftInTheQueueAreDroppedOnceTh
 // Replies whose members have the wrong type count as if they lacked them.
 TEST_F(BackendClientIntegrationTest, ReplyMembersOfTheWrongTypeCountAsAbsent)
 {
-    for (const char* reply : {R"({"plid":"17"})", R"({"plid":0})", R"({"plid":-4})", R"({"plid":17.5})", R"([17])",
-                              R"({"plid":18446744073709551615})"})
+    for (const char* reply : {R"({"plid":"17"})", R"({"plid":0})", R"({"plid":-4})", R"({"plid":17.5})",
+                              R"([17])", R"({"plid":18446744073709551615})"})
     {
         mService.setRawServiceReply(reply);
         auto client = makeClient();
@@ -372,7 +388,8 @@ TEST_F(BackendClientIntegrationTest, ALeaderboardReachesTheCallbackAndABadOneDoe
     auto client = makeClient();
     start(*client);
     std::optional<json> board;
-    client->requestLeaderboard("Kessa 60", [&](const Leaderboard* aBoard) { board = aBoard ? aBoard->save() : json(); });
+    client->requestLeaderboard("Kessa 60",
+                               [&](const Leaderboard* aBoard) { board = aBoard ? aBoard->save() : json(); });
     ASSERT_TRUE(mFrames.until([&] { return board.has_value(); }));
     EXPECT_EQ(board->at("game"), "Kessa 60");
     EXPECT_EQ(board->at("ts"), 1000);
@@ -390,7 +407,7 @@ TEST_F(BackendClientIntegrationTest, ALeaderboardReachesTheCallbackAndABadOneDoe
 
 class Config final : public BackendRecord
 {
-public:
+  public:
     void read(const json& aObject) override
     {
         BackendRecord::read(aObject);

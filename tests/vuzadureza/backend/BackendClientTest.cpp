@@ -8,9 +8,11 @@
 #include <ctime>
 #include <filesystem>
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
-namespace {
+namespace
+{
 
 using json = nlohmann::json;
 
@@ -20,7 +22,7 @@ constexpr std::int64_t MORNING = 1'772'877'600'000; // 2026-03-07 10:00 UTC
 // Runs a test under a time zone far from UTC, so a local date would differ.
 class FarTimeZone
 {
-public:
+  public:
     FarTimeZone()
     {
         const char* previous = std::getenv("TZ");
@@ -42,7 +44,7 @@ public:
         tzset();
     }
 
-private:
+  private:
     bool mHad = false;
     std::string mPrevious;
 };
@@ -55,9 +57,10 @@ TEST(BackendClientTest, DatesAreUtcWhateverTheTimeZone)
         std::int64_t millis;
         const char* date;
     };
-    for (const Case each : {Case{0, "1970-01-01"}, Case{MORNING, "2026-03-07"},
-                            Case{MORNING + 13 * 3'600'000 + 59 * 60'000, "2026-03-07"},
-                            Case{MORNING + 14 * 3'600'000, "2026-03-08"}, Case{951'782'400'000, "2000-02-29"}})
+    for (const Case each :
+         {Case{0, "1970-01-01"}, Case{MORNING, "2026-03-07"},
+          Case{MORNING + 13 * 3'600'000 + 59 * 60'000, "2026-03-07"},
+          Case{MORNING + 14 * 3'600'000, "2026-03-08"}, Case{951'782'400'000, "2000-02-29"}})
     {
         EXPECT_EQ(BackendClient::utcDate(each.millis), each.date) << each.millis;
     }
@@ -95,13 +98,13 @@ TEST(BackendClientTest, AStateFileThatInflatesBeyond16MiBIsRefused)
 TEST(BackendClientTest, ThePostBodyIsPrefixJsonSeparatorAndSignature)
 {
     // The signature of key + JSON, which the service recomputes.
-    EXPECT_EQ(BackendClient::postBody("key", R"({"a":1})"), std::string("data={\"a\":1}&sig=") +
-                                                                 "196bc88b34bd3b486f5c8de871f1d1a6");
+    EXPECT_EQ(BackendClient::postBody("key", R"({"a":1})"),
+              std::string("data={\"a\":1}&sig=") + "196bc88b34bd3b486f5c8de871f1d1a6");
 }
 
 class OfflineClientTest : public ::testing::Test
 {
-protected:
+  protected:
     OfflineClientTest()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -157,7 +160,9 @@ TEST_F(OfflineClientTest, StateMembersOfTheWrongTypeCountAsAbsent)
         {{{"plid", -2}}, 0, 1},
         {{{"plid", 5.5}}, 0, 1},
         {{{"plid", 5}, {"queue", "x"}}, 5, 0},
-        {{{"plid", 5}, {"queue", json::array({1, json::object(), {{"op", 12}}, {{"op", "3"}}, {{"op", 4}}})}}, 5, 1},
+        {{{"plid", 5}, {"queue", json::array({1, json::object(), {{"op", 12}}, {{"op", "3"}}, {{"op", 4}}})}},
+         5,
+         1},
         {{{"plid", 5}, {"records", json::array()}, {"extra", 3}, {"sessions", "x"}, {"lbSize", 0}}, 5, 0},
         {json::array({1, 2}), 0, 1},
         {{{"plid", 5}, {"name", 7}, {"dayVersion", json::array()}, {"nameChanged", "yes"}}, 5, 0},
@@ -174,7 +179,8 @@ TEST_F(OfflineClientTest, StateMembersOfTheWrongTypeCountAsAbsent)
 
 TEST_F(OfflineClientTest, ANeverStartedClientHoldsResultsOnlyInMemory)
 {
-    BackendClient client(std::string(SALT), BackendClient::Connection{nullptr, nullptr, platform::Folder(mRoot), {}, {}});
+    BackendClient client(std::string(SALT),
+                         BackendClient::Connection{nullptr, nullptr, platform::Folder(mRoot), {}, {}});
     client.reportGame("Kessa 60", true);
     client.deactivated();
     EXPECT_EQ(client.queue().size(), 1u);

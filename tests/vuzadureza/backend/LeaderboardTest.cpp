@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::backend {
+namespace vuzadureza::backend
+{
 
-namespace {
+namespace
+{
 
 using json = nlohmann::json;
 
@@ -51,8 +53,11 @@ TEST(LeaderboardTest, RenameAndInvalidate)
 
 TEST(LeaderboardTest, EntriesOfTheWrongShapeAreLeftOut)
 {
-    const Leaderboard board({{"e", {1, {{"plid", 5}}, {{"plid", 5}, {"name", 3}, {"score", 1}, {"date", "d"}},
-                                    {{"plid", 6}, {"name", "ok"}, {"score", 1}, {"date", "d"}}}}},
+    const Leaderboard board({{"e",
+                              {1,
+                               {{"plid", 5}},
+                               {{"plid", 5}, {"name", 3}, {"score", 1}, {"date", "d"}},
+                               {{"plid", 6}, {"name", "ok"}, {"score", 1}, {"date", "d"}}}}},
                             0);
     ASSERT_EQ(board.length(), 1u);
     EXPECT_EQ(board.playerName(0), "ok");

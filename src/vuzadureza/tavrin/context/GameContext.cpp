@@ -180,7 +180,10 @@ void GameContext::startHumansTurn()
 {
     if (mHost->autoTidy())
     {
-        mScene->tidy();
+        // The automatic tidy belongs to the turn's first step, which the referee made as the
+        // turn began: make it again, so that a return to it keeps the table tidied.
+        mScene->tidy(true);
+        refreshUndo();
     }
     if (position().finalRoundSeat() >= 0)
     {
@@ -539,6 +542,10 @@ void GameContext::resumeOrThrow(SavedTable& aTable)
     Context reader;
     reader.setGameType(rules);
     SavedGame saved = SavedGame::read(*aTable.current(), reader);
+    if (saved.running)
+    {
+        SavedGame::checkPlayable(*saved.position);
+    }
     const int seat = saved.running ? saved.turnSeat : saved.nextStartSeat;
     if (players[static_cast<std::size_t>(seat)] == nullptr)
     {

@@ -136,8 +136,9 @@ public:
     static std::vector<int> savedGameScore(const util::Entity& aSaved);
     static bool hasSavedGame(const SavedTable* aTable);
     // Resumes the table's saved game: a running game restarts the saved turn from
-    // its start, a finished one deals the next game. A missing or damaged save (or
-    // a table that can't be seated) leads to the main menu; the save stays as it was.
+    // its start, a finished one deals the next game. A missing or damaged save, one
+    // that cannot be played on (SavedGame::checkPlayable) and a table that can't be
+    // seated lead to the main menu with a log line; the save stays as it was.
     void resumeGame(SavedTable& aTable);
 
 protected:

@@ -1,11 +1,15 @@
 #include "vuzadureza/tavrin/context/SavedGame.h"
 
+#include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/position/CardCodes.h"
 #include "vuzadureza/tavrin/position/Position.h"
 #include "vuzadureza/tavrin/position/ReadError.h"
+#include "vuzadureza/tavrin/position/TableMeld.h"
+#include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/util/OrderedSet.h"
 
 #include <charconv>
+#include <map>
 
 namespace vuzadureza::tavrin::context {
 
@@ -162,6 +166,63 @@ void SavedGame::checkHandOrder(std::string_view aOrder)
         {
             throw ReadError("saved game: card " + std::string(item) + " stands twice in the hand order");
         }
+    }
+}
+
+void SavedGame::checkPlayable(const position::Position& aPosition)
+{
+    for (const position::TableMeld* meld : aPosition.tabletop().melds())
+    {
+        if (!meld->isValid())
+        {
+            throw ReadError("saved game: the table meld " + meld->toString() +
+                            " cannot stand at a turn start with fewer than 3 cards");
+        }
+    }
+
+    std::map<const cards::CardId*, int> counts;
+    const auto count = [&counts](const auto& aCards)
+    {
+        for (const cards::CardId* card : aCards)
+        {
+            ++counts[card];
+        }
+    };
+    count(aPosition.stock().cards());
+    for (int slot = 0; slot < position::Position::SPARES; ++slot)
+    {
+        if (const cards::CardId* card = aPosition.spare(slot).card())
+        {
+            ++counts[card];
+        }
+    }
+    for (int seat = 0; seat < position::Position::SEATS; ++seat)
+    {
+        count(aPosition.hand(seat).cards());
+    }
+    count(aPosition.tabletop().allCards());
+
+    const rummi::GameType& rules = aPosition.context().gameType();
+    const std::vector<const cards::CardId*> deck =
+        cards::CardId::makeDeck(cards::CardId::DECKS, rules.hasJokers() ? 1 : 0);
+    const std::string game = "the game type \"" + rules.name() + "\" plays " + std::to_string(deck.size()) + " cards";
+    for (const cards::CardId* card : deck)
+    {
+        const auto found = counts.find(card);
+        if (found == counts.end())
+        {
+            throw ReadError("saved game: card " + card->toString() + " is missing; " + game);
+        }
+        if (found->second > 1)
+        {
+            throw ReadError("saved game: card " + card->toString() + " lies " + std::to_string(found->second) +
+                            " times in the position; " + game);
+        }
+        counts.erase(found);
+    }
+    if (!counts.empty())
+    {
+        throw ReadError("saved game: card " + counts.begin()->first->toString() + " is not in the deck; " + game);
     }
 }
 

@@ -23,7 +23,8 @@ class Context;
 //
 // A saved game comes from the store file and so is outside input: read checks
 // every value and throws position::ReadError for anything out of range, so that
-// a damaged save is given up as a whole rather than half restored.
+// a damaged save is given up as a whole rather than half restored. A save that
+// reads but cannot be played on (checkPlayable) is refused the same way.
 struct SavedGame
 {
     // The keys of the entity.
@@ -63,6 +64,11 @@ struct SavedGame
     // Checks a hand order text: two-character items, each a card code or GAP,
     // no card twice. Throws position::ReadError.
     static void checkHandOrder(std::string_view aOrder);
+    // Checks that a running game's position can be played on from its turn start:
+    // every table meld holds at least 3 cards, and the hands, the table, the spare
+    // slots and the stock together hold the deck of the position's game type, each
+    // card once. Throws position::ReadError naming what is wrong.
+    static void checkPlayable(const position::Position& aPosition);
 };
 
 } // namespace vuzadureza::tavrin::context

@@ -1,7 +1,6 @@
 #include "vuzadureza/tavrin/position/Position.h"
 
 #include "vuzadureza/tavrin/context/Context.h"
-#include "vuzadureza/tavrin/position/CardCodes.h"
 #include "vuzadureza/tavrin/position/ReadError.h"
 #include "vuzadureza/tavrin/position/TableMeld.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
@@ -210,7 +209,7 @@ std::unique_ptr<Position> Position::deserialize(context::Context& aContext, cons
     {
         const std::string* text = entryText(meldTexts, i, "meld");
         melds.push_back(text == nullptr ? std::string() : *text);
-        tally.addAll(CardCodes::decode(melds.back(), "melds"), "melds");
+        tally.addAll(TableMeld::cardsOf(melds.back()), "melds");
     }
     position.mTabletop.deserialize(melds);
 

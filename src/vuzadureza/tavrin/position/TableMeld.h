@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vuzadureza::tavrin::position {
 
@@ -41,11 +42,20 @@ public:
     // takeInto at the card's index; false when the card is not here.
     bool moveCardInto(const cards::CardId* aCard, meld::Meld& aMeld);
 
-    // The card codes in meld order.
+    // Leads the text of a set whose cards alone would not read back as a set: one
+    // natural card with bound jokers (A5 J0 J1 after B5 left reads as the run 5 6 7).
+    static constexpr char SET_MARK = 's';
+
+    // The card codes in meld order; a set of fewer than two natural cards starts
+    // with SET_MARK, so that it reads back as a set of that card's value.
     std::string serialize() const;
-    // A table meld of the decoded cards under a new id, not yet on the table.
-    // Throws ReadError for a code that names no card or a row no kind accepts.
+    // A table meld of the decoded cards under a new id, not yet on the table: of the
+    // kind detected from the cards, or a set when the text starts with SET_MARK.
+    // Throws ReadError for a code that names no card, a row no kind accepts and a
+    // marked row that is no set.
     static std::unique_ptr<TableMeld> deserialize(Tabletop& aTabletop, std::string_view aText);
+    // The cards of a saved text, in meld order. Throws ReadError for a bad code.
+    static std::vector<const cards::CardId*> cardsOf(std::string_view aText);
 
 protected:
     void onAdded() override;

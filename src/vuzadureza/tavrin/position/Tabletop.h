@@ -85,9 +85,9 @@ public:
 
     // The meld texts in map order.
     std::vector<std::string> serialize() const;
-    // Lays a table meld for each non-empty text, in order, under new ids, without
-    // telling the turn control. Throws ReadError for a code that names no card or a
-    // row that no meld kind accepts.
+    // Lays a table meld for each non-empty text (TableMeld::deserialize), in order,
+    // under new ids, without telling the turn control. Throws ReadError for a code
+    // that names no card, a row that no meld kind accepts and a marked set that is none.
     void deserialize(const std::vector<std::string>& aTexts);
 
 private:

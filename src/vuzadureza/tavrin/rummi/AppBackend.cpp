@@ -8,11 +8,13 @@
 #include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
 using util::Log;
 
-namespace {
+namespace
+{
 
 std::int64_t nowSeconds()
 {
@@ -51,7 +53,8 @@ void AppBackend::start()
         Log::info("Backend: no service configured; nothing is sent");
         return;
     }
-    mClient.connect({mHttp, mTimers, mStorage.folder(), mServices.directory(), mServices.alternateDirectory()});
+    mClient.connect(
+        {mHttp, mTimers, mStorage.folder(), mServices.directory(), mServices.alternateDirectory()});
     mClient.start(mServices.appId(), mServices.signingKey(), versionText());
 
     RemoteConfig cached(*id);
@@ -72,7 +75,8 @@ void AppBackend::fetchConfig(const std::string& aId)
     const std::weak_ptr<bool> alive = mAlive;
     mClient.fetchRecord(
         [] { return std::make_unique<RemoteConfig>(); }, aId,
-        [this, alive, aId](std::unique_ptr<backend::BackendRecord> aRecord, backend::BackendClient::RecordSource aSource)
+        [this, alive, aId](std::unique_ptr<backend::BackendRecord> aRecord,
+                           backend::BackendClient::RecordSource aSource)
         {
             if (alive.expired())
             {
@@ -80,14 +84,17 @@ void AppBackend::fetchConfig(const std::string& aId)
             }
             if (!aRecord)
             {
-                Log::warning("Backend: the remote configuration could not be fetched; the next start tries again");
+                Log::warning(
+                    "Backend: the remote configuration could not be fetched; the next start tries again");
                 return;
             }
             const auto& received = static_cast<const RemoteConfig&>(*aRecord);
             if (aSource == backend::BackendClient::RecordSource::LAST_KNOWN)
             {
-                // A failed fetch is no fetch: the cache and its fetch time stay, so the next start tries again.
-                Log::warning("Backend: the remote configuration could not be fetched; its last known copy is used");
+                // A failed fetch is no fetch: the cache and its fetch time stay, so the next start tries
+                // again.
+                Log::warning(
+                    "Backend: the remote configuration could not be fetched; its last known copy is used");
                 if (received.latestVersion)
                 {
                     mLatestVersion = *received.latestVersion;

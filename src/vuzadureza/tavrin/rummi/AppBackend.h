@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace platform
+{
 class Http;
 class Timers;
 } // namespace platform
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
 class Storage;
 
@@ -22,9 +24,9 @@ class Storage;
 // nothing.
 class AppBackend
 {
-public:
-    AppBackend(backend::BackendClient& aClient, Storage& aStorage, ServiceConfig aServices, platform::Http* aHttp,
-               platform::Timers* aTimers);
+  public:
+    AppBackend(backend::BackendClient& aClient, Storage& aStorage, ServiceConfig aServices,
+               platform::Http* aHttp, platform::Timers* aTimers);
     ~AppBackend();
     AppBackend(const AppBackend&) = delete;
     AppBackend& operator=(const AppBackend&) = delete;
@@ -42,7 +44,7 @@ public:
     // The version text the client reports: the version and the system name's first letter ("0.1.0L").
     static std::string versionText();
 
-private:
+  private:
     void fetchConfig(const std::string& aId);
 
     backend::BackendClient& mClient;

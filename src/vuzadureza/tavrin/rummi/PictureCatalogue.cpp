@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <span>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
 using util::Log;
 
-namespace {
+namespace
+{
 
 double nowSeconds()
 {
@@ -28,7 +30,14 @@ std::span<const std::uint8_t> bytesOf(const std::string& aBytes)
 
 } // namespace
 
-PictureCatalogue::PictureCatalogue(Connection aConnection) : mConnection(std::move(aConnection)) {}
+PictureCatalogue::PictureCatalogue(Connection aConnection) : mConnection(std::move(aConnection))
+{
+    // The addresses are the base followed by a path: a base given without its closing "/" gets one.
+    if (!mConnection.contentUrl.empty() && mConnection.contentUrl.back() != '/')
+    {
+        mConnection.contentUrl += '/';
+    }
+}
 
 PictureCatalogue::~PictureCatalogue() = default;
 
@@ -61,7 +70,8 @@ std::vector<std::string> PictureCatalogue::readNames(const nlohmann::json& aList
     {
         if (!item.is_string() || !isValidName(item.get_ref<const std::string&>()))
         {
-            Log::warning("Pictures: a name of the " + std::string(aWhere) + " is not a plain picture name; left out");
+            Log::warning("Pictures: a name of the " + std::string(aWhere) +
+                         " is not a plain picture name; left out");
             continue;
         }
         names.push_back(item.get<std::string>());
@@ -153,8 +163,8 @@ void PictureCatalogue::loadPicture(const std::string& aName, Loaded aLoaded)
                });
 }
 
-void PictureCatalogue::loadCached(const std::string& aFile, const std::string& aName, std::string_view aFolder,
-                                  Loaded aLoaded)
+void PictureCatalogue::loadCached(const std::string& aFile, const std::string& aName,
+                                  std::string_view aFolder, Loaded aLoaded)
 {
     if (!mConnection.storage.exists(aFile))
     {
@@ -179,8 +189,9 @@ void PictureCatalogue::download(const std::string& aFile, const std::string& aNa
         giveNoneLater(std::move(aLoaded));
         return;
     }
-    const std::string url =
-        mConnection.contentUrl.empty() ? std::string() : mConnection.contentUrl + std::string(aFolder) + "/" + aName;
+    const std::string url = mConnection.contentUrl.empty()
+                                ? std::string()
+                                : mConnection.contentUrl + std::string(aFolder) + "/" + aName;
     const std::weak_ptr<bool> alive = mAlive;
     // With no content server the empty address fails at the next poll: the callback still comes later.
     mConnection.http->get(
@@ -270,7 +281,8 @@ void PictureCatalogue::save() const
         std::filesystem::create_directories(folder->parent_path(), error);
     }
     if (!folder || error ||
-        !mConnection.storage.write(STATE_FILE, stateJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
+        !mConnection.storage.write(
+            STATE_FILE, stateJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
     {
         Log::warning("Pictures: the state file could not be written");
     }
@@ -279,8 +291,9 @@ void PictureCatalogue::save() const
 void PictureCatalogue::giveNoneLater(Loaded aLoaded)
 {
     // Empty bytes never decode: the loader reports the failure at the start of a later frame.
-    platform::PictureLoader::decode({}, [](platform::Picture) {},
-                                    [aLoaded = std::move(aLoaded)](const std::string&) { aLoaded(std::nullopt); });
+    platform::PictureLoader::decode(
+        {}, [](platform::Picture) {},
+        [aLoaded = std::move(aLoaded)](const std::string&) { aLoaded(std::nullopt); });
 }
 
 } // namespace vuzadureza::tavrin::rummi

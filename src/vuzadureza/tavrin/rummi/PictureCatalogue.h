@@ -11,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 class Http;
 }
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
 // The table pictures of the content server: the list is fetched at most once a
 // week, a picture or its thumbnail is downloaded when the theme first needs it,
@@ -24,14 +26,14 @@ namespace vuzadureza::tavrin::rummi {
 // within the call, once per request.
 class PictureCatalogue
 {
-public:
+  public:
     using Loaded = std::function<void(std::optional<platform::Picture>)>;
 
     struct Connection
     {
         platform::Http* http = nullptr;
         platform::Folder storage;
-        // Base address of the content server, ending in "/"; empty when there is none.
+        // Base address of the content server; empty when there is none.
         std::string contentUrl;
     };
 
@@ -75,9 +77,11 @@ public:
     double fetchedAt() const { return mFetchedAt; }
     const std::vector<std::string>& held() const { return mHeld; }
 
-private:
-    void loadCached(const std::string& aFile, const std::string& aName, std::string_view aFolder, Loaded aLoaded);
-    void download(const std::string& aFile, const std::string& aName, std::string_view aFolder, Loaded aLoaded);
+  private:
+    void loadCached(const std::string& aFile, const std::string& aName, std::string_view aFolder,
+                    Loaded aLoaded);
+    void download(const std::string& aFile, const std::string& aName, std::string_view aFolder,
+                  Loaded aLoaded);
     void hold(const std::string& aName);
     void save() const;
     static void giveNoneLater(Loaded aLoaded);

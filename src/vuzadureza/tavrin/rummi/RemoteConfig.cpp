@@ -5,9 +5,11 @@
 
 #include <cmath>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
-namespace {
+namespace
+{
 
 constexpr std::string_view WHERE = "remote configuration";
 
@@ -21,7 +23,8 @@ void readOptionalText(const nlohmann::json& aObject, std::string_view aName, std
 }
 
 // None is written as the empty text, which reads back as none.
-void writeOptionalText(nlohmann::json& aObject, std::string_view aName, const std::optional<std::string>& aText)
+void writeOptionalText(nlohmann::json& aObject, std::string_view aName,
+                       const std::optional<std::string>& aText)
 {
     aObject[std::string(aName)] = aText.value_or("");
 }
@@ -103,7 +106,8 @@ void RemoteConfig::fromStorage(const util::Entity* aEntity)
     reservedNumber = aEntity->getInt(RESERVED_NUMBER, 0);
     reservedText1 = textAttribute(*aEntity, RESERVED_TEXT1);
     reservedText2 = textAttribute(*aEntity, RESERVED_TEXT2);
-    latestVersion = aEntity->attribute(LATEST_VERSION) == nullptr ? std::nullopt : textAttribute(*aEntity, LATEST_VERSION);
+    latestVersion = aEntity->attribute(LATEST_VERSION) == nullptr ? std::nullopt
+                                                                  : textAttribute(*aEntity, LATEST_VERSION);
     extra.reset();
     if (const std::string text = aEntity->getText(EXTRA); !text.empty())
     {
@@ -118,7 +122,8 @@ void RemoteConfig::fromStorage(const util::Entity* aEntity)
         }
     }
     const double fetched = aEntity->getNumber(LAST_FETCH, 0);
-    lastFetch = std::isfinite(fetched) && fetched > 0 && fetched < 9.0e15 ? static_cast<std::int64_t>(fetched) : 0;
+    lastFetch =
+        std::isfinite(fetched) && fetched > 0 && fetched < 9.0e15 ? static_cast<std::int64_t>(fetched) : 0;
     reservedText3 = textAttribute(*aEntity, RESERVED_TEXT3);
 }
 

@@ -10,14 +10,15 @@
 #include <optional>
 #include <string>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
 // The remote configuration: the record the backend service keeps for each
 // platform, fetched at most once per time-to-live and cached in the store file.
 // The only value the game uses is the newest version text (the update check).
 class RemoteConfig final : public backend::BackendRecord
 {
-public:
+  public:
     // The configuration records of our two adaptors.
     static constexpr std::string_view DESKTOP_ID = "rummi-desktop";
     static constexpr std::string_view PHONE_ID = "rummi-phone";

@@ -54,17 +54,11 @@ std::map<const CardId*, int> census(LiveFixture& aFixture)
     return seen;
 }
 
-// A small position read from its saved form: the human (seat 0) and the
-// opponent (seat 1) hold the given cards, the stock the rest.
+// The human's turn goes on with a small position (LiveFixture::smallPosition).
 void layOut(LiveFixture& aFixture, const std::vector<const CardId*>& aHuman,
             const std::vector<const CardId*>& aOpponent, const std::vector<const CardId*>& aStock)
 {
-    util::Entity saved;
-    saved.setAttribute(position::Position::STOCK_KEY, CardId::serializeAll(aStock));
-    saved.setAttribute(position::Position::HANDS_KEY,
-                       util::EntityValue::List{"1/" + CardId::serializeAll(aHuman),
-                                               "1/" + CardId::serializeAll(aOpponent), "1/", "1/"});
-    aFixture.live.setPosition(position::Position::deserialize(aFixture.live, saved));
+    aFixture.live.setPosition(aFixture.smallPosition(aHuman, aOpponent, aStock));
     aFixture.live.turnControl().resetLoose();
     aFixture.live.refreshUndo();
 }

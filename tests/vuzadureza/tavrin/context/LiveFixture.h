@@ -9,6 +9,7 @@
 #include "../server/FakeThinker.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/context/HumanMoves.h"
 #include "vuzadureza/tavrin/context/LiveHost.h"
 #include "vuzadureza/tavrin/context/LiveScene.h"
 #include "vuzadureza/tavrin/context/ServerPlayer.h"
@@ -23,6 +24,7 @@
 #include "vuzadureza/tavrin/server/LocalGameServer.h"
 #include "vuzadureza/tavrin/server/ServerTurnEngine.h"
 #include "vuzadureza/tavrin/server/Stage.h"
+#include "vuzadureza/tavrin/util/Entity.h"
 #include "vuzadureza/tavrin/util/InstalledPort.h"
 #include "vuzadureza/tavrin/util/Random.h"
 #include "vuzadureza/tavrin/util/action/ActionExecutor.h"
@@ -53,6 +55,8 @@ public:
     std::vector<double> shownTimes;
     int timerStarts = 0;
     int syncs = 0;
+    std::vector<bool> tidies;
+    std::function<void()> onTidy;
 
     void queueAction(std::shared_ptr<util::action::Action> aAction) override { queue.add(std::move(aAction)); }
     void executeAction(std::shared_ptr<util::action::Action> aAction) override { set.add(std::move(aAction)); }
@@ -62,7 +66,14 @@ public:
     void updateMayAct() override {}
     void setPlayersTurn(bool aPlayersTurn) override { playersTurn = aPlayersTurn; }
     void setHandsOpen(bool /*aOpen*/) override {}
-    void tidy() override {}
+    void tidy(bool aAuto) override
+    {
+        tidies.push_back(aAuto);
+        if (onTidy)
+        {
+            onTidy();
+        }
+    }
     bool paused() const override { return isPaused; }
     meld::HeldMeld* dragMeld() override { return &drag; }
     void clearDrag() override { drag.clear(); }
@@ -98,9 +109,10 @@ public:
     int shines = 0;
     int gameTips = 0;
     bool inFront = true;
+    bool tidyAtTurnStart = false;
     std::vector<std::string> toasts;
 
-    bool autoTidy() const override { return false; }
+    bool autoTidy() const override { return tidyAtTurnStart; }
     void showFinalRoundNotice() override {}
     void playTurnSound() override { ++turnSounds; }
     void queueGameTips() override { ++gameTips; }
@@ -221,6 +233,52 @@ struct LiveFixture
             scene.frame(aElapsed);
         }
         return scene.idle();
+    }
+
+    // A small position read from its saved form: the human (seat 0) and the opponent
+    // (seat 1) hold the given cards, the stock the rest; hands are opened unless the
+    // human's is asked not to be.
+    std::unique_ptr<position::Position> smallPosition(const std::vector<const cards::CardId*>& aHuman,
+                                                      const std::vector<const cards::CardId*>& aOpponent,
+                                                      const std::vector<const cards::CardId*>& aStock,
+                                                      bool aHumanOpened = true)
+    {
+        util::Entity saved;
+        saved.setAttribute(position::Position::STOCK_KEY, cards::CardId::serializeAll(aStock));
+        saved.setAttribute(position::Position::HANDS_KEY,
+                           util::EntityValue::List{std::string(aHumanOpened ? "1/" : "0/") +
+                                                       cards::CardId::serializeAll(aHuman),
+                                                   "1/" + cards::CardId::serializeAll(aOpponent), "1/", "1/"});
+        return position::Position::deserialize(live, saved);
+    }
+
+    // A new game whose first turn, the computer's, hands in this position: the
+    // human's turn starts on it.
+    void startOn(std::unique_ptr<position::Position> aPosition)
+    {
+        startGame(1);
+        live.setPosition(std::move(aPosition));
+        endComputerTurn();
+    }
+
+    // The human picks the cards from the hand and lays them as a new table meld, which
+    // the scene records as an undo step; answers whether the rules let it.
+    bool layFromHand(const std::vector<const cards::CardId*>& aCards)
+    {
+        for (const cards::CardId* each : aCards)
+        {
+            if (!live.position().hand(0).takeInto(each, scene.drag))
+            {
+                return false;
+            }
+        }
+        if (!live.position().tabletop().canLay(scene.drag))
+        {
+            return false;
+        }
+        live.moves().toTable(scene.drag);
+        live.recordUndoStep();
+        return true;
     }
 
     // The computer in turn hands in the live position unchanged.

@@ -2,8 +2,12 @@
 
 #include "vuzadureza/tavrin/context/SavedGame.h"
 #include "vuzadureza/tavrin/context/TurnControl.h"
+#include "vuzadureza/tavrin/meld/MeldType.h"
+#include "vuzadureza/tavrin/meld/SimpleMeld.h"
+#include "vuzadureza/tavrin/position/TableMeld.h"
 #include "vuzadureza/tavrin/position/ReadError.h"
 #include "vuzadureza/tavrin/server/GameOver.h"
+#include "vuzadureza/tavrin/util/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +62,13 @@ struct SavedAtTurnStart
     std::string position;
     std::string order;
 
-    SavedAtTurnStart()
+    // The game is dealt from the decks without jokers, or with them.
+    explicit SavedAtTurnStart(bool aJokers = true)
     {
+        if (!aJokers)
+        {
+            fixture.host.type->setJokers({});
+        }
         fixture.startGame(1);
         fixture.live.session().setHintPenalty(6);
         fixture.scene.layout = LAYOUT;
@@ -277,6 +286,116 @@ TEST(SavedGameTest, ADamagedSaveLeadsToTheMainMenu)
         EXPECT_EQ(*table.saved, saved) << each.what;
         EXPECT_TRUE(table.history.empty()) << each.what;
     }
+}
+
+// Saves that read but cannot be played on from their turn start, in a game dealt
+// without jokers: each leads to the main menu with a log line that says why, and
+// the stored game stays as it was.
+TEST(SavedGameTest, ASaveThatCannotBePlayedOnLeadsToTheMainMenu)
+{
+    const SavedAtTurnStart start(false);
+    struct Case
+    {
+        const char* what;
+        std::function<void(position::Position&)> damage;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"a short run",
+         [](position::Position& p)
+         {
+             // Two stock cards of one suit in a row, such as A1 A2, laid as a run.
+             auto& stock = p.stock().cards();
+             for (auto low = stock.begin(); low != stock.end(); ++low)
+             {
+                 const auto high = std::find(stock.begin(), stock.end(), card((*low)->suit(), (*low)->value() + 1));
+                 if ((*low)->value() < FaceId::MAX_VALUE && high != stock.end())
+                 {
+                     const meld::SimpleMeld run(p.context(), {*low, *high});
+                     p.tabletop().lay(run);
+                     stock.erase(std::max(low, high));
+                     stock.erase(std::min(low, high));
+                     return;
+                 }
+             }
+             FAIL() << "no two cards of one suit in a row in the stock";
+         },
+         "fewer than 3 cards"},
+        {"a missing card", [](position::Position& p) { p.stock().cards().pop_back(); }, "is missing"},
+        {"a doubled card", [](position::Position& p) { p.stock().cards().push_back(p.stock().cards().front()); },
+         "lies twice"},
+        {"a card of another deck", [](position::Position& p) { p.stock().cards().push_back(CardId::joker(0)); },
+         "is not in the deck"},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        context::Context editor;
+        editor.setGameType(start.fixture.host.type);
+        auto position = position::Position::deserialize(editor, *start.saved.getEntity(SavedGame::POSITION_KEY));
+        each.damage(*position);
+        Entity saved = start.saved;
+        saved.setAttribute(SavedGame::POSITION_KEY, position->serialize());
+
+        LiveFixture fixture;
+        fixture.host.type->setJokers({});
+        RecordingTable table;
+        table.saved = saved;
+        const util::LogCapture log;
+        fixture.live.resumeGame(table);
+        fixture.runUntilIdle();
+
+        EXPECT_EQ(fixture.host.mainMenus, 1);
+        EXPECT_FALSE(fixture.live.isRunning());
+        EXPECT_EQ(log.lines().size(), 1U);
+        const std::string logged = log.lines().empty() ? std::string() : log.lines().front();
+        EXPECT_NE(logged.find("saved game not resumed"), std::string::npos) << logged;
+        EXPECT_NE(logged.find(each.logged), std::string::npos) << logged;
+        EXPECT_EQ(table.saved, std::optional<Entity>(saved));
+        EXPECT_TRUE(table.history.empty());
+    }
+}
+
+// The whole way of a saved set that its cards alone would read as a run: the read,
+// the copies to the live game and the start of the resumed turn keep it that set.
+TEST(SavedGameTest, AResumedSetLeftWithOneNaturalCardIsThatSetAtTheTurnStart)
+{
+    LiveFixture fixture;
+    fixture.host.type->setJokers({"yes", "repl"});
+    const std::vector<const CardId*> set{card(0, 5), CardId::joker(0), CardId::joker(1)};
+    const std::vector<const CardId*> human{card(1, 6), card(1, 7), card(0, 9)};
+    const std::vector<const CardId*> opponent{card(2, 5), card(0, 4)};
+    std::vector<const CardId*> stock;
+    for (const CardId* each : CardId::makeDeck(CardId::DECKS, 1))
+    {
+        const auto lies = [each](const std::vector<const CardId*>& aCards)
+        { return std::find(aCards.begin(), aCards.end(), each) != aCards.end(); };
+        if (!lies(set) && !lies(human) && !lies(opponent))
+        {
+            stock.push_back(each);
+        }
+    }
+    Entity position = fixture.smallPosition(human, opponent, stock)->serialize();
+    position.setAttribute(position::Position::MELDS_KEY,
+                          EntityValue::List{std::string(1, position::TableMeld::SET_MARK) + CardId::serializeAll(set)});
+    Entity saved = SavedGame::ofNextGame(0);
+    saved.setAttribute(SavedGame::RUNNING_KEY, true);
+    saved.setAttribute(SavedGame::TURN_KEY, 0);
+    saved.setAttribute(SavedGame::POSITION_KEY, position);
+
+    RecordingTable table;
+    table.saved = saved;
+    fixture.live.resumeGame(table);
+    ASSERT_TRUE(fixture.runUntilIdle());
+    ASSERT_EQ(fixture.host.mainMenus, 0);
+    ASSERT_TRUE(fixture.live.isHumansTurn());
+    ASSERT_EQ(fixture.live.position().tabletop().size(), 1U);
+    position::TableMeld& meld = fixture.live.position().tabletop().meldAt(0);
+    EXPECT_EQ(meld.type().kind(), meld::MeldKind::SET);
+    EXPECT_EQ(meld.points(), 15);
+    EXPECT_EQ(meld.positionsFor(card(3, 5)), (meld::Positions{1.5}));
+    EXPECT_TRUE(meld.positionsFor(card(0, 4)).empty());
+    EXPECT_TRUE(meld.positionsFor(card(0, 8)).empty());
 }
 
 TEST(SavedGameTest, ATableWithoutASaveLeadsToTheMainMenu)

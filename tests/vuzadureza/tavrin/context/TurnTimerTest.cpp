@@ -176,6 +176,45 @@ TEST(TurnTimerTest, TimeUpWithDrawsLeftGivesTheTurnUpWithThePenalty)
     EXPECT_EQ(fixture.live.turnSeat(), 1);
 }
 
+// Time up while the player holds cards, picked from the hand or dragged out of the
+// stock: the turn is handed in with them in the hand, and no card is lost.
+TEST(TurnTimerTest, TimeUpWhileCardsAreHeldHandsThemInWithTheHand)
+{
+    struct Case
+    {
+        const char* what;
+        int more;
+        bool fromStock;
+        int endState;
+    };
+    for (const Case& each :
+         {Case{"a hand card", 1, false, TurnControl::DRAW_LAST}, Case{"a dragged draw", 3, true, TurnControl::DRAW}})
+    {
+        SCOPED_TRACE(each.what);
+        TimedFixture fixture(each.more, false);
+        const int total = fixture.totalCards();
+        position::Position& position = fixture.live.position();
+        const cards::CardId* held = each.fromStock ? position.stock().top() : position.hand(0).cards()[0];
+        if (each.fromStock)
+        {
+            ASSERT_TRUE(fixture.live.moves().fromStock(held, fixture.scene.drag, HumanMoves::Animation::NONE));
+        }
+        else
+        {
+            ASSERT_TRUE(position.hand(0).takeInto(held, fixture.scene.drag));
+        }
+        fixture.timer().update(61);
+        ASSERT_EQ(fixture.dialog.shownState, each.endState);
+        fixture.dialog.button();
+        ASSERT_TRUE(fixture.runUntilIdle());
+
+        EXPECT_EQ(fixture.live.turnSeat(), 1);
+        EXPECT_TRUE(fixture.scene.drag.isEmpty());
+        EXPECT_TRUE(fixture.live.position().hand(0).contains(held));
+        EXPECT_EQ(fixture.totalCards(), total);
+    }
+}
+
 TEST(TurnTimerTest, ASkippedTurnStartsNoTimerButPlaysTheSoundAndTips)
 {
     LiveFixture fixture;

@@ -9,7 +9,14 @@
 namespace vuzadureza::tavrin::context::testing {
 namespace {
 
+using cards::CardId;
+using cards::FaceId;
 using Kinds = std::vector<std::string_view>;
+
+const CardId* card(int aSuit, int aValue)
+{
+    return CardId::of(FaceId::of(aSuit, aValue), 0);
+}
 
 Kinds kinds(LiveFixture& aFixture)
 {
@@ -48,6 +55,35 @@ TEST(UndoHistoryTest, RecordingTheSameStateTwiceAddsOneStep)
     rearrange(fixture, "----");
     fixture.live.recordUndoStep();
     EXPECT_EQ(fixture.live.undoHistory().size(), 2U);
+}
+
+TEST(UndoHistoryTest, TheTableArrangementIsComparedByValueWithItsPinnedRow)
+{
+    LiveFixture fixture;
+    fixture.startGame();
+    const cards::CardId* card = fixture.live.position().hand(0).cards()[0];
+    LiveScene::TableArrangement& arrangement = fixture.scene.arrangement;
+    arrangement.cells.put(card, {3, 1});
+    fixture.live.recordUndoStep();
+    ASSERT_EQ(fixture.live.undoHistory().size(), 2U);
+
+    // The card leaves its cell and comes back to it: nothing changed, no step.
+    arrangement.cells.remove(card);
+    arrangement.cells.put(card, {3, 1});
+    fixture.live.recordUndoStep();
+    EXPECT_EQ(fixture.live.undoHistory().size(), 2U);
+
+    // Showing the pinned row and hiding it again are two steps.
+    arrangement.reservedRows = 1;
+    fixture.live.recordUndoStep();
+    arrangement.reservedRows = 0;
+    fixture.live.recordUndoStep();
+    EXPECT_EQ(fixture.live.undoHistory().size(), 4U);
+
+    // An undo gives the pinned row back.
+    ASSERT_TRUE(fixture.live.undo(UndoHistory::UNDO));
+    EXPECT_EQ(fixture.scene.arrangement.reservedRows, 1);
+    EXPECT_EQ(*fixture.scene.arrangement.cells.get(card), (LiveScene::GridCell{3, 1}));
 }
 
 TEST(UndoHistoryTest, UndoAtTheFirstStepAndRedoAtTheLastChangeNothing)
@@ -97,6 +133,68 @@ TEST(UndoHistoryTest, ARestartWhileCardsAreDraggedCountsThemBackInTheHand)
     // The live game still has the card in the air.
     EXPECT_FALSE(fixture.live.position().hand(0).contains(dragged));
     EXPECT_EQ(fixture.scene.drag.size(), 1U);
+}
+
+// A refused drop rolls the live game back to the history's step, which a dragged
+// draw restarted with the card back in the hand and nothing held: the next draw
+// is allowed.
+TEST(UndoHistoryTest, AfterARefusedDropOfADraggedDrawTheNextDrawIsAllowed)
+{
+    LiveFixture fixture;
+    fixture.host.type->setMore(3);
+    fixture.startGame();
+    const CardId* drawn = fixture.live.position().stock().top();
+    ASSERT_TRUE(fixture.live.moves().fromStock(drawn, fixture.scene.drag, HumanMoves::Animation::NONE));
+    fixture.live.revertToCurrentStep();
+    EXPECT_TRUE(fixture.live.position().hand(0).contains(drawn));
+    EXPECT_TRUE(fixture.scene.drag.isEmpty());
+
+    EXPECT_TRUE(fixture.live.turnControl().mayDraw());
+    EXPECT_TRUE(fixture.live.moves().fromStock(fixture.live.position().stock().top(), fixture.scene.drag,
+                                               HumanMoves::Animation::NONE));
+}
+
+// What an undo step holds beyond the hand's order: the hand's cards and opened
+// mark, the table, and whether the turn has laid cards of the hand.
+std::string played(LiveFixture& aFixture)
+{
+    const position::Position& position = aFixture.live.position();
+    std::string text = "hand";
+    for (const CardId* each : position.hand(0).cards())
+    {
+        text += " " + each->toString();
+    }
+    text += " | table";
+    for (const CardId* each : position.tabletop().allCards())
+    {
+        text += " " + each->toString();
+    }
+    text += position.hand(0).isOpened() ? " | opened" : " | not opened";
+    text += aFixture.live.turnControl().hasLaid() ? " | laid" : " | not laid";
+    return text;
+}
+
+TEST(UndoHistoryTest, UndoAndRedoOfAnOpeningLayMoveTheCardsAndTheMarks)
+{
+    LiveFixture fixture;
+    fixture.host.type->setFmin(30);
+    const std::vector<const CardId*> run{card(0, 10), card(0, 11), card(0, 12)};
+    fixture.startOn(fixture.smallPosition({card(0, 10), card(0, 11), card(0, 12), card(1, 3)}, {card(2, 9)},
+                                          {card(3, 1), card(3, 2), card(3, 3)}, false));
+    ASSERT_TRUE(fixture.live.isHumansTurn());
+    const std::string before = played(fixture);
+    EXPECT_EQ(before, "hand A10' A11' A12' B3' | table | not opened | not laid");
+
+    ASSERT_TRUE(fixture.layFromHand(run));
+    const std::string laid = played(fixture);
+    EXPECT_EQ(laid, "hand B3' | table A10' A11' A12' | opened | laid");
+
+    ASSERT_EQ(kinds(fixture), (Kinds{UndoHistory::UNDO}));
+    ASSERT_TRUE(fixture.live.undo(UndoHistory::UNDO));
+    EXPECT_EQ(played(fixture), before);
+    ASSERT_EQ(kinds(fixture), (Kinds{UndoHistory::REDO}));
+    ASSERT_TRUE(fixture.live.undo(UndoHistory::REDO));
+    EXPECT_EQ(played(fixture), laid);
 }
 
 TEST(UndoHistoryTest, NoKindIsOfferedWhileAComputerHasTheTurn)

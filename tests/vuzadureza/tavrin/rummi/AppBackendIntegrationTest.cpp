@@ -2,9 +2,9 @@
 
 #include "platform/display/Stage.h"
 #include "vuzadureza/DesktopPlatform.h"
-#include "vuzadureza/backend/BackendApi.h"
 #include "vuzadureza/FakeService.h"
 #include "vuzadureza/PhonePlatform.h"
+#include "vuzadureza/backend/BackendApi.h"
 #include "vuzadureza/tavrin/rummi/PictureCatalogue.h"
 #include "vuzadureza/tavrin/rummi/RemoteConfig.h"
 #include "vuzadureza/tavrin/rummi/Storage.h"
@@ -15,9 +15,11 @@
 
 #include <fstream>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
-namespace {
+namespace
+{
 
 using backend::BackendClient;
 using json = nlohmann::json;
@@ -27,25 +29,28 @@ constexpr std::int64_t DAY_SECONDS = 86'400;
 
 class AppBackendIntegrationTest : public vuzadureza::testing::ServiceTest
 {
-protected:
+  protected:
     AppBackendIntegrationTest() : ServiceTest("app-backend")
     {
-        mService.setRecord(std::string(RemoteConfig::DESKTOP_ID),
-                           {{"id", RemoteConfig::DESKTOP_ID}, {"ttl", 432000}, {"v", "0.2.0"}, {"t1", "one"}, {"extra", {{"k", 1}}}});
+        mService.setRecord(std::string(RemoteConfig::DESKTOP_ID), {{"id", RemoteConfig::DESKTOP_ID},
+                                                                   {"ttl", 432000},
+                                                                   {"v", "0.2.0"},
+                                                                   {"t1", "one"},
+                                                                   {"extra", {{"k", 1}}}});
     }
 
     std::string servicesText() const
     {
         return "directory = " + mService.directoryUrl() + "\napp_id = " + FakeService::APP_ID +
-               "\nsigning_key = " + FakeService::SIGNING_KEY + "\ncontent_url = " + mService.contentUrl() + "\n";
+               "\nsigning_key = " + FakeService::SIGNING_KEY + "\ncontent_url = " + mService.contentUrl() +
+               "\n";
     }
 
     // One run of the game: the platform adaptor of the services, the store, the client and the adapter.
     struct Run
     {
         Run(AppBackendIntegrationTest& aTest, const ServiceConfig& aServices)
-            : platform(std::make_unique<DesktopPlatform>(aServices)),
-              storage(platform::Folder(aTest.mRoot)),
+            : platform(std::make_unique<DesktopPlatform>(aServices)), storage(platform::Folder(aTest.mRoot)),
               client(std::string(backend::BackendApi::STATE_SALT), {}),
               adapter(client, storage, aServices, &aTest.mHttp, &aTest.mTimers)
         {
@@ -95,12 +100,12 @@ protected:
         }
         return count;
     }
-
 };
 
 TEST_F(AppBackendIntegrationTest, TheVersionTextEndsWithTheSystemsFirstLetter)
 {
-    EXPECT_EQ(AppBackend::versionText(), std::string(Version::VERSION) + platform::SystemInfo::osName().substr(0, 1));
+    EXPECT_EQ(AppBackend::versionText(),
+              std::string(Version::VERSION) + platform::SystemInfo::osName().substr(0, 1));
     EXPECT_EQ(Version::VERSION, "0.1.0");
 }
 
@@ -195,7 +200,8 @@ TEST_F(AppBackendIntegrationTest, WithoutServicesNothingIsSentOrWritten)
         mFrames.settle();
         EXPECT_EQ(mService.paths().empty(), !each.withFile);
         EXPECT_EQ(std::filesystem::exists(mRoot / BackendClient::STATE_FILE), each.withFile);
-        EXPECT_EQ(run.adapter.latestVersion(), each.withFile ? "0.2.0" : RemoteConfig::DEFAULT_LATEST_VERSION);
+        EXPECT_EQ(run.adapter.latestVersion(),
+                  each.withFile ? "0.2.0" : RemoteConfig::DEFAULT_LATEST_VERSION);
     }
 }
 

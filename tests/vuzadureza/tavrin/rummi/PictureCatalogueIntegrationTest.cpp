@@ -8,19 +8,21 @@
 #include <fstream>
 #include <sstream>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
-namespace {
+namespace
+{
 
 using json = nlohmann::json;
 using vuzadureza::testing::FakeService;
 
 constexpr std::int64_t DAY = 86'400'000;
 
-// The bytes of a small PNG of one colour.
-std::string pngBytes(std::uint32_t aArgb)
+// The bytes of a small PNG of one colour, made in the test's own folder (tests run side by side).
+std::string pngBytes(const std::filesystem::path& aFolder, std::uint32_t aArgb)
 {
-    const auto path = std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "catalogue-picture.png";
+    const auto path = aFolder / "made.png";
     EXPECT_TRUE(platform::PictureCodec::writePng(platform::Picture::create(8, 6, aArgb), path));
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
@@ -30,14 +32,14 @@ std::string pngBytes(std::uint32_t aArgb)
 
 class PictureCatalogueIntegrationTest : public vuzadureza::testing::ServiceTest
 {
-protected:
+  protected:
     PictureCatalogueIntegrationTest() : ServiceTest("picture-catalogue")
     {
         mService.setContent("list.json", R"(["felt","oak","slate","sand","moss"])");
         for (const char* name : {"felt", "oak", "slate", "sand", "moss", "rummi.store"})
         {
-            mService.setContent(std::string("pictures/") + name, pngBytes(0xFF336699));
-            mService.setContent(std::string("thumbnails/") + name, pngBytes(0xFF996633));
+            mService.setContent(std::string("pictures/") + name, pngBytes(mRoot, 0xFF336699));
+            mService.setContent(std::string("thumbnails/") + name, pngBytes(mRoot, 0xFF996633));
         }
     }
 
@@ -82,12 +84,15 @@ protected:
         std::ifstream in(mRoot / PictureCatalogue::STATE_FILE);
         return json::parse(in, nullptr, false);
     }
-
 };
 
 TEST_F(PictureCatalogueIntegrationTest, AFirstStartFetchesTheListWithTheStartTime)
 {
-    auto catalogue = makeCatalogue();
+    // A base address without its closing "/" serves as well.
+    std::string base = mService.contentUrl();
+    base.pop_back();
+    auto catalogue = std::make_unique<PictureCatalogue>(
+        PictureCatalogue::Connection{&mHttp, platform::Folder(mRoot), base});
     catalogue->init();
     const double started = static_cast<double>(mClock.wallMillis()) / 1000.0;
     EXPECT_TRUE(catalogue->getNames().empty());
@@ -204,13 +209,15 @@ TEST_F(PictureCatalogueIntegrationTest, AHeldFileThatIsNoPictureGivesNone)
 TEST_F(PictureCatalogueIntegrationTest, NamesThatCouldLeaveTheFolderNeverReachAFile)
 {
     std::ofstream(mRoot / "rummi.store") << "the player's store";
-    mService.setContent("list.json", json{"felt", "../rummi.store", "a/b", ".hidden", "", std::string(101, 'x'),
-                                          std::string(100, 'y'), 7, "rummi.store", "C:\\x", "sp ace"}
-                                         .dump());
+    mService.setContent("list.json",
+                        json{"felt", "../rummi.store", "a/b", ".hidden", "", std::string(101, 'x'),
+                             std::string(100, 'y'), 7, "rummi.store", "C:\\x", "sp ace"}
+                            .dump());
     auto catalogue = makeCatalogue();
     catalogue->init();
     ASSERT_TRUE(mFrames.until([&] { return !catalogue->getNames().empty(); }));
-    EXPECT_EQ(catalogue->getNames(), (std::vector<std::string>{"felt", std::string(100, 'y'), "rummi.store"}));
+    EXPECT_EQ(catalogue->getNames(),
+              (std::vector<std::string>{"felt", std::string(100, 'y'), "rummi.store"}));
     for (const char* bad : {"../rummi.store", "a/b", "..", "/etc/passwd"})
     {
         EXPECT_FALSE(load(*catalogue, bad)) << bad;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 
-namespace {
+namespace
+{
 
 using json = nlohmann::json;
 

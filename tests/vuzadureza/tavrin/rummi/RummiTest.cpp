@@ -6,7 +6,14 @@
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/SceneView.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
+#include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
+#include "vuzadureza/tavrin/util/zarvogui/Popup.h"
+#include "vuzadureza/tavrin/util/zarvogui/Slider.h"
+#include "vuzadureza/tavrin/util/zarvogui/ToggleSwitch.h"
+#include "vuzadureza/tavrin/util/zarvogui/View.h"
 #include "StartedRummi.h"
 #include "platform/window/HeadlessStage.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
@@ -180,6 +187,35 @@ TEST_F(RummiTest, AGateStillShutFiveSecondsAfterTheAssetsOpensAndNamesWhatIsMiss
     EXPECT_EQ(app->events, (Events{"main menu", "update check"}));
 }
 
+TEST_F(RummiTest, TheToolkitTakesTheGamesColoursAndFonts)
+{
+    namespace z = util::zarvogui;
+    // Other values first, so that only the application can have set them.
+    for (std::uint32_t* color : {&z::View::sBackgroundColor, &z::Label::sColor, &z::ListBox::sRowColor,
+                                 &z::ListBox::sSelectionColor, &z::Widget::sBorderColor, &z::Button::sBaseColor,
+                                 &z::Button::sAccentColor, &z::Slider::sBackgroundColor, &z::Slider::sBaseColor,
+                                 &z::ToggleSwitch::sBaseColor, &z::Popup::sBaseColor})
+    {
+        *color = 0x123456;
+    }
+    z::Label::sFont = z::Label::sBoldFont = "none";
+    auto app = start();
+    EXPECT_EQ(z::View::sBackgroundColor, 0xFFFFFFu);
+    EXPECT_EQ(z::Label::sFont, std::string(Rummi::FONT));
+    EXPECT_EQ(z::Label::sBoldFont, std::string(Rummi::BOLD_FONT));
+    EXPECT_EQ(z::Label::sColor, 0x000000u);
+    EXPECT_EQ(z::ListBox::sRowColor, 0xE0E0E0u);
+    EXPECT_EQ(z::ListBox::sSelectionColor, 0x0288D1u);
+    EXPECT_EQ(z::Widget::sBorderColor, 0x808080u);
+    EXPECT_EQ(z::Button::sBaseColor, 0x808080u);
+    EXPECT_EQ(z::Button::sAccentColor, 0x0288D1u);
+    EXPECT_EQ(z::Slider::sBackgroundColor, 0xE0E0E0u);
+    EXPECT_EQ(z::Slider::sBaseColor, 0x808080u);
+    EXPECT_EQ(z::ToggleSwitch::sBaseColor, 0x0288D1u);
+    EXPECT_EQ(z::Popup::sBaseColor, 0x808080u);
+    EXPECT_EQ(app->headless.stage().color(), 0x000000u);
+}
+
 TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
 {
     struct Counting final : Updatable
@@ -238,6 +274,54 @@ TEST_F(RummiTest, ScenePointsGoThroughTheStage)
     const util::Vec2 back = app->rummi->fromScene(app->rummi->gameView(), inScene.x(), inScene.y());
     EXPECT_DOUBLE_EQ(back.x(), 30);
     EXPECT_DOUBLE_EQ(back.y(), 40);
+}
+
+// The rating check comes on the next frame after the gate and after each
+// activation; not at a start that offers an update, nor without a rating page.
+TEST_F(RummiTest, TheRatingPromptIsCheckedAfterTheGateAndEachActivation)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> rateUrl;
+        bool offerUpdate;
+        Events atStart;
+    };
+    for (const Case& each : {Case{"rating page", "https://rate.invalid/", false,
+                                  Events{"main menu", "update check", "rating check"}},
+                             Case{"update offered", "https://rate.invalid/", true, Events{"main menu", "update check"}},
+                             Case{"no rating page", std::nullopt, false, Events{"main menu", "update check"}}})
+    {
+        SCOPED_TRACE(each.name);
+        ScopedPlatform rated{std::make_unique<FolderPlatform>(scratch.root() / "application", each.rateUrl)};
+        Started app({.offerUpdate = each.offerUpdate});
+        app.rummi->markReady(Rummi::READY_THEME);
+        app.rummi->markReady(Rummi::READY_CARDS);
+        EXPECT_EQ(app.events, (Events{"main menu", "update check"}));
+        app.headless.runFrames(3);
+        EXPECT_EQ(app.events, each.atStart);
+        app.events.clear();
+        app.headless.stage().injectActivation(platform::Activation::INACTIVE);
+        app.headless.stage().injectActivation(platform::Activation::ACTIVE);
+        EXPECT_TRUE(app.events.empty());
+        app.headless.runFrames(2);
+        EXPECT_EQ(app.events, Events{"rating check"});
+    }
+}
+
+TEST_F(RummiTest, AFinishedGameCountsForTheRatingPromptOnlyWithARatingPage)
+{
+    for (const bool ratePage : {true, false})
+    {
+        SCOPED_TRACE(ratePage ? "rating page" : "none");
+        ScopedPlatform rated{std::make_unique<FolderPlatform>(
+            scratch.root() / "application", ratePage ? std::optional<std::string>("https://rate.invalid/") : std::nullopt)};
+        Started app;
+        app.events.clear();
+        app.rummi->countRating(true);
+        app.rummi->countRating(false);
+        EXPECT_EQ(app.events, ratePage ? (Events{"rating won", "rating lost"}) : Events{});
+    }
 }
 
 } // namespace

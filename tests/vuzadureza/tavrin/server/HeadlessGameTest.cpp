@@ -6,6 +6,7 @@
 #include "vuzadureza/tavrin/context/TurnControl.h"
 #include "vuzadureza/tavrin/meld/HeldMeld.h"
 #include "vuzadureza/tavrin/position/Position.h"
+#include "vuzadureza/tavrin/server/GameOverFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,49 @@ TEST_F(HeadlessGameTest, AnEmptyHandEndsTheGameAtTheEndOfThatTurn)
     for (int seat = 0; seat < 3; ++seat)
     {
         EXPECT_EQ(table.position().hand(seat).size(), 6U) << "seat " << seat;
+    }
+}
+
+// The table's statistics count a win for every winner, tied winners at 0 or below
+// included, and the scores as they are, while the results lower the human's score
+// by the hint penalty.
+TEST(HeadlessGameCountTest, EveryWinnerCountsAWinAndTheStatisticsTakeTheUnloweredScores)
+{
+    struct Case
+    {
+        std::array<int, 3> handPoints;
+        int hintPenalty;
+        std::array<int, 4> scores;
+        std::array<int, 4> wins;
+    };
+    for (const Case& each : {Case{{0, 12, 5}, 6, {17, -12, -5, 0}, {1, 0, 0, 0}},
+                             Case{{0, 0, 7}, 0, {3, 3, -7, 0}, {1, 1, 0, 0}},
+                             Case{{10, 10, 11}, 3, {0, 0, -11, 0}, {1, 1, 0, 0}},
+                             Case{{10, 10, 10}, 0, {-3, -3, -3, 0}, {1, 1, 1, 0}}})
+    {
+        SCOPED_TRACE(::testing::PrintToString(each.handPoints));
+        HeadlessTable game;
+        game.open(2);
+        game.server().startGame(0);
+        ASSERT_TRUE(game.game.runUntilIdle(1000));
+        game.live().session().setHintPenalty(each.hintPenalty);
+        auto over = std::make_shared<GameOver>();
+        for (int seat = 0; seat < 3; ++seat)
+        {
+            over->setHandPoints(seat, each.handPoints[static_cast<std::size_t>(seat)]);
+        }
+        over->computeScores();
+        GameOverFlow::perform(game.game.stage(), over);
+        ASSERT_TRUE(game.game.runUntilIdle(1000));
+
+        EXPECT_EQ(game.game.record().played, 1);
+        EXPECT_EQ(game.game.record().scoresBySeat, each.scores);
+        EXPECT_EQ(game.game.record().winsBySeat, each.wins);
+        const GameResults* results = game.game.lastResults();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->rows[0].gameScore, each.scores[0] - each.hintPenalty);
+        EXPECT_EQ(results->rows[0].total, each.scores[0]);
+        EXPECT_EQ(results->rows[0].wins, 1);
     }
 }
 

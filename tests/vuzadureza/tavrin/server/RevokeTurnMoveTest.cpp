@@ -80,6 +80,45 @@ TEST(RevokeTurnMoveTest, ASkipPenaltySkipsTheHumansNextTurns)
     EXPECT_EQ(fixture.live.turnSeat(), 1);
 }
 
+// Giving up after an opening lay takes the lay back first: the run is in the hand
+// again, the table empty and the hand not opened when the penalty cards come.
+TEST(RevokeTurnMoveTest, GivingUpAfterALayPutsTheCardsBackBeforeThePenalty)
+{
+    using cards::CardId;
+    const auto card = [](int aSuit, int aValue) { return CardId::of(cards::FaceId::of(aSuit, aValue), 0); };
+    LiveFixture fixture;
+    fixture.host.type->setFmin(30);
+    fixture.host.type->setPdraw(3);
+    const std::vector<const CardId*> run{card(0, 10), card(0, 11), card(0, 12)};
+    fixture.startOn(fixture.smallPosition({card(0, 10), card(0, 11), card(0, 12), card(1, 3)}, {card(2, 9)},
+                                          {card(3, 1), card(3, 2), card(3, 3), card(3, 4)}, false));
+    ASSERT_TRUE(fixture.live.isHumansTurn());
+    ASSERT_TRUE(fixture.layFromHand(run));
+    ASSERT_EQ(fixture.live.position().tabletop().size(), 1U);
+
+    fixture.live.abandonTurn();
+    bool penaltyBeforeTheLayWasBack = false;
+    for (int frame = 0; frame < 2000 && !fixture.scene.idle(); ++frame)
+    {
+        fixture.scene.frame(0.1);
+        const position::Position& position = fixture.live.position();
+        if (position.hand(0).size() > run.size() + 1 && !position.tabletop().empty())
+        {
+            penaltyBeforeTheLayWasBack = true;
+        }
+    }
+    EXPECT_FALSE(penaltyBeforeTheLayWasBack);
+    EXPECT_EQ(fixture.live.turnSeat(), 1);
+    const position::Position& position = fixture.live.position();
+    EXPECT_TRUE(position.tabletop().empty());
+    EXPECT_EQ(position.hand(0).size(), run.size() + 1 + 3);
+    for (const CardId* each : run)
+    {
+        EXPECT_TRUE(position.hand(0).contains(each)) << each->toString();
+    }
+    EXPECT_FALSE(position.hand(0).isOpened());
+}
+
 TEST(RevokeTurnMoveTest, DoesNothingForAComputerSeat)
 {
     RevokeFixture fixture;
