@@ -60,8 +60,7 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     row(columns("&H"), -1, -1);
     addChild(mList);
 
-    row(columns("*, &"));
-    addChild(label(s("main.games.timer")));
+    auto timerLabel = label(s("main.games.timer"));
     mTimer = std::make_shared<util::zarvogui::DropDownButton>();
     std::vector<ListItem> timers;
     for (int i = 0; i < GameType::timerCount(); ++i)
@@ -72,18 +71,49 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     mTimer->setLabelFollowsSelection(true);
     mTimer->setSelectedIndex(0);
     mTimer->setPopupSide(Popup::ABOVE);
-    addChild(mTimer);
+    // The label and the drop-down on one line, or on a screen too narrow for both, one under the other.
+    timerLabel->measure();
+    mTimer->measure();
+    const double available = mMenu.rowWidth() + u;
+    if (Widget::measuredSize(*timerLabel).width + Widget::measuredSize(*mTimer).width + u <= available)
+    {
+        row(columns("*, &"));
+        addChild(timerLabel);
+        addChild(mTimer);
+    }
+    else
+    {
+        row(columns("&"));
+        addChild(timerLabel);
+        row(columns("&"), 0);
+        addChild(mTimer);
+    }
 
-    row(columns("50%C*, 50%C*"));
     auto create = std::make_shared<Button>(s("main.games.create"));
     create->setName("main.games.create");
     create->setOnClick([this](ButtonBase&) { createGameType(); });
-    addChild(create);
     auto next = std::make_shared<Button>(s("main.games.next"));
     next->setName("main.games.next");
     next->setBaseColor(Button::sAccentColor);
     next->setOnClick([this](ButtonBase&) { this->next(); });
-    addChild(next);
+    // Side by side, each in its half; on a screen too narrow for that, one under the other.
+    create->measure();
+    next->measure();
+    const double half = available / 2;
+    if (Widget::measuredSize(*create).width <= half && Widget::measuredSize(*next).width <= half)
+    {
+        row(columns("50%C*, 50%C*"));
+        addChild(create);
+        addChild(next);
+    }
+    else
+    {
+        const auto centred = columns("&C*");
+        row(centred);
+        addChild(create);
+        row(centred);
+        addChild(next);
+    }
 
     refreshGameTypes(std::nullopt);
     select(std::string(MainMenu::DEFAULT_GAME));
@@ -168,11 +198,58 @@ void GamesPage::refreshGameTypes(const std::optional<std::string>& aChangedName)
     select(noted);
 }
 
+namespace {
+
+// Lays a wrapping label out at aWidth and, when its text needs more than aHeight, cuts it after
+// the most words that fit and ends it with an ellipsis.
+void fitLines(Label& aLabel, double aWidth, double aHeight)
+{
+    const std::string text = aLabel.text();
+    auto fits = [&](const std::string& aText)
+    {
+        aLabel.setText(aText);
+        aLabel.measure();
+        aLabel.layout(aWidth, aHeight);
+        return aLabel.field().fieldHeight() <= aHeight + 0.5;
+    };
+    if (fits(text))
+    {
+        return;
+    }
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i < text.size(); ++i)
+    {
+        if (text[i] == ' ' && text[i - 1] != ' ')
+        {
+            ends.push_back(i);
+        }
+    }
+    static constexpr std::string_view ELLIPSIS = "\u2026";
+    std::size_t low = 0;
+    std::size_t high = ends.size();
+    while (low < high)
+    {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (fits(text.substr(0, ends[middle - 1]) + std::string(ELLIPSIS)))
+        {
+            low = middle;
+        }
+        else
+        {
+            high = middle - 1;
+        }
+    }
+    fits(low == 0 ? std::string(ELLIPSIS) : text.substr(0, ends[low - 1]) + std::string(ELLIPSIS));
+}
+
+} // namespace
+
 std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGameName)
 {
     const double u = unit();
     const double width = mMenu.rowWidth();
-    const double height = (width / u < 32 ? 5 : 4) * u;
+    const bool narrow = width / u < 32;
+    const double height = (narrow ? 5 : 4) * u;
     auto row = platform::Container::create();
     row->graphics().beginFill(0, 0);
     row->graphics().drawRect(0, 0, width, height);
@@ -184,15 +261,57 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     };
     at(MainMenu::createCheckMark(), 0.5 * u, 0.5 * u);
     const std::shared_ptr<GameType> type = mMenu.rummi().gameTypes().get(aGameName);
+    const bool builtin = !type || type->builtin();
+    // The icons stand at the right end, 2 units down: info, or edit and delete.
+    const double iconsX = width - (builtin ? 2 : 5) * u;
 
     auto name = label(aGameName, 0, true);
     name->autoSize();
+    const double nameEnd = 3 * u + name->width();
     at(name, 3 * u, 0.1 * u);
-    at(MainMenu::createLevelDots(type ? MainMenu::levelOf(type->difficulty()) : 0), width - 7.5 * u, 0.4 * u);
+    // The dots at the right end of the first line, the badge 9 units before that end. On a row
+    // too narrow for the name and the dots on one line (a phone held upright), the dots go on a
+    // line of their own under the name, the badge after them where it fits, else at the first
+    // line's end; the summary starts under them and keeps clear of the icons.
+    constexpr double DOTS_WIDTH = 7.5;
+    const bool stacked = nameEnd + 0.5 * u > width - DOTS_WIDTH * u;
+    double summaryY = 1.2 * u;
+    double summaryWidth = width - 10 * u;
+    auto dots = MainMenu::createLevelDots(type ? MainMenu::levelOf(type->difficulty()) : 0);
+    std::shared_ptr<platform::Node> badge;
     if (aGameName == MainMenu::POPULAR_GAME)
     {
-        auto badge = MainMenu::createPopularBadge();
-        at(badge, width - 9 * u - badge->width(), 0.2 * u);
+        badge = MainMenu::createPopularBadge();
+    }
+    if (!stacked)
+    {
+        at(dots, width - DOTS_WIDTH * u, 0.4 * u);
+        if (badge)
+        {
+            // Level with the name, yet clear of the summary's first line, which runs under it.
+            const double badgeWidth = badge->width();
+            const double badgeHeight = badge->height();
+            at(badge, width - 9 * u - badgeWidth, std::max(0.0, std::min(0.1 * u, 1.2 * u - badgeHeight - 1)));
+        }
+    }
+    else
+    {
+        const double dotsY = 1.3 * u;
+        at(dots, 3 * u, dotsY);
+        summaryY = dotsY + 1.3 * u;
+        summaryWidth = iconsX - 3.5 * u;
+        if (badge)
+        {
+            const double badgeWidth = badge->width();
+            if (3 * u + DOTS_WIDTH * u + badgeWidth <= iconsX - 0.5 * u)
+            {
+                at(badge, 3 * u + DOTS_WIDTH * u, dotsY);
+            }
+            else
+            {
+                at(badge, std::max(nameEnd + 0.5 * u, width - badgeWidth), 0.1 * u);
+            }
+        }
     }
     if (!type)
     {
@@ -200,9 +319,8 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     }
     auto summary = label(type->describe(MainMenu::texts(mMenu.rummi())), 0, false, false, false, 0x000000, 0.85);
     summary->setWordWrap(true);
-    summary->measure();
-    summary->layout(width - 10 * u, height - 1.8 * u);
-    at(summary, 3 * u, 1.2 * u);
+    fitLines(*summary, std::max(summaryWidth, 3 * u), height - summaryY - 0.1 * u);
+    at(summary, 3 * u, summaryY);
 
     auto sized = [](Widget& aIcon)
     {

@@ -479,16 +479,12 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
 {
     const double u = unit();
     const double width = rowWidth();
-    // A narrow row (a phone held upright) moves the dots and the icons to a line of their own.
+    // A narrow row (a phone held upright) moves the dots and the icons to a line of their own
+    // and wraps the opponents onto further lines where they do not fit on one.
     const bool narrow = width / u < 32;
-    const double height = (narrow ? 7.8 : 5.8) * u;
-    const double line4 = 5.9 * u;
     const double indent = 3 * u;
+    const double lineHeight = 2 * u;
     auto row = platform::Container::create();
-    platform::Graphics& g = row->graphics();
-    g.beginFill(0, 0);
-    g.drawRect(0, 0, width, height);
-    g.endFill();
 
     std::string name = aTable.gameName();
     if (aTable.timeLimit() > 0)
@@ -498,31 +494,6 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
                 std::string(TIMER_CLOSE);
     }
     place(*row, rowText(name, true), indent, 0.3 * u);
-    place(*row, createLevelDots(levelOf(aTable.difficulty())), narrow ? indent : width - 7.5 * u,
-          narrow ? line4 + 0.25 * u : 0.6 * u);
-
-    const double line2 = 2.1 * u;
-    double x = indent;
-    for (const int id : aTable.opponents())
-    {
-        if (!rummi::Roster::isRosterId(id))
-        {
-            continue;
-        }
-        const rummi::Opponent& opponent = mRummi.roster().opponent(id);
-        if (const platform::Picture* picture = mRummi.assets().getImage(opponent.avatar());
-            picture != nullptr && !picture->isEmpty())
-        {
-            auto avatar = platform::PictureNode::create(*picture, platform::Smoothing::SMOOTH);
-            avatar->setScaleX(1.5 * u / picture->width());
-            avatar->setScaleY(1.5 * u / picture->height());
-            place(*row, avatar, x, line2);
-        }
-        x += 1.7 * u;
-        auto label = rowText(std::string(opponent.name()), false);
-        place(*row, label, x, line2 + 0.1 * u);
-        x += label->width() + u;
-    }
 
     rummi::Table* table = const_cast<rummi::Table*>(&aTable);
     auto info = createIconButton(Pictures::INFO);
@@ -547,20 +518,78 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
         icons.push_back(restart);
     }
     icons.push_back(del);
-    double iconX = width - 2 * u * static_cast<double>(icons.size());
-    for (const std::shared_ptr<IconButton>& icon : icons)
+    const double iconsX = width - 2 * u * static_cast<double>(icons.size());
+
+    // Line 2: the opponents, each its avatar and name; a narrow row starts a new line for one that
+    // would run into the row's end.
+    const double line2 = 2.1 * u;
+    double x = indent;
+    double y = line2;
+    const double opponentsEnd = narrow ? width : iconsX - 0.5 * u;
+    for (const int id : aTable.opponents())
     {
-        sizeWidget(*icon);
-        place(*row, icon, iconX, narrow ? line4 : line2);
-        iconX += 2 * u;
+        if (!rummi::Roster::isRosterId(id))
+        {
+            continue;
+        }
+        const rummi::Opponent& opponent = mRummi.roster().opponent(id);
+        auto label = rowText(std::string(opponent.name()), false);
+        if (narrow && x > indent && x + 1.7 * u + label->width() > opponentsEnd)
+        {
+            x = indent;
+            y += lineHeight;
+        }
+        if (const platform::Picture* picture = mRummi.assets().getImage(opponent.avatar());
+            picture != nullptr && !picture->isEmpty())
+        {
+            auto avatar = platform::PictureNode::create(*picture, platform::Smoothing::SMOOTH);
+            avatar->setScaleX(1.5 * u / picture->width());
+            avatar->setScaleY(1.5 * u / picture->height());
+            place(*row, avatar, x, y);
+        }
+        x += 1.7 * u;
+        const double labelWidth = label->width();
+        place(*row, label, x, y + 0.1 * u);
+        x += labelWidth + u;
     }
 
-    const double line3 = 4.1 * u;
+    // Line 3: wins / played and when the table was last played.
+    const double line3 = y + 2 * u;
     place(*row, rowText(std::to_string(aTable.wins()) + std::string(WINS_SEPARATOR) + std::to_string(aTable.played()),
                         false, 0.9),
           indent, line3);
     place(*row, rowText(aTable.lastPlayedText(texts(mRummi)), false, 0.9, static_cast<int>(HINT_COLOR)),
           indent + (narrow ? 4 * u : std::max(8 * u, (width - indent) / 3)), line3);
+
+    // The dots and the icons: at the right end of lines 1 and 2, or on a narrow row on a line
+    // of their own below, the dots at the left (under the play mark's column when the indent
+    // leaves no room) and the icons at the right; on a row too narrow for both, one line each.
+    constexpr double DOTS_WIDTH = 7.5;
+    double height = line3 + 1.7 * u;
+    double dotsX = width - DOTS_WIDTH * u;
+    double dotsY = 0.6 * u;
+    double iconsY = line2;
+    if (narrow)
+    {
+        const double line4 = line3 + 1.8 * u;
+        dotsY = line4 + 0.25 * u;
+        iconsY = line4;
+        dotsX = indent + DOTS_WIDTH * u <= iconsX ? indent : 0.5 * u;
+        height = line4 + 2 * u;
+        if (dotsX + DOTS_WIDTH * u > iconsX)
+        {
+            iconsY = line4 + lineHeight;
+            height += lineHeight;
+        }
+    }
+    place(*row, createLevelDots(levelOf(aTable.difficulty())), dotsX, dotsY);
+    double iconX = iconsX;
+    for (const std::shared_ptr<IconButton>& icon : icons)
+    {
+        sizeWidget(*icon);
+        place(*row, icon, iconX, iconsY);
+        iconX += 2 * u;
+    }
 
     if (context::GameContext::hasSavedGame(&aTable))
     {
@@ -586,6 +615,12 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
             place(*row, play, 0.4 * u, line2);
         }
     }
+
+    // The row's size, fixed by a transparent rectangle under everything.
+    platform::Graphics& g = row->graphics();
+    g.beginFill(0, 0);
+    g.drawRect(0, 0, width, height);
+    g.endFill();
     return row;
 }
 

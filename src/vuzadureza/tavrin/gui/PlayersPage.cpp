@@ -197,19 +197,57 @@ std::shared_ptr<platform::Node> PlayersPage::labelFunction(int aId)
         height = std::max(height, picture->height() * scale + 0.6 * u);
         at(avatar, 3 * u, 0.3 * u);
     }
-    row->graphics().beginFill(0, 0);
-    row->graphics().drawRect(0, 0, width, height);
-    row->graphics().endFill();
     at(MainMenu::createCheckMark(), 0.5 * u, 0.5 * u);
     auto name = label(std::string(opponent.name()), 0, true);
     name->autoSize();
-    at(name, 6 * u, (height - name->height()) / 2);
-    at(MainMenu::createLevelDots(opponent.skill()), width - 7.5 * u, (height - u) / 2);
+    const double nameX = 6 * u;
+    const double nameEnd = nameX + name->width();
+    auto dots = MainMenu::createLevelDots(opponent.skill());
+    std::shared_ptr<platform::Node> badge;
     if (opponent.name() == MainMenu::POPULAR_OPPONENT)
     {
-        auto badge = MainMenu::createPopularBadge();
-        at(badge, width - 9 * u - badge->width(), (height - badge->height()) / 2);
+        badge = MainMenu::createPopularBadge();
     }
+    // The dots at the right end and the badge 9 units before it; on a row too narrow for the
+    // name and the dots on one line (a phone held upright) the dots go under the name, and the
+    // badge after them, or under them where that does not fit either.
+    constexpr double DOTS_WIDTH = 7.5;
+    if (nameEnd + 0.5 * u <= width - DOTS_WIDTH * u)
+    {
+        at(name, nameX, (height - name->height()) / 2);
+        at(dots, width - DOTS_WIDTH * u, (height - u) / 2);
+        if (badge)
+        {
+            const double badgeWidth = badge->width();
+            const double badgeHeight = badge->height();
+            at(badge, width - 9 * u - badgeWidth, (height - badgeHeight) / 2);
+        }
+    }
+    else
+    {
+        const double nameHeight = name->height();
+        double y = std::max(0.3 * u, (height - nameHeight - 1.2 * u) / 2);
+        at(name, nameX, y);
+        y += nameHeight + 0.2 * u;
+        at(dots, nameX, y);
+        if (badge)
+        {
+            const double badgeWidth = badge->width();
+            if (nameX + DOTS_WIDTH * u + badgeWidth <= width)
+            {
+                at(badge, nameX + DOTS_WIDTH * u, y);
+            }
+            else
+            {
+                y += 1.3 * u;
+                at(badge, nameX, y);
+            }
+        }
+        height = std::max(height, y + 1.5 * u);
+    }
+    row->graphics().beginFill(0, 0);
+    row->graphics().drawRect(0, 0, width, height);
+    row->graphics().endFill();
     return row;
 }
 

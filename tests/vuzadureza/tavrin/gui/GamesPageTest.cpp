@@ -203,6 +203,9 @@ TEST_F(GamesPageTest, Snapshots)
     start(Device::DESKTOP, "Français");
     openGames();
     snapshot("games-desktop-fr");
+    start(Device::PHONE, "Français");
+    openGames();
+    snapshot("games-phone-fr");
 }
 
 } // namespace

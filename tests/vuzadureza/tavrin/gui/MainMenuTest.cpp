@@ -36,7 +36,7 @@ protected:
     // Two tables, the second with a saved state that lies between two games.
     void startWithTwoTables()
     {
-        auto between = table("Kessa", {"Cora", "Mats"}, 45);
+        auto between = table("Kessa", {"Cora", "Mats", "Gerrit"}, 45);
         util::Entity saved;
         saved.setAttribute(context::SavedGame::RUNNING_KEY, util::EntityValue(false));
         between->setCurrent(saved);
@@ -300,11 +300,15 @@ TEST_F(MainMenuTest, LongestLanguageSnapshots)
 {
     start(Device::DESKTOP, "Français");
     snapshot("empty-desktop-fr");
+    start(Device::PHONE, "Français");
+    snapshot("empty-phone-fr");
     startWithTwoTables();
     start(Device::DESKTOP, "Français");
     snapshot("tables-desktop-fr");
     click(*menu()->rowIcon(tableOf("Kessa"), Pictures::RESTART));
     snapshot("restart-callout-desktop-fr");
+    start(Device::PHONE, "Français");
+    snapshot("tables-phone-fr");
 }
 
 } // namespace

@@ -149,6 +149,9 @@ TEST_F(PlayersPageTest, Snapshots)
     start(Device::DESKTOP, "Français");
     openPlayers(4);
     snapshot("players-desktop-fr");
+    start(Device::PHONE, "Français");
+    openPlayers(4);
+    snapshot("players-phone-fr");
 }
 
 } // namespace
