@@ -268,6 +268,7 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     auto name = label(aGameName, 0, true);
     name->autoSize();
     const double nameEnd = 3 * u + name->width();
+    const double nameHeight = name->height();
     at(name, 3 * u, 0.1 * u);
     // The dots at the right end of the first line, the badge 9 units before that end. On a row
     // too narrow for the name and the dots on one line (a phone held upright), the dots go on a
@@ -296,9 +297,9 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     }
     else
     {
-        const double dotsY = 1.3 * u;
+        const double dotsY = std::max(1.3 * u, 0.1 * u + nameHeight);
         at(dots, 3 * u, dotsY);
-        summaryY = dotsY + 1.3 * u;
+        summaryY = dotsY + 1.2 * u;
         summaryWidth = iconsX - 3.5 * u;
         if (badge)
         {

@@ -183,6 +183,26 @@ TEST_F(GamesPageTest, ThePlayersPageGetsTheTimerShownAfterGoingBackAndForth)
     }
 }
 
+// The mouse picks a type by its row; a press on a row's icon leaves the selection alone.
+TEST_F(GamesPageTest, APressOnARowSelectsItsTypeButOneOnItsIconDoesNot)
+{
+    start();
+    GamesPage& page = openGames();
+    tallWindow();
+    const auto row = [&](const std::string& aName)
+    { return page.list().rowAt(static_cast<std::size_t>(indexOf(page, aName))); };
+    click(*row("Kessa"));
+    EXPECT_EQ(page.selectedName(), std::string("Kessa"));
+    click(*find(*row("Shanghai"), rummi::Pictures::INFO));
+    EXPECT_EQ(page.selectedName(), std::string("Kessa"));
+    rummi().popView();
+    settle();
+    clickNamed("main.games.next");
+    auto* players = dynamic_cast<PlayersPage*>(menu()->pages().back().get());
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(players->game(), "Kessa");
+}
+
 TEST_F(GamesPageTest, AWidthChangeRedrawsTheRowsAndKeepsTheSelection)
 {
     start();
@@ -198,13 +218,13 @@ TEST_F(GamesPageTest, AWidthChangeRedrawsTheRowsAndKeepsTheSelection)
 TEST_F(GamesPageTest, Snapshots)
 {
     start(Device::PHONE);
-    openGames();
+    expectRowsClear(openGames().list());
     snapshot("games-phone");
     start(Device::DESKTOP, "Français");
-    openGames();
+    expectRowsClear(openGames().list());
     snapshot("games-desktop-fr");
     start(Device::PHONE, "Français");
-    openGames();
+    expectRowsClear(openGames().list());
     snapshot("games-phone-fr");
 }
 

@@ -292,6 +292,7 @@ TEST_F(MainMenuTest, PhoneSnapshotsOfBothForms)
     startWithTwoTables();
     start(Device::PHONE);
     snapshot("tables-phone");
+    expectRowsClear(*menu()->tableList());
     click(*menu()->rowIcon(tableOf("Kessa"), Pictures::DELETE));
     snapshot("delete-callout-phone");
 }
@@ -305,10 +306,12 @@ TEST_F(MainMenuTest, LongestLanguageSnapshots)
     startWithTwoTables();
     start(Device::DESKTOP, "Français");
     snapshot("tables-desktop-fr");
+    expectRowsClear(*menu()->tableList());
     click(*menu()->rowIcon(tableOf("Kessa"), Pictures::RESTART));
     snapshot("restart-callout-desktop-fr");
     start(Device::PHONE, "Français");
     snapshot("tables-phone-fr");
+    expectRowsClear(*menu()->tableList());
 }
 
 } // namespace

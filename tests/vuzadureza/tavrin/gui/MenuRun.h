@@ -15,6 +15,10 @@
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/util/Random.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +145,64 @@ protected:
         settle();
     }
     bool calloutShown() { return !util::zarvogui::Application::application()->popups().empty(); }
+
+    // No two pieces of a drawn row (texts, level dots, badge, icons) cover each other, and none
+    // runs past the row's right end.
+    static void expectRowsClear(const util::zarvogui::ListBox& aList)
+    {
+        for (std::size_t i = 0; i < aList.length(); ++i)
+        {
+            const util::zarvogui::ListRow* listRow = aList.rowAt(i);
+            if (listRow == nullptr)
+            {
+                continue;
+            }
+            const platform::Node* drawn = nullptr;
+            double widest = 0;
+            for (const std::shared_ptr<platform::Node>& child : listRow->childNodes())
+            {
+                if (child->width() > widest)
+                {
+                    widest = child->width();
+                    drawn = child.get();
+                }
+            }
+            ASSERT_NE(drawn, nullptr);
+            std::vector<std::pair<std::string, platform::Rectangle>> pieces;
+            const platform::Rectangle rowBounds = drawn->bounds(*drawn);
+            for (const std::shared_ptr<platform::Node>& piece : drawn->childNodes())
+            {
+                const bool text = dynamic_cast<const util::zarvogui::Label*>(piece.get()) != nullptr;
+                const bool icon = dynamic_cast<const util::zarvogui::IconButton*>(piece.get()) != nullptr;
+                const bool dots = piece->name().rfind("level-", 0) == 0;
+                if (!piece->visible() || !(text || icon || dots))
+                {
+                    continue;
+                }
+                platform::Rectangle bounds = piece->bounds(*drawn);
+                if (text)
+                {
+                    // A text's field has an empty gutter around its glyphs.
+                    const double gutter = platform::TextNode::GUTTER;
+                    bounds = {bounds.x + gutter, bounds.y + gutter, bounds.width - 2 * gutter,
+                              bounds.height - 2 * gutter};
+                }
+                const std::string name =
+                    text ? dynamic_cast<const util::zarvogui::Label&>(*piece).text() : piece->name();
+                EXPECT_LE(bounds.right(), rowBounds.right() + 2) << "row " << i << ": " << name;
+                pieces.emplace_back(name, bounds);
+            }
+            for (std::size_t a = 0; a < pieces.size(); ++a)
+            {
+                for (std::size_t b = a + 1; b < pieces.size(); ++b)
+                {
+                    const platform::Rectangle both = pieces[a].second.intersected(pieces[b].second);
+                    EXPECT_FALSE(both.width > 3 && both.height > 3)
+                        << "row " << i << ": " << pieces[a].first << " covers " << pieces[b].first;
+                }
+            }
+        }
+    }
 
     void snapshot(const std::string& aName)
     {

@@ -80,7 +80,7 @@ TEST_F(PlayersPageTest, TheSameSetupResumesItsTableAndAnotherOrderMakesANewOne)
     const std::shared_ptr<rummi::Table> existing = tables()[0];
     const std::vector<int> seats = existing->opponents();
     ASSERT_TRUE(context::GameContext::hasSavedGame(existing.get()));
-    const auto saved = existing->current();
+    const int played = existing->played();
     rummi().showMainMenu();
     settle();
     {
@@ -91,6 +91,9 @@ TEST_F(PlayersPageTest, TheSameSetupResumesItsTableAndAnotherOrderMakesANewOne)
         EXPECT_EQ(tables().size(), 1u);
         EXPECT_EQ(rummi().context().currentTable(), existing.get());
         EXPECT_EQ(rummi().topView(), &rummi().gameView());
+        // Its game goes on: no game was counted as ended, and it is still running.
+        EXPECT_EQ(existing->played(), played);
+        EXPECT_TRUE(rummi().context().isRunning());
     }
     rummi().showMainMenu();
     settle();
@@ -144,13 +147,13 @@ TEST_F(PlayersPageTest, AWidthChangeKeepsTheTicksInOrder)
 TEST_F(PlayersPageTest, Snapshots)
 {
     start(Device::PHONE);
-    openPlayers(4);
+    expectRowsClear(openPlayers(4).list());
     snapshot("players-phone");
     start(Device::DESKTOP, "Français");
-    openPlayers(4);
+    expectRowsClear(openPlayers(4).list());
     snapshot("players-desktop-fr");
     start(Device::PHONE, "Français");
-    openPlayers(4);
+    expectRowsClear(openPlayers(4).list());
     snapshot("players-phone-fr");
 }
 
