@@ -5,6 +5,8 @@
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/context/SavedGame.h"
 #include "vuzadureza/tavrin/gui/GamesPage.h"
+#include "vuzadureza/tavrin/rummi/GameType.h"
+#include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/util/Entity.h"
@@ -214,6 +216,14 @@ TEST_F(MainMenuTest, TheBackKeyGoesBackOnePageAndIsLeftToTheSystemOnTheFirst)
     settle();
     EXPECT_EQ(menu()->pages().size(), 1u);
     EXPECT_FALSE(stage.injectKeyDown(platform::KeyCode::BACK));
+    // The back arrow of each page does the same.
+    clickNamed("main.create");
+    clickNamed("main.games.next");
+    ASSERT_EQ(menu()->pages().size(), 3u);
+    click(*find(*menu()->pages().back(), Pictures::BACK));
+    EXPECT_EQ(menu()->pages().size(), 2u);
+    click(*find(*menu()->pages().back(), Pictures::BACK));
+    EXPECT_EQ(menu()->pages().size(), 1u);
 }
 
 TEST_F(MainMenuTest, AWidthChangeRedrawsTheRowsAndKeepsTheSelectedTable)
@@ -235,34 +245,69 @@ TEST_F(MainMenuTest, AWidthChangeRedrawsTheRowsAndKeepsTheSelectedTable)
     EXPECT_EQ(std::get<std::shared_ptr<const void>>(*list.selectedItem()).get(), before);
 }
 
-// A table that leaves the list is no longer the game's current table, so the
-// rules that read the current table's game type read no freed table.
+// A table that leaves the list, deleted on the first page or dropped with its game type, is no
+// longer the game's current table, so the rules that read the current table's game type read no
+// freed table.
 TEST_F(MainMenuTest, ADeletedTableStopsBeingTheCurrentTable)
 {
-    start();
-    auto kessa = table("Kessa", {"Cora"});
-    ASSERT_TRUE(rummi().tableList().add(kessa));
-    rummi().popView();
-    settle();
-    rummi().playTable(*kessa);
-    settle();
-    ASSERT_EQ(rummi().context().currentTable(), kessa.get());
-    rummi().showMainMenu();
-    settle();
-    ASSERT_NE(menu(), nullptr);
-    click(*menu()->rowIcon(*kessa, Pictures::DELETE));
-    click(*menu()->callout()->content());
-    Table* const gone = kessa.get();
-    kessa.reset();
-    EXPECT_TRUE(tables().empty());
-    EXPECT_NE(rummi().context().currentTable(), static_cast<context::SavedTable*>(gone));
-    EXPECT_EQ(rummi().context().currentTable(), nullptr);
-    click(*menu()->helpButton());
-    snapshot("help-callout-desktop");
-    clickNamed("helpbutton.gamerules");
-    auto* rules = dynamic_cast<rummi::StandInInfoView*>(rummi().topView());
-    ASSERT_NE(rules, nullptr);
-    EXPECT_EQ(rules->title(), std::string(MainMenu::DEFAULT_GAME));
+    enum class Way
+    {
+        DELETE_TABLE,
+        DELETE_GAME_TYPE
+    };
+    for (const Way way : {Way::DELETE_TABLE, Way::DELETE_GAME_TYPE})
+    {
+        SCOPED_TRACE(static_cast<int>(way));
+        start();
+        rummi::GameType mine(*rummi().gameTypes().get("Kessa"));
+        mine.setName("Mine");
+        mine.setBuiltin(false);
+        ASSERT_TRUE(rummi().gameTypes().add(mine));
+        auto kessa = table("Mine", {"Cora"});
+        ASSERT_TRUE(rummi().tableList().add(kessa));
+        rummi().popView();
+        settle();
+        rummi().playTable(*kessa);
+        settle();
+        ASSERT_EQ(rummi().context().currentTable(), kessa.get());
+        rummi().showMainMenu();
+        settle();
+        ASSERT_NE(menu(), nullptr);
+        if (way == Way::DELETE_TABLE)
+        {
+            click(*menu()->rowIcon(*kessa, Pictures::DELETE));
+            click(*menu()->callout()->content());
+        }
+        else
+        {
+            clickNamed("main.addtable");
+            tallWindow();
+            auto* games = dynamic_cast<GamesPage*>(menu()->pages().back().get());
+            ASSERT_NE(games, nullptr);
+            const auto index = static_cast<std::size_t>(
+                std::find(games->names().begin(), games->names().end(), "Mine") - games->names().begin());
+            ASSERT_LT(index, games->names().size());
+            click(*find(*games->list().rowAt(index), Pictures::DELETE));
+            click(*games->callout()->content());
+            menu()->popPage();
+            settle();
+        }
+        const std::weak_ptr<Table> gone = kessa;
+        kessa.reset();
+        EXPECT_TRUE(gone.expired());
+        EXPECT_TRUE(tables().empty());
+        EXPECT_EQ(rummi().context().currentTable(), nullptr);
+        EXPECT_NE(findOnStage("main.start"), nullptr);
+        click(*menu()->helpButton());
+        if (way == Way::DELETE_TABLE)
+        {
+            snapshot("help-callout-desktop");
+        }
+        clickNamed("helpbutton.gamerules");
+        auto* rules = dynamic_cast<rummi::StandInInfoView*>(rummi().topView());
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(rules->title(), std::string(MainMenu::DEFAULT_GAME));
+    }
 }
 
 // However a stored user type reads, a level shows at most five dots.
