@@ -5,6 +5,7 @@
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/context/SavedGame.h"
 #include "vuzadureza/tavrin/gui/GamesPage.h"
+#include "vuzadureza/tavrin/gui/PlayersPage.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
@@ -195,6 +196,39 @@ TEST_F(MainMenuTest, ARowPlaysItsTableOnceTheMenuHasSlidAway)
     EXPECT_EQ(rummi().topView(), &rummi().gameView());
     EXPECT_TRUE(rummi().context().isRunning());
     EXPECT_EQ(rummi().context().currentTable(), &quon);
+}
+
+// The whole way by the pointer: a new table set up page by page plays, and on the next menu
+// its row carries the play mark.
+TEST_F(MainMenuTest, ATableSetUpByThePointerPlaysAndShowsThePlayMark)
+{
+    start();
+    clickNamed("main.create");
+    auto* games = dynamic_cast<GamesPage*>(menu()->pages().back().get());
+    ASSERT_NE(games, nullptr);
+    tallWindow();
+    const auto kessa = static_cast<std::size_t>(
+        std::find(games->names().begin(), games->names().end(), "Kessa") - games->names().begin());
+    ASSERT_LT(kessa, games->names().size());
+    click(*games->list().rowAt(kessa));
+    clickNamed("main.games.next");
+    auto* players = dynamic_cast<PlayersPage*>(menu()->pages().back().get());
+    ASSERT_NE(players, nullptr);
+    // Untick the opponent ticked at first, tick another.
+    click(*players->list().rowAt(static_cast<std::size_t>(rosterId(MainMenu::DEFAULT_OPPONENT))));
+    click(*players->list().rowAt(static_cast<std::size_t>(rosterId("Mats"))));
+    clickNamed("main.players.play");
+    ASSERT_EQ(tables().size(), 1u);
+    EXPECT_EQ(tables()[0]->gameName(), "Kessa");
+    EXPECT_EQ(tables()[0]->opponents(), std::vector<int>{rosterId("Mats")});
+    EXPECT_EQ(rummi().topView(), &rummi().gameView());
+    EXPECT_TRUE(rummi().context().isRunning());
+    settle();
+    rummi().showMainMenu();
+    settle();
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_NE(menu()->rowOf(*tables()[0]), nullptr);
+    EXPECT_NE(find(*menu()->rowOf(*tables()[0]), Pictures::PLAY), nullptr);
 }
 
 TEST_F(MainMenuTest, TheBackKeyGoesBackOnePageAndIsLeftToTheSystemOnTheFirst)
