@@ -74,7 +74,8 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     // The label and the drop-down on one line, or on a screen too narrow for both, one under the other.
     timerLabel->measure();
     mTimer->measure();
-    const double available = mMenu.rowWidth() + u;
+    // The page's width inside its margins: rows are drawn three units narrower.
+    const double available = mMenu.rowWidth() + 3 * u;
     if (Widget::measuredSize(*timerLabel).width + Widget::measuredSize(*mTimer).width + u <= available)
     {
         row(columns("*, &"));
@@ -108,6 +109,14 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     }
     else
     {
+        // A text too wide for the page is set smaller until its button fits.
+        const double createWidth = Widget::measuredSize(*create).width;
+        auto* text = dynamic_cast<Label*>(create->labelObject().get());
+        if (createWidth > available && text != nullptr)
+        {
+            text->setSizeFactor(text->sizeFactor() * std::max(0.6, (available - u) / createWidth));
+            create->invalidate();
+        }
         const auto centred = columns("&C*");
         row(centred);
         addChild(create);
