@@ -61,7 +61,9 @@ public:
     virtual void updateMayAct() = 0;
     virtual void setPlayersTurn(bool aPlayersTurn) = 0;
     virtual void setHandsOpen(bool aOpen) = 0;
-    virtual void tidy() = 0;
+    // Tidies the table: the player's command (tidy, or scatter a tidied table) or, with aAuto,
+    // the automatic tidy at the start of the human's turn.
+    virtual void tidy(bool aAuto) = 0;
     virtual bool paused() const = 0;
 
     // The drag view: the cards the human is moving (nullptr or empty while none).

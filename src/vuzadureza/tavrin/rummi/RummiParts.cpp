@@ -3,10 +3,10 @@
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/rummi/StandInDialogs.h"
 #include "vuzadureza/tavrin/rummi/StandInMenuBar.h"
-#include "vuzadureza/tavrin/rummi/StandInScene.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
+#include "vuzadureza/tavrin/scene/RummiScene.h"
 #include "vuzadureza/tavrin/theme/AppThemeHost.h"
 #include "vuzadureza/tavrin/theme/Theme.h"
 
@@ -16,8 +16,10 @@ Rummi::Parts Rummi::Parts::defaults()
 {
     Parts parts;
     parts.strings = [] { return std::make_unique<XmlStrings>(); };
-    parts.scene = [](Rummi& aRummi) { return std::make_unique<StandInScene>(aRummi.context()); };
-    parts.pointerInput = [](Rummi&) { return std::make_unique<StandInPointerInput>(); };
+    parts.scene = [](Rummi& aRummi) { return std::make_unique<scene::RummiScene>(aRummi); };
+    parts.pointerInput = [](Rummi& aRummi) {
+        return std::make_unique<scene::RummiPointerInput>(dynamic_cast<scene::RummiScene&>(aRummi.scene()));
+    };
     parts.hintView = [](Rummi&) { return std::make_unique<StandInHintView>(); };
     parts.tips = [](Rummi&) { return std::make_unique<StandInTips>(); };
     parts.theme = [](Rummi& aRummi) { return theme::Theme::create(0, std::make_unique<theme::AppThemeHost>(aRummi)); };
