@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -351,8 +352,12 @@ struct SceneFixture
         REAL
     };
 
-    explicit SceneFixture(int aWidth = 1000, int aHeight = 600, Arranger aArranger = Arranger::FAKE)
-        : headless(aWidth, aHeight), scene(makeScene(aArranger))
+    // Gives the scene further parts (the panels) before it is made.
+    using PartsMaker = std::function<void(GameScene::Parts&, SceneFixture&)>;
+
+    explicit SceneFixture(int aWidth = 1000, int aHeight = 600, Arranger aArranger = Arranger::FAKE,
+                          PartsMaker aParts = {})
+        : headless(aWidth, aHeight), scene(makeScene(aArranger, aParts))
     {
         host.set.setActive(true);
         liveHost.type->setName("Test Rummy");
@@ -377,9 +382,13 @@ struct SceneFixture
         return std::make_shared<util::zarvogui::Application>(facts);
     }
 
-    std::shared_ptr<GameScene> makeScene(Arranger aArranger)
+    std::shared_ptr<GameScene> makeScene(Arranger aArranger, const PartsMaker& aParts = {})
     {
         GameScene::Parts parts;
+        if (aParts)
+        {
+            aParts(parts, *this);
+        }
         if (aArranger == Arranger::FAKE)
         {
             auto owned = std::make_unique<FakeGridArranger>();
@@ -404,9 +413,16 @@ struct SceneFixture
     FakeGridArranger* arranger = nullptr;
     std::shared_ptr<GameScene> scene;
     server::HeadlessCardFlights flights{live};
+    // The flights the stage makes: the headless ones unless a test gives the scene's own.
+    struct ChosenFlights final : server::CardFlights
+    {
+        explicit ChosenFlights(server::CardFlights& aUse) : use(&aUse) {}
+        server::CardFlights* use;
+        std::shared_ptr<server::CardFlight> make(int aFacing) override { return use->make(aFacing); }
+    } chosenFlights{flights};
     server::CurrentServer servers;
     context::testing::QuietGameOverHost overHost;
-    server::Stage stage{live, *scene, host, flights, servers, overHost};
+    server::Stage stage{live, *scene, host, chosenFlights, servers, overHost};
     server::FakeThinker thinker;
     server::GameClient client{stage, thinker};
     server::ServerTurnEngine engine{live, servers, client};
