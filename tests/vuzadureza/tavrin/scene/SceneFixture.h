@@ -483,13 +483,14 @@ struct SceneFixture
     // The human's opened hand, the table melds and the stock of a fresh turn; the scene re-reads it.
     void layOut(const std::vector<const CardId*>& aHand,
                 const std::vector<std::vector<const CardId*>>& aMelds,
-                const std::vector<const CardId*>& aStock = {card(3, 1), card(3, 2), card(3, 3)})
+                const std::vector<const CardId*>& aStock = {card(3, 1), card(3, 2), card(3, 3)},
+                const std::vector<const CardId*>& aOpponentHand = {card(3, 13, 1)})
     {
         util::Entity saved;
         saved.setAttribute(position::Position::STOCK_KEY, CardId::serializeAll(aStock));
         saved.setAttribute(position::Position::HANDS_KEY,
                            util::EntityValue::List{"1/" + CardId::serializeAll(aHand),
-                                                   "1/" + card(3, 13, 1)->serialize(), "1/", "1/"});
+                                                   "1/" + CardId::serializeAll(aOpponentHand), "1/", "1/"});
         util::EntityValue::List melds;
         for (const std::vector<const CardId*>& meld : aMelds)
         {
