@@ -355,10 +355,10 @@ void Rummi::openGate()
     }
     chooseFirstScreen();
     mDialogs->createRatingPrompt();
-    // The rating check is left out: without a rating page nothing is scheduled.
+    // No rating check at a start that offers an update, nor without a rating page.
     if (!mDialogs->checkUpdate() && mPlatform->rateUrl())
     {
-        util::Log::info("start-up: a rating page is configured, but no rating prompt exists");
+        scheduler().nextFrame(mRatingCheck);
     }
 }
 
@@ -389,6 +389,11 @@ void Rummi::showUpgradeNotice()
     mDialogs->showUpgradeNotice([this] { mScreens->showMainMenu(); });
 }
 
+void Rummi::checkRating()
+{
+    mDialogs->checkRating();
+}
+
 bool Rummi::firstScreenAtRest() const
 {
     const zarvogui::View* top = topView();
@@ -415,7 +420,11 @@ void Rummi::onFrame(double aElapsed)
 void Rummi::onActivate()
 {
     Application::onActivate();
-    // The rating prompt would be checked here; none is made yet.
+    // The rating prompt exists once the gate has opened.
+    if (mGateOpen)
+    {
+        scheduler().nextFrame(mRatingCheck);
+    }
 }
 
 void Rummi::setLanguage(const std::string& aLanguage)
@@ -588,8 +597,13 @@ void Rummi::reportGame(const std::string& aGameName, bool aWon)
     mBackend->reportGame(aGameName, aWon);
 }
 
-// No rating prompt is made yet.
-void Rummi::countRating(bool /*aWon*/) {}
+void Rummi::countRating(bool aWon)
+{
+    if (mPlatform->rateUrl())
+    {
+        mDialogs->countRating(aWon);
+    }
+}
 
 void Rummi::reportError(const std::string& aError, const std::string& aDiagnostic)
 {

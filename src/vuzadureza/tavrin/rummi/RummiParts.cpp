@@ -1,7 +1,8 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
-#include "vuzadureza/tavrin/rummi/StandInDialogs.h"
+#include "vuzadureza/tavrin/gui/GameDialogs.h"
+#include "vuzadureza/tavrin/gui/RummiDialogHost.h"
 #include "vuzadureza/tavrin/rummi/StandInMenuBar.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
@@ -50,7 +51,8 @@ Rummi::Parts Rummi::Parts::defaults()
     parts.menuBar = [](Rummi& aRummi)
     { return std::make_shared<StandInMenuBar>([&aRummi] { aRummi.showMainMenu(); }); };
     parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
-    parts.dialogs = [](Rummi&) { return std::make_unique<StandInDialogs>(); };
+    parts.dialogs = [](Rummi& aRummi)
+    { return std::make_unique<gui::GameDialogs>(std::make_unique<gui::RummiDialogHost>(aRummi)); };
     return parts;
 }
 

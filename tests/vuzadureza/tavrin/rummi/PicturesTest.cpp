@@ -91,6 +91,7 @@ class PicturesTest : public ::testing::Test
         names.insert(names.end(), Pictures::HELP_ITEMS.begin(), Pictures::HELP_ITEMS.end());
         names.insert(names.end(), Pictures::AVATARS.begin(), Pictures::AVATARS.end());
         names.push_back(Pictures::LOGO);
+        names.push_back(Pictures::SHOW_TABLE);
         names.push_back(Pictures::APP_ICON);
         return names;
     }
