@@ -1,5 +1,8 @@
 #include "vuzadureza/tavrin/scene/OpponentView.h"
 
+#include "platform/display/Matrix.h"
+#include "platform/display/Renderer.h"
+
 #include "vuzadureza/tavrin/cards/Cardset.h"
 #include "vuzadureza/tavrin/context/HumanMoves.h"
 #include "vuzadureza/tavrin/context/Session.h"
@@ -25,6 +28,31 @@ namespace vuzadureza::tavrin::scene
 {
 
 using util::zarvogui::Widget;
+
+namespace
+{
+
+// The picture drawn once, smoothed, into a bitmap of the width it is shown at (its height scaled
+// alike), so that the frames only copy it: a large picture scaled down at every frame would cost
+// more than the rest of the panels together.
+platform::Picture fitted(const platform::Picture& aPicture, double aWidth)
+{
+    const double scale = aWidth / aPicture.width();
+    const int width = std::max(1, static_cast<int>(std::lround(aWidth)));
+    const int height = std::max(1, static_cast<int>(std::lround(aPicture.height() * scale)));
+    if (width == aPicture.width() && height == aPicture.height())
+    {
+        return aPicture;
+    }
+    platform::Picture scaled = platform::Picture::create(width, height);
+    const auto source = platform::PictureNode::create(aPicture, platform::Smoothing::SMOOTH);
+    platform::Renderer::drawInto(scaled, *source,
+                                 platform::Matrix::scaling(static_cast<double>(width) / aPicture.width(),
+                                                           static_cast<double>(height) / aPicture.height()));
+    return scaled;
+}
+
+} // namespace
 
 OpponentView::OpponentView(context::GameContext& aLive, SceneHost& aHost, PanelHost& aPanels,
                            DragController& aDrag)
@@ -126,10 +154,10 @@ void OpponentView::setSeat(int aSeat)
         player != nullptr && !player->avatar().empty() ? mPanels.picture(player->avatar()) : platform::Picture{};
     if (!picture.isEmpty())
     {
-        mPicture = platform::PictureNode::create(picture, platform::Smoothing::SMOOTH);
+        mPicture = platform::PictureNode::create(fitted(picture, PICTURE_WIDTH * Widget::unit()),
+                                                 platform::Smoothing::SMOOTH);
         mPicture->setName("opponent picture");
         mPicture->setMouseEnabled(false);
-        mPicture->setScale(PICTURE_WIDTH * Widget::unit() / picture.width());
         mPicture->setVisible(mVisible);
     }
     updateTurnState();
