@@ -88,8 +88,9 @@ inline platform::Picture squarePicture(std::uint32_t aColour)
 
 struct PanelFixture
 {
-    explicit PanelFixture(int aWidth = 1000, int aHeight = 600, SceneFixture::Arranger aArranger =
-                                                                     SceneFixture::Arranger::FAKE)
+    explicit PanelFixture(int aWidth = 1000, int aHeight = 600,
+                          SceneFixture::Arranger aArranger = SceneFixture::Arranger::FAKE,
+                          const SceneFixture::ThinkerMaker& aThinker = {})
         : f(aWidth, aHeight, aArranger,
             [this](GameScene::Parts& aParts, SceneFixture& aFixture)
             {
@@ -100,7 +101,8 @@ struct PanelFixture
                 {
                     opponent = std::make_unique<OpponentView>(aFixture.live, aFixture.host, panels, aFixture.drag);
                 }
-            })
+            },
+            aThinker)
     {
         f.chosenFlights.use = &flights;
     }

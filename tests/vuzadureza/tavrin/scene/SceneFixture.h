@@ -354,10 +354,14 @@ struct SceneFixture
 
     // Gives the scene further parts (the panels) before it is made.
     using PartsMaker = std::function<void(GameScene::Parts&, SceneFixture&)>;
+    // The computer opponent of the game client; none keeps the one that only notes its turns.
+    using ThinkerMaker =
+        std::function<std::unique_ptr<thinker::Thinker>(context::Context&, server::CurrentServer&)>;
 
     explicit SceneFixture(int aWidth = 1000, int aHeight = 600, Arranger aArranger = Arranger::FAKE,
-                          PartsMaker aParts = {})
-        : headless(aWidth, aHeight), scene(makeScene(aArranger, aParts))
+                          PartsMaker aParts = {}, const ThinkerMaker& aThinker = {})
+        : headless(aWidth, aHeight), scene(makeScene(aArranger, aParts)),
+          chosenThinker(aThinker ? aThinker(live, servers) : nullptr)
     {
         host.set.setActive(true);
         liveHost.type->setName("Test Rummy");
@@ -424,7 +428,8 @@ struct SceneFixture
     context::testing::QuietGameOverHost overHost;
     server::Stage stage{live, *scene, host, chosenFlights, servers, overHost};
     server::FakeThinker thinker;
-    server::GameClient client{stage, thinker};
+    std::unique_ptr<thinker::Thinker> chosenThinker;
+    server::GameClient client{stage, chosenThinker ? *chosenThinker : static_cast<thinker::Thinker&>(thinker)};
     server::ServerTurnEngine engine{live, servers, client};
     util::ScopedPort<context::TurnEngine> installedEngine{&engine};
     context::testing::PlayersListenerScope players{live};
