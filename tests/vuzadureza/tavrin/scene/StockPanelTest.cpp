@@ -1,7 +1,14 @@
 #include "vuzadureza/tavrin/scene/StockPanel.h"
 
 #include "vuzadureza/tavrin/scene/PanelFixture.h"
+#include "vuzadureza/tavrin/context/MoveMessageId.h"
+#include "vuzadureza/tavrin/position/SpareSlot.h"
+#include "vuzadureza/tavrin/position/Stock.h"
+#include "vuzadureza/tavrin/rummi/GameType.h"
+#include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/StockView.h"
+#include "vuzadureza/tavrin/util/zarvogui/Button.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +17,66 @@ namespace vuzadureza::tavrin::scene::testing
 {
 namespace
 {
+
+// A referee of the human's turn that gives a fixed end state, recording a pending refusal as the
+// real one does while it works a blocked state out, and counting what it is asked.
+class FixedEndState final : public context::TurnControl
+{
+  public:
+    FixedEndState(context::Context& aLive, int aState) : TurnControl(aLive), mLive(aLive), mState(aState) {}
+    int seat() const override { return 0; }
+    bool acceptsInput() override { return true; }
+    bool mayAct() override { return true; }
+    int endState() override
+    {
+        ++asked;
+        if (mState == BLOCKED)
+        {
+            mLive.explain(context::MoveMessageId::NO_MORE_DRAWS);
+        }
+        return mState;
+    }
+    void endTurn() override { ++ended; }
+    // The spare slots and the hand take and give cards.
+    bool mayDropOnSpare(cards::CardSpan) override { return true; }
+    bool mayPickFromSpare() override { return true; }
+    bool mayDropOnHand(int, cards::CardSpan) override { return true; }
+    bool mayPickFromHand(const cards::CardId*) override { return true; }
+    int asked = 0;
+    int ended = 0;
+
+  private:
+    context::Context& mLive;
+    int mState;
+};
+
+// Every label's text and every button's caption below a node, in tree order.
+void collect(const platform::Node& aNode, std::vector<std::string>& aTexts)
+{
+    if (const auto* button = dynamic_cast<const util::zarvogui::Button*>(&aNode))
+    {
+        aTexts.push_back(button->labelText().value_or(""));
+        return;
+    }
+    if (const auto* label = dynamic_cast<const util::zarvogui::Label*>(&aNode))
+    {
+        aTexts.push_back(label->text());
+    }
+    if (const auto* container = dynamic_cast<const platform::Container*>(&aNode))
+    {
+        for (std::size_t i = 0; i < container->numChildren(); ++i)
+        {
+            collect(*container->childAt(i), aTexts);
+        }
+    }
+}
+
+std::vector<std::string> textsOf(const platform::Node& aNode)
+{
+    std::vector<std::string> texts;
+    collect(aNode, texts);
+    return texts;
+}
 
 std::vector<const CardId*> stockOf(int aCount)
 {
@@ -121,6 +188,163 @@ TEST(StockPanel, APressWhileThePlayerMayNotActDoesNothing)
     fixture.stock().click();
     EXPECT_EQ(fixture.f.live.position().stock().size(), before);
     EXPECT_EQ(fixture.panels.hintStops, 0);
+}
+
+struct EndStateCase
+{
+    int state;
+    int skip;
+    // The popup's texts, none when the press ends the turn.
+    std::vector<std::string> popup;
+};
+
+class StockEndState : public ::testing::TestWithParam<EndStateCase>
+{
+};
+
+// A press on the stock asks the referee's end state: 1 ends the turn, 4 and 5 explain in a popup
+// why not and offer to give the turn up with the game type's penalty.
+TEST_P(StockEndState, DecidesWhatAPressOnTheStockDoes)
+{
+    const EndStateCase& c = GetParam();
+    PanelFixture fixture;
+    // The two penalties exclude each other.
+    if (c.skip != 0)
+    {
+        fixture.f.liveHost.type->setPskip(c.skip);
+    }
+    else
+    {
+        fixture.f.liveHost.type->setPdraw(3);
+    }
+    fixture.f.startGame(1, 0);
+    auto owned = std::make_unique<FixedEndState>(fixture.f.live, c.state);
+    FixedEndState& referee = *owned;
+    fixture.f.live.setTurnControl(std::move(owned));
+    fixture.f.scene->updateMayAct();
+    fixture.stock().click();
+    EXPECT_EQ(referee.asked, 1);
+    util::zarvogui::Popup* popup = fixture.stock().stock().refusal();
+    if (c.popup.empty())
+    {
+        EXPECT_EQ(popup, nullptr);
+        EXPECT_EQ(referee.ended, 1);
+        return;
+    }
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> expected = c.popup;
+    if (c.state == context::TurnControl::BLOCKED)
+    {
+        // The referee's pending message, in the texts of the live context.
+        expected[1] = fixture.f.live.explanationText().value_or("");
+        EXPECT_FALSE(expected[1].empty());
+    }
+    EXPECT_EQ(textsOf(*popup->content()), expected);
+    EXPECT_EQ(referee.ended, 0);
+    EXPECT_EQ(fixture.panels.invalidSounds, 1);
+    fixture.f.snapshot("panels-stock-refusal-" + std::to_string(c.state));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndStates, StockEndState,
+    ::testing::Values(
+        EndStateCase{context::TurnControl::IMMEDIATE, 0, {}},
+        EndStateCase{context::TurnControl::BLOCKED, 0,
+                     {"[stock.refusal.title]", "", "[stock.refusal.giveup] [stock.refusal.penalty.draw 3]"}},
+        EndStateCase{context::TurnControl::MUST_PLAY, 2,
+                     {"[stock.refusal.title]", "[stock.refusal.mustplay]",
+                      "[stock.refusal.giveup] [stock.refusal.penalty.skip 2]"}}));
+
+TEST(StockPanel, APressOnAnEmptyStockStillAsksTheEndState)
+{
+    PanelFixture fixture;
+    fixture.f.startGame(1, 0);
+    fixture.f.layOut({card(0, 5), card(1, 5)}, {}, {});
+    auto owned = std::make_unique<FixedEndState>(fixture.f.live, context::TurnControl::DRAW);
+    FixedEndState& referee = *owned;
+    fixture.f.live.setTurnControl(std::move(owned));
+    fixture.f.scene->updateMayAct();
+    EXPECT_TRUE(fixture.stock().stock().view().cards().empty());
+    fixture.stock().click();
+    EXPECT_EQ(referee.asked, 1);
+    EXPECT_TRUE(fixture.f.runUntilIdle());
+    EXPECT_EQ(fixture.f.handCards().size(), 2U);
+}
+
+// A drag takes the pressed card face up; released where nothing takes it, it lands in the hand
+// at the pointer's column.
+TEST(StockPanel, ADraggedStockCardReleasedOverNothingLandsInTheHandAtThePointersColumn)
+{
+    PanelFixture fixture;
+    fixture.f.startGame(1, 0);
+    fixture.f.layOut({card(0, 2, 1), card(0, 4, 1), card(1, 9, 1), card(2, 11, 1)}, {}, stockOf(10));
+    const auto& stock = fixture.f.live.position().stock().cards();
+    const CardId* pressed = stock[stock.size() - 2];
+    const std::optional<util::Vec2> at = fixture.stock().stock().view().cardPosition(pressed);
+    ASSERT_TRUE(at.has_value());
+    fixture.f.press(fixture.f.stagePoint(*fixture.f.scene, at->x() + 3, at->y() + 35));
+    // Over the hand, between its second and third cards.
+    const platform::Point second = fixture.f.centreOf(card(0, 4, 1));
+    const platform::Point target{second.x + 30, second.y - 200};
+    fixture.f.moveTo(target);
+    const CardView* held = fixture.f.scene->dragView().viewOf(pressed);
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->faceShown());
+    fixture.f.moveTo({second.x + 30, second.y});
+    fixture.f.release({second.x + 30, second.y});
+    ASSERT_TRUE(fixture.f.runUntilIdle());
+    const std::vector<const CardId*> hand = fixture.f.handCards();
+    ASSERT_EQ(hand.size(), 5U);
+    EXPECT_TRUE(fixture.f.live.position().hand(0).contains(pressed));
+    const CardView* landed = fixture.f.scene->hand().findCardView(pressed);
+    ASSERT_NE(landed, nullptr);
+    EXPECT_GT(landed->localToGlobal({0, 0}).x, second.x);
+    EXPECT_LT(landed->localToGlobal({0, 0}).x, fixture.f.centreOf(card(1, 9, 1)).x);
+}
+
+// A spare slot parks a card dropped on it and gives it back; while the game is paused it takes
+// nothing.
+TEST(StockPanel, ASpareSlotParksACardGivesItBackAndRefusesDropsWhilePaused)
+{
+    PanelFixture fixture;
+    fixture.f.liveHost.type->setSpare(true);
+    fixture.f.startGame(1, 0);
+    fixture.f.layOut({card(0, 2), card(0, 4), card(1, 9)}, {});
+    fixture.f.live.setTurnControl(std::make_unique<FixedEndState>(fixture.f.live, context::TurnControl::DRAW));
+    fixture.f.scene->updateMayAct();
+    SpareSlotView& slot = fixture.stock().spare(0);
+    ASSERT_TRUE(slot.visible());
+
+    meld::HeldMeld held(fixture.f.live);
+    ASSERT_TRUE(fixture.f.live.position().hand(0).takeInto(card(1, 9), held));
+    // The card has left the hand view, as a drag takes it.
+    fixture.f.scene->sync();
+    EXPECT_TRUE(slot.drop(held, {0, 0}, 0));
+    EXPECT_EQ(fixture.f.live.position().spare(0).card(), card(1, 9));
+    EXPECT_EQ(slot.card(), card(1, 9));
+    CardView* parked = slot.findCardView(card(1, 9));
+    ASSERT_NE(parked, nullptr);
+    EXPECT_EQ(fixture.f.scene->findCardView(card(1, 9)), parked);
+    EXPECT_TRUE(parked->faceShown());
+    fixture.f.snapshot("panels-spare-parked");
+
+    // Given back to the hand.
+    meld::HeldMeld back(fixture.f.live);
+    EXPECT_TRUE(slot.pickUpCard(fixture.f.live, *parked, back));
+    EXPECT_EQ(fixture.f.live.position().spare(0).card(), nullptr);
+    EXPECT_EQ(slot.card(), nullptr);
+    EXPECT_TRUE(fixture.f.live.position().hand(0).putBack(back));
+    EXPECT_TRUE(fixture.f.live.position().hand(0).contains(card(1, 9)));
+
+    // Paused, the slot refuses the card and the model keeps it where it was.
+    meld::HeldMeld again(fixture.f.live);
+    ASSERT_TRUE(fixture.f.live.position().hand(0).takeInto(card(0, 2), again));
+    fixture.f.scene->setPaused(true);
+    EXPECT_FALSE(slot.drop(again, {0, 0}, 0));
+    EXPECT_EQ(fixture.f.live.position().spare(0).card(), nullptr);
+    fixture.f.scene->setPaused(false);
+    EXPECT_TRUE(slot.drop(again, {0, 0}, 0));
+    EXPECT_EQ(fixture.f.live.position().spare(0).card(), card(0, 2));
 }
 
 TEST(StockPanel, SnapshotsOfADealtGameInEachLayout)
