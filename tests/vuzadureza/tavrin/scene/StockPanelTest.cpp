@@ -242,7 +242,6 @@ TEST_P(StockEndState, DecidesWhatAPressOnTheStockDoes)
     EXPECT_EQ(textsOf(*popup->content()), expected);
     EXPECT_EQ(referee.ended, 0);
     EXPECT_EQ(fixture.panels.invalidSounds, 1);
-    fixture.f.snapshot("panels-stock-refusal-" + std::to_string(c.state));
 }
 
 INSTANTIATE_TEST_SUITE_P(
