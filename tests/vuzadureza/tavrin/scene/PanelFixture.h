@@ -11,9 +11,11 @@
 #include "vuzadureza/tavrin/scene/PanelHost.h"
 #include "vuzadureza/tavrin/scene/SceneCardFlight.h"
 #include "vuzadureza/tavrin/scene/StockPanel.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 #include "vuzadureza/tavrin/theme/TurnHighlight.h"
 #include "vuzadureza/tavrin/util/zarvogui/TextImage.h"
 
+#include <cmath>
 #include <optional>
 
 namespace vuzadureza::tavrin::scene::testing
@@ -36,8 +38,15 @@ class FakePanelHost final : public PanelHost
     {
         return "[" + std::string(aId) + " " + std::to_string(aArgument) + "]";
     }
+    // The game's own looks when a test gives a theme; plain ones otherwise.
+    theme::Theme* shownTheme = nullptr;
+
     std::shared_ptr<platform::Node> areaBackground(double aWidth, double aHeight) override
     {
+        if (shownTheme)
+        {
+            return shownTheme->areaBackground(static_cast<int>(std::ceil(aWidth)), static_cast<int>(std::ceil(aHeight)));
+        }
         return filled(aWidth, aHeight, 0x37474F);
     }
     std::shared_ptr<platform::Node> slotBackground() override
@@ -50,16 +59,28 @@ class FakePanelHost final : public PanelHost
     }
     std::shared_ptr<theme::TurnHighlight> turnHighlight() override
     {
+        if (shownTheme)
+        {
+            return shownTheme->turnHighlight();
+        }
         return std::make_shared<theme::TurnHighlight>(0xFFFF00,
                                                       [this]() -> util::zarvogui::Scheduler& { return *scheduler; });
     }
     std::shared_ptr<platform::Node> tradeMark() override
     {
+        if (shownTheme)
+        {
+            return shownTheme->tradeMark();
+        }
         platform::Picture mark = platform::Picture::create(40, 20, 0xFFFFD54F);
         return platform::PictureNode::create(mark, platform::Smoothing::SMOOTH);
     }
     std::shared_ptr<util::zarvogui::TextImage> label() override
     {
+        if (shownTheme)
+        {
+            return shownTheme->labelFormat();
+        }
         util::zarvogui::TextImage::Style style;
         style.color = 0xFFFF88;
         return std::make_shared<util::zarvogui::TextImage>(std::string(), style);
@@ -90,10 +111,12 @@ struct PanelFixture
 {
     explicit PanelFixture(int aWidth = 1000, int aHeight = 600,
                           SceneFixture::Arranger aArranger = SceneFixture::Arranger::FAKE,
-                          const SceneFixture::ThinkerMaker& aThinker = {})
+                          const SceneFixture::ThinkerMaker& aThinker = {}, theme::Theme* aTheme = nullptr)
         : f(aWidth, aHeight, aArranger,
-            [this](GameScene::Parts& aParts, SceneFixture& aFixture)
+            [this, aTheme](GameScene::Parts& aParts, SceneFixture& aFixture)
             {
+                panels.shownTheme = aTheme;
+                aFixture.host.shownTheme = aTheme;
                 panels.scheduler = &aFixture.host.gameViewScheduler;
                 panels.pictures["open-hand"] = squarePicture(0xFF8BC34A);
                 aParts.stock = std::make_unique<StockPanel>(aFixture.live, aFixture.host, panels, aFixture.drag);

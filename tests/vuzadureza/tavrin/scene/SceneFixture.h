@@ -24,6 +24,7 @@
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/GridArranger.h"
 #include "vuzadureza/tavrin/scene/SceneHost.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 #include "vuzadureza/tavrin/util/Entity.h"
 #include "vuzadureza/tavrin/util/EntityValue.h"
 #include "vuzadureza/tavrin/util/action/ActionSet.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -119,22 +121,36 @@ class FakeSceneHost final : public SceneHost, public util::action::ActionExecuto
     int tableLayout() const override { return layout; }
     int handSort() const override { return sort; }
     bool touch() const override { return touchMode; }
+    // The game's own backdrops when a test gives a theme; plain colours otherwise.
+    theme::Theme* shownTheme = nullptr;
+
     std::shared_ptr<platform::Node> sceneBackground(double aWidth, double aHeight) override
     {
-        return filled(aWidth, aHeight, 0x1B2A1B);
+        return shownTheme ? shownTheme->sceneBackground(pixels(aWidth), pixels(aHeight))
+                          : filled(aWidth, aHeight, 0x1B2A1B);
     }
     std::shared_ptr<platform::Node> tableBackground(double aWidth, double aHeight) override
     {
-        return filled(aWidth, aHeight, 0x2E6B3A);
+        return shownTheme ? shownTheme->tableBackground(pixels(aWidth), pixels(aHeight))
+                          : filled(aWidth, aHeight, 0x2E6B3A);
     }
     std::shared_ptr<platform::Node> handBackground(double aWidth, double aHeight) override
     {
+        if (shownTheme)
+        {
+            return shownTheme->handBackground(pixels(aWidth), pixels(aHeight));
+        }
         return filled(aWidth, aHeight, 0x6D4C2F);
     }
     std::shared_ptr<platform::Node> panelBackground(double aWidth, double aHeight) override
     {
+        if (shownTheme)
+        {
+            return shownTheme->panelBackground(pixels(aWidth), pixels(aHeight));
+        }
         return filled(aWidth, aHeight, 0x455A64);
     }
+    static int pixels(double aSize) { return static_cast<int>(std::ceil(aSize)); }
     int tableColour() const override { return colour; }
     bool autoTidy() const override { return tidyMelds; }
     platform::Picture pinnedRowIcon() override
