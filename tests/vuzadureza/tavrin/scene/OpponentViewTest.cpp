@@ -1,5 +1,7 @@
 #include "vuzadureza/tavrin/scene/OpponentView.h"
 
+#include "vuzadureza/tavrin/context/Session.h"
+
 #include "vuzadureza/tavrin/scene/PanelFixture.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 
@@ -169,6 +171,34 @@ TEST(OpponentView, ANegativeSeatShowsNothingNewAndAPlayerWithoutPictureShowsNone
     panel.sync();
     EXPECT_EQ(panel.nameText()->text(), name);
     EXPECT_EQ(panel.countText()->text(), "5");
+}
+
+// The picture is drawn once at the width it is shown (1.5 units), at the bottom left of the panel,
+// in the info layer right above the turn highlight: the cached back layer never holds what pulses.
+TEST(OpponentView, ThePictureIsShownScaledOnceAtTheBottomLeftAboveTheHighlight)
+{
+    PanelFixture fixture;
+    fixture.f.startGame(1, 0);
+    const context::SessionPlayer* player = fixture.f.live.session().player(fixture.opponent(0).seat());
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(player->avatar().empty());
+    fixture.panels.pictures[std::string(player->avatar())] = platform::Picture::create(400, 200, 0xFF8E24AA);
+    OpponentView& panel = fixture.opponent(0);
+    panel.setSeat(panel.seat());
+    panel.place({100, 50, 240, 120}, *fixture.f.scene);
+    const std::shared_ptr<platform::PictureNode>& picture = panel.picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->picture().width(), 60);
+    EXPECT_EQ(picture->picture().height(), 30);
+    EXPECT_DOUBLE_EQ(picture->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(picture->x(), 100 + 0.05 * 240);
+    EXPECT_DOUBLE_EQ(picture->y(), 50 + 0.95 * 120 - 30);
+    platform::Container& info = fixture.f.scene->infoLayer();
+    ASSERT_EQ(picture->parent(), &info);
+    ASSERT_EQ(panel.highlight()->parent(), &info);
+    EXPECT_EQ(info.childIndex(*picture), info.childIndex(*panel.highlight()) + 1);
+    fixture.f.headless.stage().render();
+    EXPECT_EQ(fixture.f.headless.pixel(100 + 12 + 30, 50 + 84 + 15) & 0xFFFFFF, 0x8E24AAU);
 }
 
 TEST(OpponentView, FlightsStartAndEndAtTheMiddleOfThePanel)
