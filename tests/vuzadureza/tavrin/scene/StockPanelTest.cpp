@@ -5,6 +5,7 @@
 #include "vuzadureza/tavrin/position/SpareSlot.h"
 #include "vuzadureza/tavrin/position/Stock.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
+#include "vuzadureza/tavrin/rummi/XmlStrings.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/StockView.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
@@ -253,6 +254,20 @@ INSTANTIATE_TEST_SUITE_P(
         EndStateCase{context::TurnControl::MUST_PLAY, 2,
                      {"[stock.refusal.title]", "[stock.refusal.mustplay]",
                       "[stock.refusal.giveup] [stock.refusal.penalty.skip 2]"}}));
+
+// The popup's texts are in the English file, and so (as the translations hold every English id)
+// in all five.
+TEST(StockPanel, TheRefusalTextsHaveTheirIdsInTheLanguageFiles)
+{
+    const rummi::XmlStrings strings(rummi::XmlStrings::embeddedFiles(), {"en"});
+    for (const std::string_view id : {StockPanel::REFUSAL_TITLE, StockPanel::REFUSAL_MUST_PLAY, StockPanel::REFUSAL_GIVE_UP,
+                                      StockPanel::REFUSAL_PENALTY_SKIP, StockPanel::REFUSAL_PENALTY_DRAW})
+    {
+        EXPECT_NE(strings.get(id), "") << id;
+    }
+    EXPECT_NE(strings.format(StockPanel::REFUSAL_PENALTY_SKIP, 2).find('2'), std::string::npos);
+    EXPECT_NE(strings.format(StockPanel::REFUSAL_PENALTY_DRAW, 3).find('3'), std::string::npos);
+}
 
 TEST(StockPanel, APressOnAnEmptyStockStillAsksTheEndState)
 {
