@@ -285,34 +285,38 @@ TEST(StockPanel, APressOnAnEmptyStockStillAsksTheEndState)
     EXPECT_EQ(fixture.f.handCards().size(), 2U);
 }
 
-// A drag takes the pressed card face up; released where nothing takes it, it lands in the hand
-// at the pointer's column.
+// A drag takes the pressed card face up; released where nothing takes it (here over the stock
+// itself), it lands in the hand at the pointer's column.
 TEST(StockPanel, ADraggedStockCardReleasedOverNothingLandsInTheHandAtThePointersColumn)
 {
     PanelFixture fixture;
+    // The band stands at the left, the stock above the start of the hand.
+    fixture.f.host.layout = 1;
+    fixture.f.scene->layout();
     fixture.f.startGame(1, 0);
     fixture.f.layOut({card(0, 2, 1), card(0, 4, 1), card(1, 9, 1), card(2, 11, 1)}, {}, stockOf(10));
-    const auto& stock = fixture.f.live.position().stock().cards();
-    const CardId* pressed = stock[stock.size() - 2];
+    const CardId* pressed = fixture.f.live.position().stock().top();
     const std::optional<util::Vec2> at = fixture.stock().stock().view().cardPosition(pressed);
     ASSERT_TRUE(at.has_value());
-    fixture.f.press(fixture.f.stagePoint(*fixture.f.scene, at->x() + 3, at->y() + 35));
-    // Over the hand, between its second and third cards.
-    const platform::Point second = fixture.f.centreOf(card(0, 4, 1));
-    const platform::Point target{second.x + 30, second.y - 200};
-    fixture.f.moveTo(target);
+    fixture.f.press(fixture.f.stagePoint(*fixture.f.scene, at->x() + 25, at->y() + 35));
+    fixture.f.moveTo({600, 300});
     const CardView* held = fixture.f.scene->dragView().viewOf(pressed);
     ASSERT_NE(held, nullptr);
     EXPECT_TRUE(held->faceShown());
-    fixture.f.moveTo({second.x + 30, second.y});
-    fixture.f.release({second.x + 30, second.y});
+    // Back over the stock, at the column between the hand's second and third cards.
+    const double column = (fixture.f.centreOf(card(0, 4, 1)).x + fixture.f.centreOf(card(1, 9, 1)).x) / 2;
+    const platform::Point over = fixture.f.stagePoint(*fixture.f.scene, column, at->y() + 35);
+    const platform::Rectangle stock = fixture.stock().stock().view().bounds(fixture.f.headless.stage());
+    ASSERT_TRUE(stock.contains(over));
+    fixture.f.moveTo(over);
+    fixture.f.release(over);
     ASSERT_TRUE(fixture.f.runUntilIdle());
     const std::vector<const CardId*> hand = fixture.f.handCards();
     ASSERT_EQ(hand.size(), 5U);
     EXPECT_TRUE(fixture.f.live.position().hand(0).contains(pressed));
     const CardView* landed = fixture.f.scene->hand().findCardView(pressed);
     ASSERT_NE(landed, nullptr);
-    EXPECT_GT(landed->localToGlobal({0, 0}).x, second.x);
+    EXPECT_GT(landed->localToGlobal({0, 0}).x, fixture.f.centreOf(card(0, 4, 1)).x);
     EXPECT_LT(landed->localToGlobal({0, 0}).x, fixture.f.centreOf(card(1, 9, 1)).x);
 }
 
