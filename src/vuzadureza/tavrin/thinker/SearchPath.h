@@ -7,6 +7,7 @@
 #include "vuzadureza/tavrin/util/OrderedMap.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vuzadureza::tavrin::context {
@@ -71,6 +72,11 @@ public:
     std::unique_ptr<SearchPath> parkSpare(int aSlot);
     // One meld move per step, in order.
     Moves moves() const;
+    // What the expansion of this path depends on, as one text: the seat's hand in
+    // hand order and whether it is opened, the table melds in any order (each with
+    // its kind), the loose cards with their depths and the cards the plan moved.
+    // Plans with equal keys offer the same further steps and judge alike.
+    std::string stateKey() const;
     PlanValues planValues() const;
 
     SearchJob& job() const { return *mJob; }

@@ -191,6 +191,7 @@ void Thinking::startSearch(SearchParam aParam)
     mOpen.clear();
     mOpen.push_back(std::make_shared<SearchPath>(*this, *mContext));
     mFallbacks.clear();
+    mSeen.clear();
     mExpansions = 0;
     mFinishedFound = false;
     mSearchLeft = mParam.limits().searchSeconds();
@@ -318,6 +319,10 @@ void Thinking::merge()
     mExpanding.reset();
     for (std::unique_ptr<SearchPath>& made : children)
     {
+        if (isRepeat(*made))
+        {
+            continue;
+        }
         std::shared_ptr<SearchPath> child = std::move(made);
         if (child->isFallback())
         {
@@ -354,6 +359,17 @@ void Thinking::merge()
     {
         mOpen.resize(keep);
     }
+}
+
+bool Thinking::isRepeat(const SearchPath& aChild)
+{
+    auto [seen, fresh] = mSeen.emplace(aChild.stateKey(), aChild.depth());
+    if (fresh || aChild.depth() < seen->second)
+    {
+        seen->second = aChild.depth();
+        return false;
+    }
+    return true;
 }
 
 bool Thinking::mayLookFurther() const

@@ -535,5 +535,19 @@ TEST_F(ThinkingTest, AStrategyThatPrefersLayingPlaysThePlanThatLeavesTheSmallerH
     }
 }
 
+TEST_F(ThinkingTest, ASearchExpandsEachPositionOnce)
+{
+    // Short of the opening's points every plan stays open. The three runs can be laid
+    // in any order, yet there are only eight positions: the root, each run, each pair
+    // and all three.
+    Rules opening;
+    opening.fmin = 60;
+    turn(opening, deal("A1 A2 A3 B5 B6 B7 C9 C10 C11 D2"));
+    think();
+    ASSERT_TRUE(runUntilAfter(lastJob(thinker), Thinking::PLAY_BEST));
+    EXPECT_EQ(lastJob(thinker).searchExpansions(), 8);
+    EXPECT_EQ(lastJob(thinker).counts().plans, 0);
+}
+
 } // namespace
 } // namespace vuzadureza::tavrin::thinker
