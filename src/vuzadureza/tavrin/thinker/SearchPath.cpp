@@ -260,6 +260,7 @@ int SearchPath::byRating(const SearchPath& aA, const SearchPath& aB)
 std::unique_ptr<PathExpansion> SearchPath::expand(const SearchParam& aParam)
 {
     mParam = aParam;
+    mExpanded = true;
     return std::make_unique<PathExpansion>(*this, mParam);
 }
 

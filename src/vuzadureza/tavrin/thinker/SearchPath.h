@@ -68,6 +68,8 @@ public:
 
     // Takes the parameter and starts an expansion of this path.
     std::unique_ptr<PathExpansion> expand(const SearchParam& aParam);
+    // Whether an expansion of this path was started.
+    bool wasExpanded() const { return mExpanded; }
     // A child that parks one hand card on the slot, or nullptr.
     std::unique_ptr<SearchPath> parkSpare(int aSlot);
     // One meld move per step, in order.
@@ -119,6 +121,7 @@ private:
     bool mRejected = false;
     // The step lost cards on the way (a target refused them): never played.
     bool mBroken = false;
+    bool mExpanded = false;
     double mRating = 0;
     Steps mSteps;
     meld::CardSet mMoved;

@@ -146,7 +146,8 @@ private:
     bool isRepeat(const SearchPath& aChild);
     // Whether the search goes on past a finished plan at the head, to find one that
     // leaves a smaller hand: only for a strategy that prefers laying, outside the
-    // can-play check, within the node budget, and while some open plan is unfinished.
+    // can-play check, within the node budget, and while some open plan is unfinished
+    // or was not grown yet.
     bool mayLookFurther() const;
 
     SearchThinker* mThinker;
