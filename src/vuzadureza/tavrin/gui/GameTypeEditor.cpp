@@ -114,7 +114,7 @@ GameTypeEditor::GameTypeEditor(rummi::GameTypes& aGameTypes, std::shared_ptr<con
     mSave->setOnClick([this](util::zarvogui::ButtonBase&) { save(); });
     addChild(mSave);
 
-    row(fullRow(), u);
+    row(columns("&"), u);
     addChild(std::make_shared<util::zarvogui::Separator>(Widget::fifthUnit(), SEPARATOR_COLOR));
 
     mRules = std::make_shared<rummi::FormGroup>();
@@ -123,10 +123,12 @@ GameTypeEditor::GameTypeEditor(rummi::GameTypes& aGameTypes, std::shared_ptr<con
     mRules->setPaddingBottom(u);
     mRules->setRowGap(Widget::pixelSize(u));
     mRuleColumns = mRules->columns("&, *R, *");
+    // The pane asks for no height of its own: its row takes what the form leaves.
     mPane = std::make_shared<ScrollPane>();
     mPane->setFitWidth(true);
+    mPane->setSize(0, 0);
     mPane->addChild(mRules);
-    row(fullRow(), u, -1);
+    row(columns("-H"), u, -1);
     addChild(mPane);
 
     // The entry takes typing only while the editor is the active view.

@@ -115,9 +115,14 @@ public:
         const platform::Rectangle box = aNode.bounds(headless.stage());
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
+    // A press goes only where the player could reach: on the stage, on a node that is shown.
     void click(const platform::Node& aNode)
     {
-        headless.click(centre(aNode));
+        const platform::Point at = centre(aNode);
+        EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x < headless.stage().stageWidth() &&
+                    at.y < headless.stage().stageHeight())
+            << "pressed outside the stage at " << at.x << ", " << at.y;
+        headless.click(at);
         frames();
     }
     // Drags a slider's thumb to the spot of a value.
@@ -127,6 +132,7 @@ public:
         const double thumb = aSlider.thumbSize();
         const double share = (aValue - aSlider.minimum()) / (aSlider.maximum() - aSlider.minimum());
         const platform::Point from = centre(aSlider.thumb());
+        EXPECT_TRUE(from.y >= 0 && from.y < headless.stage().stageHeight()) << "the slider is off the stage";
         const platform::Point to{box.x + thumb / 2 + share * (aSlider.layoutWidth() - thumb), from.y};
         headless.press(from);
         frames();
