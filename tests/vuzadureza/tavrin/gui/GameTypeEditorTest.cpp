@@ -97,6 +97,11 @@ struct EditCase
     std::function<void(GameType&)> expected;
 };
 
+void PrintTo(const EditCase& aCase, std::ostream* aOut)
+{
+    *aOut << aCase.name;
+}
+
 class GameTypeEditorCaseTest : public GameTypeEditorTest, public ::testing::WithParamInterface<EditCase>
 {
 };
@@ -201,10 +206,27 @@ INSTANTIATE_TEST_SUITE_P(
                      const auto& c = aEditor.controls();
                      toggle(aApp, aEditor, *c.repl);
                      EXPECT_TRUE(c.repl->enabled());
+                     EXPECT_FALSE(c.repnw->enabled());
                      EXPECT_FALSE(c.fix->enabled());
+                     EXPECT_FALSE(c.reuse->enabled());
+                     EXPECT_TRUE(c.repnw->selected());
                      EXPECT_TRUE(c.fix->selected());
                  },
                  [](GameType& g) { g.setJokers({"yes"}); }},
+        // A stored type with unlimited draws and no must-play: the draw penalty caps the draws itself.
+        EditCase{"ADrawPenaltyCapsTheDraws", "Windmill", [](GameType& g) { g.setMust(false); },
+                 [](ScreenApp& aApp, GameTypeEditor& aEditor)
+                 {
+                     ASSERT_EQ(aEditor.controls().draws->value(), 6);
+                     pick(aApp, aEditor, GameTypeEditor::DRAW);
+                     EXPECT_EQ(aEditor.controls().draws->value(), 5);
+                     EXPECT_EQ(aEditor.controls().drawsText->text(), "5");
+                 },
+                 [](GameType& g)
+                 {
+                     g.setMore(5);
+                     g.setPdraw(3);
+                 }},
         EditCase{"InitialMeldOff", "Quon Rummy", nullptr,
                  [](ScreenApp& aApp, GameTypeEditor& aEditor)
                  {
@@ -292,6 +314,11 @@ struct NameCase
     std::string_view refusal;
     std::string storedName;
 };
+
+void PrintTo(const NameCase& aCase, std::ostream* aOut)
+{
+    *aOut << aCase.name;
+}
 
 class GameTypeEditorNameTest : public GameTypeEditorTest, public ::testing::WithParamInterface<NameCase>
 {

@@ -7,6 +7,7 @@
 #include "vuzadureza/tavrin/rummi/LanguageTexts.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
+#include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ private:
     const rummi::LanguageTexts* mPrevious;
 };
 
-// The rows of a rules group as tokens: "H4" a heading, "T14(C1)" text 14 with the one-card text,
+// The rows of a rules group as tokens: "H4" a heading, "T14(1c)" text 14 with the one-card text
+// ("2cs" the many-cards text with 2),
 // "T10(50)" text 10 with 50, "P1" picture 1; a paragraph is its texts joined by "+".
 std::vector<std::string> outline(const rummi::FormGroup& aGroup)
 {
@@ -78,8 +80,8 @@ std::vector<std::string> outline(const rummi::FormGroup& aGroup)
                 for (auto it = std::sregex_iterator(text.begin(), text.end(), TEXT); it != std::sregex_iterator(); ++it)
                 {
                     std::string argument = (*it)[2].str();
-                    argument = std::regex_replace(argument, std::regex(R"(rulesview\.card\.one\(\{0\}\))"), "C1");
-                    argument = std::regex_replace(argument, std::regex(R"(rulesview\.card\.many\((\d+)\))"), "C$1");
+                    argument = std::regex_replace(argument, std::regex(R"(rulesview\.card\.one\(\{0\}\))"), "1c");
+                    argument = std::regex_replace(argument, std::regex(R"(rulesview\.card\.many\((\d+)\))"), "$1cs");
                     argument = argument == "{0}" ? "" : "(" + argument + ")";
                     paragraph += (paragraph.empty() ? "T" : "+T") + (*it)[1].str() + argument;
                 }
@@ -112,11 +114,16 @@ struct RulesCase
     std::vector<std::string> rows;
 };
 
+void PrintTo(const RulesCase& aCase, std::ostream* aOut)
+{
+    *aOut << aCase.name;
+}
+
 class RulesViewCaseTest : public ::testing::TestWithParam<RulesCase>
 {
 };
 
-const std::vector<std::string> DEAL_AND_MELDS{"H1", "T1(C14)", "H2", "T2+T3+T4+T5", "P1,2", "P3", "T6+T7"};
+const std::vector<std::string> DEAL_AND_MELDS{"H1", "T1(14cs)", "H2", "T2+T3+T4+T5", "P1,2", "P3", "T6+T7"};
 std::vector<std::string> rows(std::vector<std::string> aHead, const std::vector<std::string>& aTail)
 {
     aHead.insert(aHead.end(), aTail.begin(), aTail.end());
@@ -126,6 +133,8 @@ std::vector<std::string> rows(std::vector<std::string> aHead, const std::vector<
 TEST_P(RulesViewCaseTest, TheRuleValuesChooseTheSectionsAndTexts)
 {
     util::zarvogui::ToolkitStage<> stage(800, 600);
+    // No application's asset manager outlives it: the back icon finds no picture.
+    util::zarvogui::IconButton::setPictureLookup({});
     IdTexts texts;
     ScopedTexts scoped(&texts);
     auto view = std::make_shared<RulesView>(std::make_shared<GameType>(GetParam().game), nullptr);
@@ -137,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // No jokers, spare slots or trading: sections 1 to 5 and 9.
         RulesCase{"Plain", type([](GameType&) {}),
-                  rows(DEAL_AND_MELDS, {"H4", "T14(C1)+T16(C1)", "H5", "T18+T19", "H9", "T32(3)"})},
+                  rows(DEAL_AND_MELDS, {"H4", "T14(1c)+T16(1c)", "H5", "T18+T19", "H9", "T32(3)"})},
         RulesCase{"UnlimitedDraws", type([](GameType& g) { g.setMore(999); }),
                   rows(DEAL_AND_MELDS, {"H4", "T13", "H5", "T18+T19", "H9", "T32(3)"})},
         RulesCase{"TwoDrawsPlayAfterAndMust",
@@ -148,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                           g.setPafd(true);
                           g.setMust(true);
                       }),
-                  rows(DEAL_AND_MELDS, {"H4", "T14(C2)+T15(C2)+T17", "H5", "T18+T19", "H9", "T32(3)"})},
+                  rows(DEAL_AND_MELDS, {"H4", "T14(2cs)+T15(2cs)+T17", "H5", "T18+T19", "H9", "T32(3)"})},
         RulesCase{"OpeningOfAnyMeld", type([](GameType& g) { g.setFmin(3); }),
-                  rows(DEAL_AND_MELDS, {"H3", "T9+T11", "H4", "T14(C1)+T16(C1)", "H5", "T18+T19", "H9", "T32(3)"})},
+                  rows(DEAL_AND_MELDS, {"H3", "T9+T11", "H4", "T14(1c)+T16(1c)", "H5", "T18+T19", "H9", "T32(3)"})},
         RulesCase{"OpeningOfFiftyHandOnly",
                   type(
                       [](GameType& g)
@@ -159,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                           g.setFman(false);
                       }),
                   rows(DEAL_AND_MELDS,
-                       {"H3", "T9+T10(50)+T12", "H4", "T14(C1)+T16(C1)", "H5", "T18+T19", "H9", "T32(3)"})},
+                       {"H3", "T9+T10(50)+T12", "H4", "T14(1c)+T16(1c)", "H5", "T18+T19", "H9", "T32(3)"})},
         RulesCase{"NoPenalty",
                   type(
                       [](GameType& g)
@@ -167,12 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                           g.setPdraw(0);
                           g.setPskip(0);
                       }),
-                  rows(DEAL_AND_MELDS, {"H4", "T14(C1)+T16(C1)", "H5", "T18+T19", "H9"})},
+                  rows(DEAL_AND_MELDS, {"H4", "T14(1c)+T16(1c)", "H5", "T18+T19", "H9"})},
         RulesCase{"SkipPenalty", type([](GameType& g) { g.setPskip(2); }),
-                  rows(DEAL_AND_MELDS, {"H4", "T14(C1)+T16(C1)", "H5", "T18+T19", "H9", "T33(2)"})},
+                  rows(DEAL_AND_MELDS, {"H4", "T14(1c)+T16(1c)", "H5", "T18+T19", "H9", "T33(2)"})},
         RulesCase{"JokersThatReplaceOnly",
                   type([](GameType& g) { g.setJokers({"yes", "repl"}); }),
-                  rows(DEAL_AND_MELDS, {"H4", "T14(C1)+T16(C1)", "H5", "T18+T19", "H6", "T20+T21", "P4,5",
+                  rows(DEAL_AND_MELDS, {"H4", "T14(1c)+T16(1c)", "H5", "T18+T19", "H6", "T20+T21", "P4,5",
                                         "T22+T26", "H9", "T32(3)"})},
         RulesCase{"EveryJokerRuleSparesTradingAcesBoth",
                   type(
@@ -184,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                           g.setAces("both");
                           g.setDeal(1);
                       }),
-                  {"H1", "T1(C1)", "H2", "T2+T3+T4+T5", "P1,2", "P3", "T6+T7+T8", "H4", "T14(C1)+T16(C1)", "H5",
+                  {"H1", "T1(1c)", "H2", "T2+T3+T4+T5", "P1,2", "P3", "T6+T7+T8", "H4", "T14(1c)+T16(1c)", "H5",
                    "T18+T19", "H6", "T20+T21", "P4,5", "T22+T23+T24+T25+T26", "H7", "T27+T28+T29", "H8", "T30+T31",
                    "H9", "T32(3)"}}),
     [](const ::testing::TestParamInfo<RulesCase>& aInfo) { return aInfo.param.name; });
@@ -202,7 +211,7 @@ TEST_F(RulesViewTest, AnUnknownNameShowsTheDefaultGameType)
     {
         const auto shown = RulesView::resolve(*app.rummi, name);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->name(), rummi::Table::DEFAULT_GAME);
+        EXPECT_EQ(shown, app.rummi->gameTypes().get(rummi::Table::DEFAULT_GAME));
     }
     RulesView::show("Gone");
     app.settle();
