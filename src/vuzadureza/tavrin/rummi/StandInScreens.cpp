@@ -1,5 +1,6 @@
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 
+#include "vuzadureza/tavrin/gui/GameInfoView.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
@@ -53,7 +54,7 @@ void StandInScreens::showHelp()
 
 void StandInScreens::showGameInfo()
 {
-    push(std::make_shared<StandInInfoView>("Game info", "The game info screen comes later."));
+    gui::GameInfoView::show();
 }
 
 } // namespace vuzadureza::tavrin::rummi

@@ -29,14 +29,14 @@ private:
     std::vector<std::shared_ptr<util::zarvogui::Button>> mRows;
 };
 
-// Until the help and game info screens exist: a titled form with one line.
+// Until the help screen exists: a titled form with one line.
 class StandInInfoView final : public FormView
 {
 public:
     StandInInfoView(const std::string& aTitle, const std::string& aLine);
 };
 
-// The stand-in screens: the main menu, and the screens behind F1 and F2.
+// The stand-in screens: the main menu and the screen behind F1; F2 opens the game info screen.
 class StandInScreens final : public Screens
 {
 public:

@@ -147,6 +147,18 @@ TEST_P(GameInfoPenaltyTest, FromTheGameTheHintPenalty)
 INSTANTIATE_TEST_SUITE_P(Penalties, GameInfoPenaltyTest,
                          ::testing::Values(PenaltyCase{6, "-6"}, PenaltyCase{1, "-1"}, PenaltyCase{0, ""}));
 
+// The game view's F2 goes through the application's screens to this screen.
+TEST_F(GameInfoViewTest, TheGameViewsKeyOpensTheTableBeingPlayed)
+{
+    ScreenApp app(1280, 720, ScreenApp::Screens::STAND_IN);
+    auto table = addTable(app);
+    play(app, *table, 0);
+    app.rummi->showGameInfo();
+    GameInfoView* view = shown(app);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(&view->table(), table.get());
+}
+
 TEST_F(GameInfoViewTest, FromTheGameWithoutATableNothingOpens)
 {
     ScreenApp app;

@@ -55,7 +55,15 @@ private:
 class ScreenApp
 {
 public:
-    ScreenApp(int aWidth = 1280, int aHeight = 720) : headless(aWidth, aHeight)
+    // The screens the application opens itself: ones that only record, or the stand-ins.
+    enum class Screens
+    {
+        RECORDING,
+        STAND_IN
+    };
+
+    explicit ScreenApp(int aWidth = 1280, int aHeight = 720, Screens aScreens = Screens::RECORDING)
+        : headless(aWidth, aHeight)
     {
         rummi::Rummi::Parts parts = rummi::Rummi::Parts::defaults();
         parts.strings = [this]
@@ -64,7 +72,11 @@ public:
             strings = made.get();
             return made;
         };
-        parts.screens = [this](rummi::Rummi&) { return std::make_unique<rummi::startup::RecordingScreens>(events); };
+        if (aScreens == Screens::RECORDING)
+        {
+            parts.screens = [this](rummi::Rummi&)
+            { return std::make_unique<rummi::startup::RecordingScreens>(events); };
+        }
         parts.dialogs = [this](rummi::Rummi&) { return std::make_unique<rummi::startup::RecordingDialogs>(events); };
         parts.theme = [](rummi::Rummi&) { return std::make_unique<rummi::startup::SilentTheme>(); };
         parts.cardSet = [](const std::string&) { return std::make_unique<rummi::startup::BlankCardset>(); };
