@@ -132,7 +132,7 @@ void GameInfoView::buildStatistics()
 {
     const double u = Widget::unit();
     addHeader(s(SCORES));
-    const auto rule = columns("2u, &, *, *, *R, *R");
+    const auto rule = columns("2u, &, *, 1u#, *R, 2u#, *R, 2u#, *R");
     row(rule);
     addChild(nullptr);
     addChild(nullptr);
