@@ -4,6 +4,7 @@
 #include "vuzadureza/tavrin/context/Session.h"
 #include "vuzadureza/tavrin/gui/RulesView.h"
 #include "vuzadureza/tavrin/gui/ScaledPicture.h"
+#include "vuzadureza/tavrin/gui/ScreenKit.h"
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
@@ -13,13 +14,15 @@
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 
-namespace vuzadureza::tavrin::gui {
+namespace vuzadureza::tavrin::gui
+{
 
 using util::zarvogui::Button;
 using util::zarvogui::Label;
 using util::zarvogui::Widget;
 
-namespace {
+namespace
+{
 
 // floor(a / b) for b above 0.
 long long floorDivide(long long aNumerator, long long aDenominator)
@@ -84,7 +87,7 @@ std::string GameInfoView::average(int aScore, int aPlayed)
 }
 
 GameInfoView::GameInfoView(rummi::Rummi& aRummi, rummi::Table& aTable, Origin aOrigin)
-    : FormView(s(TITLE), true, aRummi.safeMargins() ? aRummi.notchMargin() : 0), mRummi(aRummi), mTable(aTable),
+    : FormView(s(TITLE), true, ScreenKit::titleMargin(aRummi)), mRummi(aRummi), mTable(aTable),
       mOrigin(aOrigin)
 {
 }
@@ -153,7 +156,8 @@ void GameInfoView::buildStatistics()
         }
         else
         {
-            const rummi::Opponent& opponent = mRummi.roster().opponent(opponents[static_cast<std::size_t>(seat - 1)]);
+            const rummi::Opponent& opponent =
+                mRummi.roster().opponent(opponents[static_cast<std::size_t>(seat - 1)]);
             addChild(std::make_shared<ScaledPicture>(mRummi.assets().copyImage(opponent.avatar()),
                                                      ScaledPicture::Side::WIDTH, AVATAR_WIDTH * u,
                                                      std::string(opponent.avatar())));
@@ -189,9 +193,8 @@ void GameInfoView::buildRules()
 {
     addHeader(s(RulesView::TITLE, mTable.gameName()));
     row(fullRow());
-    const rummi::AssetManager* assets = &mRummi.assets();
     auto rules = std::make_shared<RulesView>(RulesView::resolve(mRummi.gameTypes(), mTable.gameName()),
-                                             [assets](std::string_view aName) { return assets->copyImage(aName); });
+                                             ScreenKit::pictures(mRummi));
     addChild(rules->takeGroup());
 }
 

@@ -3,14 +3,15 @@
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/context/SavedTable.h"
 #include "vuzadureza/tavrin/gui/ScaledPicture.h"
-#include "vuzadureza/tavrin/rummi/AssetManager.h"
+#include "vuzadureza/tavrin/gui/ScreenKit.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
-namespace vuzadureza::tavrin::gui {
+namespace vuzadureza::tavrin::gui
+{
 
 using rummi::GameType;
 using util::zarvogui::Widget;
@@ -25,21 +26,6 @@ std::string RulesView::textId(int aNumber)
     return "rulesview.text." + std::to_string(aNumber);
 }
 
-namespace {
-
-double titleMargin(const rummi::Rummi& aRummi)
-{
-    return aRummi.safeMargins() ? aRummi.notchMargin() : 0;
-}
-
-RulesView::PictureSource assetPictures(const rummi::Rummi& aRummi)
-{
-    const rummi::AssetManager* assets = &aRummi.assets();
-    return [assets](std::string_view aName) { return assets->copyImage(aName); };
-}
-
-} // namespace
-
 void RulesView::show(std::optional<std::string> aGameName)
 {
     rummi::Rummi* rummi = rummi::Rummi::instance();
@@ -47,7 +33,8 @@ void RulesView::show(std::optional<std::string> aGameName)
     {
         return;
     }
-    rummi->pushView(std::make_shared<RulesView>(resolve(*rummi, aGameName), assetPictures(*rummi), titleMargin(*rummi)));
+    rummi->pushView(std::make_shared<RulesView>(resolve(*rummi, aGameName), ScreenKit::pictures(*rummi),
+                                                ScreenKit::titleMargin(*rummi)));
 }
 
 std::shared_ptr<rummi::FormGroup> RulesView::createRulesGroup(std::string_view aGameName)
@@ -57,8 +44,8 @@ std::shared_ptr<rummi::FormGroup> RulesView::createRulesGroup(std::string_view a
     {
         return std::make_shared<rummi::FormGroup>();
     }
-    RulesView rules(resolve(rummi->gameTypes(), aGameName), assetPictures(*rummi));
-    return rules.takeGroup();
+    return std::make_shared<RulesView>(resolve(rummi->gameTypes(), aGameName), ScreenKit::pictures(*rummi))
+        ->takeGroup();
 }
 
 std::shared_ptr<const GameType> RulesView::resolve(const rummi::Rummi& aRummi,
@@ -72,24 +59,20 @@ std::shared_ptr<const GameType> RulesView::resolve(const rummi::Rummi& aRummi,
     return resolve(aRummi.gameTypes(), table != nullptr ? table->gameName() : rummi::Table::DEFAULT_GAME);
 }
 
-std::shared_ptr<const GameType> RulesView::resolve(const rummi::GameTypes& aGameTypes, std::string_view aGameName)
+std::shared_ptr<const GameType> RulesView::resolve(const rummi::GameTypes& aGameTypes,
+                                                   std::string_view aGameName)
 {
     if (std::shared_ptr<const GameType> found = aGameTypes.get(aGameName))
     {
         return found;
     }
     util::Log::info("rules: no game type \"" + std::string(aGameName) + "\", the default game type is shown");
-    if (std::shared_ptr<const GameType> fallback = aGameTypes.get(rummi::Table::DEFAULT_GAME))
-    {
-        return fallback;
-    }
-    auto made = std::make_shared<GameType>();
-    made->setName(std::string(rummi::Table::DEFAULT_GAME));
-    return made;
+    return ScreenKit::defaultGameType(aGameTypes);
 }
 
 RulesView::RulesView(std::shared_ptr<const GameType> aGame, PictureSource aPictures, double aTitleMargin)
-    : FormView(s(TITLE, aGame->name()), true, aTitleMargin), mGame(std::move(aGame)), mPictures(std::move(aPictures))
+    : FormView(s(TITLE, aGame->name()), true, aTitleMargin), mGame(std::move(aGame)),
+      mPictures(std::move(aPictures))
 {
     group().setRowGap(0);
     mTextRule = columns("&");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture/Picture.h"
+#include "vuzadureza/tavrin/gui/ScreenKit.h"
 #include "vuzadureza/tavrin/rummi/FormView.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 
@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
-namespace vuzadureza::tavrin::rummi {
+namespace vuzadureza::tavrin::rummi
+{
 class GameTypes;
 class Rummi;
-}
+} // namespace vuzadureza::tavrin::rummi
 
-namespace vuzadureza::tavrin::gui {
+namespace vuzadureza::tavrin::gui
+{
 
 // The rules of one game type in words and example pictures. The text is put together from
 // language texts chosen by the type's rule values, section by section: the deal, melds, the
@@ -23,9 +25,8 @@ namespace vuzadureza::tavrin::gui {
 // texts of a section run on as one paragraph up to the next heading or picture row.
 class RulesView : public rummi::FormView
 {
-public:
-    // The picture of an asset name: a new picture object, empty when there is none.
-    using PictureSource = std::function<platform::Picture(std::string_view aName)>;
+  public:
+    using PictureSource = ScreenKit::PictureSource;
 
     // The title, with the game type's name as {0}; the game info screen's rules heading too.
     static constexpr std::string_view TITLE = "rulesview.title";
@@ -66,10 +67,10 @@ public:
     // Builds the rules now and hands the group over, taken off the view.
     std::shared_ptr<rummi::FormGroup> takeGroup();
 
-protected:
+  protected:
     bool buildStep(int aStep) override;
 
-private:
+  private:
     void buildRules();
     void addText(int aNumber, const std::optional<std::string>& aArgument = std::nullopt);
     void flush();
