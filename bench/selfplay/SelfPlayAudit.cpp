@@ -12,6 +12,7 @@
 #include "vuzadureza/tavrin/server/LocalGameServer.h"
 #include "vuzadureza/tavrin/util/action/CallAction.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <stdexcept>
@@ -65,6 +66,31 @@ std::string SelfPlayAudit::describe(const position::Position& aPosition)
         first = false;
     }
     line += " stock=" + std::to_string(aPosition.stock().size());
+    return line;
+}
+
+void SelfPlayAudit::setPositions(std::ostream* aOut, int aEvery)
+{
+    mPositions = aOut;
+    mEvery = std::max(1, aEvery);
+}
+
+std::string SelfPlayAudit::benchLine(const position::Position& aPosition, int aSeat)
+{
+    const position::Hand& hand = aPosition.hand(aSeat);
+    std::string line = aPosition.context().gameType().name() + (hand.isOpened() ? "|1|" : "|0|") +
+                       codes(hand.cards().items()) + '|';
+    bool first = true;
+    for (const position::TableMeld* meld : aPosition.tabletop().melds())
+    {
+        line += (first ? "" : " ") + codes(meld->cards());
+        first = false;
+    }
+    line += '|';
+    for (int i = 1; i < 4; ++i)
+    {
+        line += (i > 1 ? "," : "") + std::to_string(aPosition.hand((aSeat + i) % 4).size());
+    }
     return line;
 }
 
@@ -164,6 +190,12 @@ void SelfPlayAudit::finishedTurn(const position::Position& aPosition, int aSeat)
     {
         *mLog << "game=" << mGameNumber << " turn=" << mTurn << " seat=" << aSeat << ' '
               << describe(aPosition) << '\n';
+    }
+    const int next = (aSeat + 1) % 4;
+    if (mPositions != nullptr && aPosition.tabletop().size() >= 2 && aPosition.hand(next).size() >= 3 &&
+        ++mMidGameTurns % mEvery == 0)
+    {
+        *mPositions << benchLine(aPosition, next) << '\n';
     }
     // The live position must have followed the mover's by the time the scene's
     // queue reaches this turn's end, before the server's replacement.

@@ -35,6 +35,15 @@ public:
     void endGame(const position::Position& aPosition, const HandPoints& aHandPoints) override;
     void refillSpares(context::Context& aContext) override;
 
+    // Also writes, at every aEvery-th finished turn from the middle of a game (two
+    // table melds or more, three cards or more in the next hand), the position as
+    // the next seat sees it, as a line of the thinker bench's position file.
+    void setPositions(std::ostream* aOut, int aEvery);
+
+    // The thinker bench's line of a position for aSeat: its hand and opening, the
+    // table, and the hand sizes of the seats after it.
+    static std::string benchLine(const position::Position& aPosition, int aSeat);
+
     int violations() const { return mViolations; }
     std::int64_t turns() const { return mTurns; }
 
@@ -52,6 +61,9 @@ private:
     server::HeadlessGame& mGame;
     context::TurnEngine& mNext;
     std::ostream* mLog;
+    std::ostream* mPositions = nullptr;
+    int mEvery = 1;
+    std::int64_t mMidGameTurns = 0;
     int mGameNumber = 0;
     int mTurn = 0;
     std::int64_t mTurns = 0;

@@ -3,10 +3,13 @@
 // no card was gained or lost and that every table meld is valid.
 //
 //   rummi-selfplay --type NAME --games N --seed S [--log FILE] [--roster A,B,C,D]
+//                  [--positions FILE [--every K]]
 //
 // The four seats are played by the searching computer opponent with the roster
 // entries A, B, C and D (roster ids 0 to 15; by default seeded random picks), with
-// the time limits off so that a seed repeats a run exactly.
+// the time limits off so that a seed repeats a run exactly. With --positions it
+// also writes every K-th mid-game position (default 5) as a line of the thinker
+// bench's position file, as the seat next in turn sees it.
 
 #include "SelfPlayAudit.h"
 #include "ToolSupport.h"
@@ -50,6 +53,8 @@ struct Options
     int games = 1;
     std::uint64_t seed = 1;
     std::string log;
+    std::string positions;
+    int every = 5;
     // The roster ids of the four seats; empty for seeded random picks.
     std::vector<int> roster;
 };
@@ -89,6 +94,14 @@ std::optional<Options> parse(int aCount, char** aArguments)
             {
                 options.log = value;
             }
+            else if (name == "--positions")
+            {
+                options.positions = value;
+            }
+            else if (name == "--every")
+            {
+                options.every = std::stoi(value);
+            }
             else if (name == "--roster")
             {
                 for (const std::string& id : tools::split(value, ','))
@@ -110,9 +123,10 @@ std::optional<Options> parse(int aCount, char** aArguments)
     }
     const bool badId = std::any_of(options.roster.begin(), options.roster.end(),
                                    [](int aId) { return !rummi::Roster::isRosterId(aId); });
-    if (options.type.empty() || options.games < 0 || (!options.roster.empty() && options.roster.size() != 4) || badId)
+    if (options.type.empty() || options.games < 0 || options.every < 1 || (!options.roster.empty() && options.roster.size() != 4) || badId)
     {
-        std::cerr << "usage: rummi-selfplay --type NAME --games N --seed S [--log FILE] [--roster A,B,C,D]\n";
+        std::cerr << "usage: rummi-selfplay --type NAME --games N --seed S [--log FILE] [--roster A,B,C,D] "
+                     "[--positions FILE [--every K]]\n";
         return std::nullopt;
     }
     return options;
@@ -164,6 +178,17 @@ int main(int aCount, char** aArguments)
         }
     }
 
+    std::ofstream positionsFile;
+    if (!options->positions.empty())
+    {
+        positionsFile.open(options->positions, std::ios::app);
+        if (!positionsFile)
+        {
+            std::cerr << "selfplay: cannot write " << options->positions << '\n';
+            return 2;
+        }
+    }
+
     util::Random random(options->seed);
     util::ScopedRandom scopedRandom(random);
     Options seated = *options;
@@ -191,6 +216,7 @@ int main(int aCount, char** aArguments)
     selfplay::SelfPlayAudit audit(game, *context::TurnEngine::current(),
                                   logFile.is_open() ? &logFile : nullptr);
     util::ScopedPort<context::TurnEngine> scopedAudit(&audit);
+    audit.setPositions(positionsFile.is_open() ? &positionsFile : nullptr, options->every);
 
     int finished = 0;
     int started = 0;

@@ -2,7 +2,11 @@
 // real thinking job on a scheduler driven frame by frame and the time limits off
 // (node budget only), and prints what the turn did and what it cost.
 //
-//   rummi-thinker-bench FILE [--roster ID | --strategy K --level L] [--seed S]
+//   rummi-thinker-bench FILE [--roster ID | --strategy K --level L] [--seed S] [--optimum]
+//
+// With --optimum each line also gives the most hand cards seat 0 could have laid
+// in that turn (with the cards it drew or traded in held too, but not counted),
+// and the tool fails when that is ever below what the turn laid.
 //
 // One position a line: TYPE|OPENED|HAND|TABLE|OPPONENTS, where TYPE is a built-in
 // game type's name, OPENED 1 when seat 0 has made its opening, HAND seat 0's card
@@ -12,6 +16,7 @@
 // Empty lines and lines starting with # are skipped.
 
 #include "ToolSupport.h"
+#include "thinker/LayingOptimum.h"
 #include "vuzadureza/tavrin/cards/CardId.h"
 #include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/context/MustPlayOracle.h"
@@ -65,6 +70,7 @@ struct Options
     int strategy = -1;
     int level = -1;
     std::uint64_t seed = 1;
+    bool optimum = false;
 };
 
 std::optional<Options> parse(int aCount, char** aArguments)
@@ -76,6 +82,11 @@ std::optional<Options> parse(int aCount, char** aArguments)
         if (name.rfind("--", 0) != 0)
         {
             options.file = name;
+            continue;
+        }
+        if (name == "--optimum")
+        {
+            options.optimum = true;
             continue;
         }
         if (i + 1 >= aCount)
@@ -111,7 +122,8 @@ std::optional<Options> parse(int aCount, char** aArguments)
         (strategyGiven && (options.strategy < 0 || options.strategy >= thinker::Strategy::COUNT ||
                            options.level < 0 || options.level > 10)))
     {
-        std::cerr << "usage: rummi-thinker-bench FILE [--roster ID | --strategy K --level L] [--seed S]\n";
+        std::cerr << "usage: rummi-thinker-bench FILE [--roster ID | --strategy K --level L] [--seed S] "
+                     "[--optimum]\n";
         return std::nullopt;
     }
     return options;
@@ -170,20 +182,176 @@ class TurnRecorder final : public context::TurnEngine
 {
 public:
     std::vector<const cards::CardId*> tableCards;
+    std::vector<const cards::CardId*> handCards;
     bool ended = false;
 
-    void endTurn(const position::Position& aPosition) override
-    {
-        ended = true;
-        tableCards = aPosition.tabletop().allCards();
-    }
+    void endTurn(const position::Position& aPosition) override { record(aPosition); }
     void endGame(const position::Position& aPosition, const HandPoints& /*aHandPoints*/) override
     {
-        ended = true;
-        tableCards = aPosition.tabletop().allCards();
+        record(aPosition);
     }
     void refillSpares(context::Context& /*aContext*/) override {}
+
+private:
+    void record(const position::Position& aPosition)
+    {
+        ended = true;
+        tableCards = aPosition.tabletop().allCards();
+        handCards = aPosition.hand(0).cards().items();
+    }
 };
+
+int face(const cards::CardId* aCard)
+{
+    return aCard->isJoker() ? tools::LayingOptimum::JOKER_FACE
+                            : tools::LayingOptimum::faceIndex(aCard->suit(), aCard->value());
+}
+
+// The yardstick's reading of a row whose jokers are bound, as a set of the value of
+// the natural card at aNatural or as a run through it; nullopt when the row cannot be
+// read so.
+std::optional<tools::LayingOptimum::BoundMeld> reading(const std::vector<const cards::CardId*>& aRow,
+                                                       std::size_t aNatural, bool aSet, bool aWrap)
+{
+    tools::LayingOptimum::BoundMeld meld;
+    const cards::CardId* natural = aRow[aNatural];
+    meld.isSet = aSet;
+    meld.suit = natural->suit();
+    meld.value = natural->value();
+    meld.start = natural->value() - static_cast<int>(aNatural);
+    if (aWrap)
+    {
+        meld.start = ((meld.start - 1) % 13 + 13) % 13 + 1;
+    }
+    const int last = meld.start + static_cast<int>(aRow.size()) - 1;
+    if (aSet ? aRow.size() > 4 : (!aWrap && (meld.start < 1 || last > 13)))
+    {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < aRow.size(); ++i)
+    {
+        if (!aRow[i]->isJoker())
+        {
+            meld.row.push_back(face(aRow[i]));
+            continue;
+        }
+        meld.jokers.push_back(static_cast<int>(i));
+        std::vector<int> freeing;
+        if (aSet)
+        {
+            meld.row.push_back(tools::LayingOptimum::SET_JOKER + meld.value - 1);
+            for (int suit = 0; suit < 4; ++suit)
+            {
+                const bool held = std::any_of(aRow.begin(), aRow.end(), [&](const cards::CardId* aCard) {
+                    return !aCard->isJoker() && aCard->suit() == suit;
+                });
+                if (!held)
+                {
+                    freeing.push_back(tools::LayingOptimum::faceIndex(suit, meld.value));
+                }
+            }
+        }
+        else
+        {
+            const int value = ((meld.start + static_cast<int>(i) - 1) % 13 + 13) % 13 + 1;
+            freeing.push_back(tools::LayingOptimum::faceIndex(meld.suit, value));
+            meld.row.push_back(tools::LayingOptimum::RUN_JOKER + freeing.back());
+        }
+        meld.freeing.push_back(std::move(freeing));
+    }
+    return meld;
+}
+
+// A table meld as the yardstick sees it when its jokers are bound; nullopt for a
+// meld without jokers. A meld with one natural card may still be read either way:
+// where it may not be broken it is kept whole as a run or a set, elsewhere its
+// jokers count as free.
+std::optional<tools::LayingOptimum::BoundMeld> boundMeld(const std::vector<const cards::CardId*>& aRow, bool aWrap,
+                                                         bool aFixed)
+{
+    std::vector<std::size_t> naturals;
+    for (std::size_t i = 0; i < aRow.size(); ++i)
+    {
+        if (!aRow[i]->isJoker())
+        {
+            naturals.push_back(i);
+        }
+    }
+    if (naturals.empty() || naturals.size() == aRow.size())
+    {
+        return std::nullopt;
+    }
+    if (naturals.size() >= 2)
+    {
+        return reading(aRow, naturals[0], aRow[naturals[1]]->value() == aRow[naturals[0]]->value(), aWrap);
+    }
+    if (!aFixed)
+    {
+        return std::nullopt;
+    }
+    std::optional<tools::LayingOptimum::BoundMeld> run = reading(aRow, naturals[0], false, aWrap);
+    std::optional<tools::LayingOptimum::BoundMeld> set = reading(aRow, naturals[0], true, aWrap);
+    if (!run || !set)
+    {
+        return run ? run : set;
+    }
+    // A joker is freed by a natural card of its face in either reading.
+    for (std::size_t j = 0; j < run->freeing.size(); ++j)
+    {
+        run->freeing[j].insert(run->freeing[j].end(), set->freeing[j].begin(), set->freeing[j].end());
+    }
+    run->readings.push_back(std::move(*set));
+    return run;
+}
+
+// The optimum of the turn that ended with the recorder's position. Every card seat 0
+// held at the end or laid, and was neither in its hand nor on the table before, came
+// to it during the turn: traded in from an opponent, or drawn from the stock, which
+// it may still lay only when the game type lets a seat play after a draw.
+int optimum(const Line& aLine, const TurnRecorder& aRecorder, const std::set<const cards::CardId*>& aStock)
+{
+    const bool playsAfterDraw = aLine.type->pafd() || aLine.type->more() > 1;
+    tools::LayingOptimum::Cards cards;
+    std::set<const cards::CardId*> before(aLine.hand.begin(), aLine.hand.end());
+    for (const cards::CardId* card : aLine.hand)
+    {
+        ++cards.hand[static_cast<std::size_t>(face(card))];
+    }
+    const bool bound = aLine.type->hasJokerRule(rummi::GameType::REPLACE);
+    for (const auto& row : aLine.table)
+    {
+        std::optional<tools::LayingOptimum::BoundMeld> meld =
+            bound ? boundMeld(row, aLine.type->acesBoth(), aLine.type->hasJokerRule(rummi::GameType::JOKER_FIX))
+                  : std::nullopt;
+        for (const cards::CardId* card : row)
+        {
+            before.insert(card);
+            if (meld == std::nullopt || !card->isJoker())
+            {
+                ++cards.table[static_cast<std::size_t>(face(card))];
+            }
+        }
+        if (meld)
+        {
+            cards.bound.push_back(std::move(*meld));
+        }
+    }
+    std::set<const cards::CardId*> after(aRecorder.handCards.begin(), aRecorder.handCards.end());
+    after.insert(aRecorder.tableCards.begin(), aRecorder.tableCards.end());
+    for (const cards::CardId* card : after)
+    {
+        if (before.count(card) == 0 && (playsAfterDraw || aStock.count(card) == 0))
+        {
+            ++cards.extra[static_cast<std::size_t>(face(card))];
+        }
+    }
+    tools::LayingOptimum::Rules rules;
+    rules.acesBoth = aLine.type->acesBoth();
+    rules.openingPoints = aLine.opened ? 0 : aLine.type->fmin();
+    rules.handCardFrees = aLine.type->hasJokerRule(rummi::GameType::JOKER_REPNW);
+    rules.fixed = aLine.type->hasJokerRule(rummi::GameType::JOKER_FIX);
+    return tools::LayingOptimum::solve(rules, cards);
+}
 
 double cpuMillis()
 {
@@ -201,6 +369,7 @@ struct Result
     double cpuMs = 0;
     double worstOverrunMs = 0;
     bool stuck = false;
+    int optimum = -1;
 };
 
 Result playTurn(const Line& aLine, const Options& aOptions, const rummi::Roster& aRoster, util::Random& aRandom)
@@ -287,9 +456,11 @@ Result playTurn(const Line& aLine, const Options& aOptions, const rummi::Roster&
             position->hand(seat).markOpened();
         }
     }
+    std::set<const cards::CardId*> stock;
     for (; next < rest.size(); ++next)
     {
         position->stock().cards().push_back(rest[next]);
+        stock.insert(rest[next]);
     }
     live.setPosition(std::move(position));
 
@@ -345,6 +516,10 @@ Result playTurn(const Line& aLine, const Options& aOptions, const rummi::Roster&
     result.expansions = job->counts().expansions;
     result.children = job->counts().children;
     thinker.cancelAll();
+    if (aOptions.optimum && recorder.ended)
+    {
+        result.optimum = optimum(aLine, recorder, stock);
+    }
     return result;
 }
 
@@ -385,6 +560,7 @@ int main(int aCount, char** aArguments)
     std::vector<double> cpu;
     std::vector<int> expansions;
     int laid = 0;
+    int optimumSum = 0;
     int positions = 0;
     int failures = 0;
     double worstOverrun = 0;
@@ -409,7 +585,19 @@ int main(int aCount, char** aArguments)
             char cost[32];
             std::snprintf(cost, sizeof cost, "%.2f", result.cpuMs);
             std::cout << "laid=" << result.laid << " drew=" << result.drew << " expansions=" << result.expansions
-                      << " children=" << result.children << " cpu_ms=" << cost << '\n';
+                      << " children=" << result.children << " cpu_ms=" << cost;
+            if (options->optimum)
+            {
+                std::cout << " optimum=" << result.optimum;
+            }
+            std::cout << '\n';
+            if (options->optimum && result.optimum < result.laid)
+            {
+                std::cerr << "thinker-bench: line " << number << ": the optimum " << result.optimum
+                          << " is below the " << result.laid << " cards laid\n";
+                ++failures;
+            }
+            optimumSum += std::max(0, result.optimum);
             if (result.stuck)
             {
                 // Kept off the result line, whose form readers parse.
@@ -428,6 +616,13 @@ int main(int aCount, char** aArguments)
     // The summary is the last line printed, on either stream.
     std::cerr << "thinker-bench: worst slice overrun " << worstOverrun << " ms" << std::endl;
     std::cout << "thinker-bench: positions=" << positions << " laid=" << laid << " cpu_ms_median=" << medianCpu
-              << " expansions_median=" << median(expansions) << std::endl;
+              << " expansions_median=" << median(expansions);
+    if (options->optimum)
+    {
+        char ratio[32];
+        std::snprintf(ratio, sizeof ratio, "%.3f", optimumSum > 0 ? static_cast<double>(laid) / optimumSum : 1.0);
+        std::cout << " optimum=" << optimumSum << " ratio=" << ratio;
+    }
+    std::cout << std::endl;
     return failures > 0 ? 1 : 0;
 }

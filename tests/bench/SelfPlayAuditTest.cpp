@@ -1,6 +1,7 @@
 #include "SelfPlayAudit.h"
 
 #include "vuzadureza/tavrin/context/TurnFixture.h"
+#include "vuzadureza/tavrin/rummi/GameType.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,27 @@ TEST(SelfPlayAuditTest, LogLineShowsHandsSlotsMeldsInTableOrderAndTheStockCount)
     EXPECT_EQ(SelfPlayAudit::describe(t.position()),
               "hands=" + codes("C3 A9") + ",," + codes("D13") + ", spares=," + codes("B5") + " table=" +
                   codes("C6 C7 C8") + " " + codes("A1 B1 D1") + " stock=2");
+}
+
+TEST(SelfPlayAuditTest, BenchLineShowsTheSeatsHandTableAndTheHandsAfterIt)
+{
+    FullPosition t;
+    auto type = std::make_shared<rummi::GameType>(t.context.gameType());
+    type->setName("Quon Rummy");
+    type->setFmin(30);
+    t.context.setGameType(type);
+    // Dealt afresh, so the hands wait for their opening.
+    t.context.setPosition(position::Position::initial(t.context));
+    t.position().hand(1).addCards(t.fromStock("C3 A9"));
+    t.position().hand(1).markOpened();
+    t.position().hand(2).addCards(t.fromStock("D13 D12"));
+    t.position().hand(0).addCards(t.fromStock("B2"));
+    t.lay("C6 C7 C8");
+    t.lay("A1 B1 D1");
+    // Seat 1 moves next: the sizes follow for seats 2, 3 and 0.
+    EXPECT_EQ(SelfPlayAudit::benchLine(t.position(), 1),
+              "Quon Rummy|1|" + codes("C3 A9") + "|" + codes("C6 C7 C8") + " " + codes("A1 B1 D1") + "|2,0,1");
+    EXPECT_EQ(SelfPlayAudit::benchLine(t.position(), 2).substr(0, 13), "Quon Rummy|0|");
 }
 
 } // namespace

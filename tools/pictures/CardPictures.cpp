@@ -254,6 +254,37 @@ void addHelp(std::vector<Entry>& aEntries) {
   helpEntry(aEntries, Pictures::HELP_ITEMS[6], helpTable);
 }
 
+// A table top seen from above, with two rows of cards laid on it, each card with a
+// coloured pip: the results dialog's button that shows the whole table.
+void showTable(cairo_t* aCr, const Art&) {
+  roundedRect(aCr, 6, 14, 116, 100, 18);
+  cardart::setColor(aCr, 0x1F6B3A);
+  cairo_fill_preserve(aCr);
+  cairo_set_line_width(aCr, 6);
+  cardart::setColor(aCr, 0x0B3D20);
+  cairo_stroke(aCr);
+  const Rgb pips[] = {0x1E3A8A, 0xB91C1C, 0x166534, 0x26221F};
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const double x = 20 + column * 23 + row * 8;
+      const double y = 30 + row * 36;
+      roundedRect(aCr, x, y, 19, 28, 3);
+      cardart::setColor(aCr, 0xFFFDF5);
+      cairo_fill_preserve(aCr);
+      cairo_set_line_width(aCr, 1.5);
+      cardart::setColor(aCr, 0x26221F);
+      cairo_stroke(aCr);
+      circle(aCr, x + 6, y + 7, 3.5);
+      cardart::setColor(aCr, pips[(row + column) % 4]);
+      cairo_fill(aCr);
+    }
+  }
+}
+
+void addDialogPictures(std::vector<Entry>& aEntries) {
+  aEntries.push_back({Pictures::SHOW_TABLE, 256, 256, 128, 128, showTable});
+}
+
 void addLogo(std::vector<Entry>& aEntries) {
   // 6 units wide on screen (228 pixels at 38).
   aEntries.push_back({Pictures::LOGO, 640, 400, 160, 100, logo});

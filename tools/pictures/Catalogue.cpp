@@ -23,6 +23,7 @@ std::vector<Entry> catalogue() {
   addRules(entries);
   addHelp(entries);
   addLogo(entries);
+  addDialogPictures(entries);
   return entries;
 }
 

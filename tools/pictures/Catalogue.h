@@ -52,6 +52,7 @@ void addSceneIcons(std::vector<Entry>& aEntries);
 void addRules(std::vector<Entry>& aEntries);
 void addHelp(std::vector<Entry>& aEntries);
 void addLogo(std::vector<Entry>& aEntries);
+void addDialogPictures(std::vector<Entry>& aEntries);
 
 // Every picture of the media folder.
 std::vector<Entry> catalogue();

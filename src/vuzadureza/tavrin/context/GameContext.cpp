@@ -180,7 +180,10 @@ void GameContext::startHumansTurn()
 {
     if (mHost->autoTidy())
     {
-        mScene->tidy();
+        // The automatic tidy belongs to the turn's first step, which the referee made as the
+        // turn began: make it again, so that a return to it keeps the table tidied.
+        mScene->tidy(true);
+        refreshUndo();
     }
     if (position().finalRoundSeat() >= 0)
     {

@@ -32,8 +32,16 @@ public:
         int row = 0;
         bool operator==(const GridCell&) const = default;
     };
-    // The arrangement of the table melds at one moment: each table card's cell.
-    using TableArrangement = util::OrderedMap<const cards::CardId*, GridCell>;
+    // The arrangement of the table melds at one moment: each table card's cell, and
+    // how many top rows are held free for the pinned row. Compared by value, so a
+    // card that leaves its cell and comes back makes no new undo step, and showing
+    // or hiding the pinned row does.
+    struct TableArrangement
+    {
+        int reservedRows = 0;
+        util::OrderedMap<const cards::CardId*, GridCell> cells;
+        bool operator==(const TableArrangement&) const = default;
+    };
     // The table arrangement as a saved game holds it, card by card.
     struct LayoutEntry
     {
@@ -53,7 +61,9 @@ public:
     virtual void updateMayAct() = 0;
     virtual void setPlayersTurn(bool aPlayersTurn) = 0;
     virtual void setHandsOpen(bool aOpen) = 0;
-    virtual void tidy() = 0;
+    // Tidies the table: the player's command (tidy, or scatter a tidied table) or, with aAuto,
+    // the automatic tidy at the start of the human's turn.
+    virtual void tidy(bool aAuto) = 0;
     virtual bool paused() const = 0;
 
     // The drag view: the cards the human is moving (nullptr or empty while none).

@@ -177,13 +177,14 @@ void AssetManager::fireCompletion()
 {
     // A listener may remove itself or others while the completion is told.
     const auto listeners = mListeners;
-    for (const auto& [token, listener] : listeners)
+    for (const auto& entry : listeners)
     {
+        const int token = entry.first;
         const bool present = std::any_of(mListeners.begin(), mListeners.end(),
                                          [token](const auto& aListener) { return aListener.first == token; });
         if (present)
         {
-            listener();
+            entry.second();
         }
     }
 }

@@ -24,6 +24,10 @@ public:
                              std::function<void()> aMainMenu) = 0;
     // The rating prompt is made when the start-up gate opens (none without one).
     virtual void createRatingPrompt() = 0;
+    // Shows the rating prompt when it is due (after the gate opens and after each activation).
+    virtual void checkRating() {}
+    // After a finished game: lowers the rating prompt's countdown.
+    virtual void countRating(bool /*aWon*/) {}
 };
 
 } // namespace vuzadureza::tavrin::rummi

@@ -71,6 +71,9 @@ struct Pictures
     static constexpr std::array<std::string_view, 7> HELP_ITEMS{
         "help-hand", "help-controls", "help-stock", "help-timer", "help-spare", "help-trade", "help-table"};
 
+    // The results dialog's button that shows the whole table: a table top with rows of cards.
+    static constexpr std::string_view SHOW_TABLE = "showtable";
+
     // The about dialog's logo, 6 units wide on the dialog's cream.
     static constexpr std::string_view LOGO = "logo";
 

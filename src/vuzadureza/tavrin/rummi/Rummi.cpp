@@ -32,6 +32,7 @@
 #include "vuzadureza/tavrin/rummi/Storage.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
 #include "vuzadureza/tavrin/rummi/TipQueue.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
@@ -153,6 +154,7 @@ void Rummi::init(std::unique_ptr<Strings> aStrings)
     defaults.language = mStrings->language();
     defaults.touch = touch();
     defaults.safeMargins = notchScreen();
+    defaults.themeName = std::string(theme::Theme::DEFAULT_BACKGROUND);
     mSettings = std::make_unique<Settings>(mStorage.get(), defaults);
     Settings::Effects effects;
     effects.relayout = [this]
@@ -353,10 +355,10 @@ void Rummi::openGate()
     }
     chooseFirstScreen();
     mDialogs->createRatingPrompt();
-    // The rating check is left out: without a rating page nothing is scheduled.
+    // No rating check at a start that offers an update, nor without a rating page.
     if (!mDialogs->checkUpdate() && mPlatform->rateUrl())
     {
-        util::Log::info("start-up: a rating page is configured, but no rating prompt exists");
+        scheduler().nextFrame(mRatingCheck);
     }
 }
 
@@ -387,6 +389,11 @@ void Rummi::showUpgradeNotice()
     mDialogs->showUpgradeNotice([this] { mScreens->showMainMenu(); });
 }
 
+void Rummi::checkRating()
+{
+    mDialogs->checkRating();
+}
+
 bool Rummi::firstScreenAtRest() const
 {
     const zarvogui::View* top = topView();
@@ -413,7 +420,11 @@ void Rummi::onFrame(double aElapsed)
 void Rummi::onActivate()
 {
     Application::onActivate();
-    // The rating prompt would be checked here; none is made yet.
+    // The rating prompt exists once the gate has opened.
+    if (mGateOpen)
+    {
+        scheduler().nextFrame(mRatingCheck);
+    }
 }
 
 void Rummi::setLanguage(const std::string& aLanguage)
@@ -575,9 +586,10 @@ std::string Rummi::tableJson() const
     return table != nullptr ? table->serialize().serialize() : "{}";
 }
 
+// The diagnostic texts of an error report: the table's and the game type's stored forms.
 std::string Rummi::gameTypeJson() const
 {
-    return "{\"name\":\"" + mContext->gameType().name() + "\"}";
+    return mContext->gameType().serialize().serialize();
 }
 
 void Rummi::reportGame(const std::string& aGameName, bool aWon)
@@ -585,8 +597,13 @@ void Rummi::reportGame(const std::string& aGameName, bool aWon)
     mBackend->reportGame(aGameName, aWon);
 }
 
-// No rating prompt is made yet.
-void Rummi::countRating(bool /*aWon*/) {}
+void Rummi::countRating(bool aWon)
+{
+    if (mPlatform->rateUrl())
+    {
+        mDialogs->countRating(aWon);
+    }
+}
 
 void Rummi::reportError(const std::string& aError, const std::string& aDiagnostic)
 {

@@ -195,6 +195,7 @@ public:
     Screens& screens() const { return *mScreens; }
     Dialogs& dialogs() const { return *mDialogs; }
     AppBackend& backend() const { return *mBackend; }
+    platform::Http& http() const { return *mHttp; }
     PictureCatalogue& pictures() const { return *mPictures; }
 
     // Live host.
@@ -273,6 +274,7 @@ private:
     void gateTimedOut();
     void chooseFirstScreen();
     void showUpgradeNotice();
+    void checkRating();
     std::unique_ptr<cards::Cardset> makeCardSet(const std::string& aName) const;
     rummi::Table* currentTable() const;
 
@@ -332,6 +334,7 @@ private:
     util::zarvogui::SchedulerFrameListener mFrameHook{[this](double aElapsed) { onFrame(aElapsed); }};
     util::zarvogui::SchedulerCall mGateTimeout{[this] { gateTimedOut(); }};
     util::zarvogui::SchedulerCall mUpgradeNotice{[this] { showUpgradeNotice(); }};
+    util::zarvogui::SchedulerCall mRatingCheck{[this] { checkRating(); }};
 };
 
 } // namespace vuzadureza::tavrin::rummi

@@ -1,13 +1,15 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
-#include "vuzadureza/tavrin/rummi/StandInDialogs.h"
+#include "vuzadureza/tavrin/gui/GameDialogs.h"
+#include "vuzadureza/tavrin/gui/RummiDialogHost.h"
 #include "vuzadureza/tavrin/rummi/StandInMenuBar.h"
-#include "vuzadureza/tavrin/rummi/StandInScene.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
-#include "vuzadureza/tavrin/rummi/StandInTheme.h"
+#include "vuzadureza/tavrin/scene/RummiScene.h"
+#include "vuzadureza/tavrin/theme/AppThemeHost.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -15,16 +17,18 @@ Rummi::Parts Rummi::Parts::defaults()
 {
     Parts parts;
     parts.strings = [] { return std::make_unique<XmlStrings>(); };
-    parts.scene = [](Rummi& aRummi) { return std::make_unique<StandInScene>(aRummi.context()); };
-    parts.pointerInput = [](Rummi&) { return std::make_unique<StandInPointerInput>(); };
+    parts.scene = [](Rummi& aRummi) { return std::make_unique<scene::RummiScene>(aRummi); };
+    parts.pointerInput = [](Rummi& aRummi) {
+        return std::make_unique<scene::RummiPointerInput>(dynamic_cast<scene::RummiScene&>(aRummi.scene()));
+    };
     parts.hintView = [](Rummi&) { return std::make_unique<StandInHintView>(); };
     parts.tips = [](Rummi&) { return std::make_unique<StandInTips>(); };
-    parts.theme = [](Rummi& aRummi)
-    { return std::make_unique<StandInTheme>([&aRummi] { aRummi.markReady(READY_THEME); }); };
+    parts.theme = [](Rummi& aRummi) { return theme::Theme::create(0, std::make_unique<theme::AppThemeHost>(aRummi)); };
     parts.menuBar = [](Rummi& aRummi)
     { return std::make_shared<StandInMenuBar>([&aRummi] { aRummi.showMainMenu(); }); };
     parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
-    parts.dialogs = [](Rummi&) { return std::make_unique<StandInDialogs>(); };
+    parts.dialogs = [](Rummi& aRummi)
+    { return std::make_unique<gui::GameDialogs>(std::make_unique<gui::RummiDialogHost>(aRummi)); };
     return parts;
 }
 

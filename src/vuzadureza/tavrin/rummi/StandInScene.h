@@ -48,7 +48,6 @@ public:
     void updateMayAct() override {}
     void setPlayersTurn(bool /*aPlayersTurn*/) override {}
     void setHandsOpen(bool /*aOpen*/) override {}
-    void tidy() override {}
     meld::HeldMeld* dragMeld() override { return &mDrag; }
     void clearDrag() override { mDrag.clear(); }
     TableArrangement tableArrangement() const override { return mArrangement; }

@@ -8,6 +8,7 @@
 #include "vuzadureza/tavrin/thinker/Constraint.h"
 #include "vuzadureza/tavrin/thinker/SearchJob.h"
 #include "vuzadureza/tavrin/thinker/SearchPath.h"
+#include "vuzadureza/tavrin/thinker/Strategy.h"
 #include "vuzadureza/tavrin/util/Random.h"
 
 namespace vuzadureza::tavrin::thinker {
@@ -26,13 +27,13 @@ bool PathExpansion::search()
         return pool().focus().empty() && !pool().hasLooseOrHandJoker();
     case 1:
         newMelds();
-        return context().turnControl().needsOpening() || mFinishedChild;
+        return context().turnControl().needsOpening() || stopsEarly();
     case 2:
         collectAnchors();
         return false;
     case 3:
         extensions();
-        return mParam.isCanPlay() || mFinishedChild;
+        return mParam.isCanPlay() || stopsEarly();
     case 4:
         addSpareSlots();
         addTableSpares();
@@ -42,10 +43,10 @@ bool PathExpansion::search()
         return false;
     case 6:
         extensions();
-        return mFinishedChild;
+        return stopsEarly();
     case 7:
         placeLoneJoker();
-        return mFinishedChild;
+        return stopsEarly();
     case 8:
         if (mPath.atDepthLimit() || !mPath.job().limits().mayBreakMelds())
         {
@@ -65,6 +66,11 @@ bool PathExpansion::search()
     default:
         return true;
     }
+}
+
+bool PathExpansion::stopsEarly() const
+{
+    return mFinishedChild && (mParam.isCanPlay() || !mPath.job().strategy().prefersLaying());
 }
 
 void PathExpansion::fillFromPath()

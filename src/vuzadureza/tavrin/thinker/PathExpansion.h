@@ -16,7 +16,8 @@ class SearchPath;
 // so a job can spread one expansion over several frame slices; the cheap phases
 // come first (new melds and extensions from the loose and hand cards), and a
 // finished child ends the expansion before the costly ones (spare and table
-// cards, broken melds, joker swaps).
+// cards, broken melds, joker swaps), unless the job's strategy prefers laying:
+// then every phase runs, so that the search can choose among all finished plans.
 class PathExpansion : public TableInquirer
 {
 public:
@@ -44,6 +45,8 @@ private:
     void jokerSwaps();
     void makeChildren();
     bool keeps() const;
+    // A finished child ends the expansion after this phase.
+    bool stopsEarly() const;
 
     SearchPath& mPath;
     SearchParam mParam;

@@ -2,6 +2,7 @@
 
 #include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/context/TurnControl.h"
+#include "vuzadureza/tavrin/position/Hand.h"
 #include "vuzadureza/tavrin/position/Position.h"
 #include "vuzadureza/tavrin/position/TableMeld.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
@@ -208,7 +209,33 @@ int SearchPath::compare(const SearchPath& aA, const SearchPath& aB)
     {
         return aA.mLoose.size() < aB.mLoose.size() ? -1 : 1;
     }
-    return byRating(aA, aB);
+    const int rating = byRating(aA, aB);
+    if (rating != 0 || !aA.mJob->strategy().prefersLaying())
+    {
+        return rating;
+    }
+    if (!aA.mFinished && aA.mDepth != aB.mDepth)
+    {
+        return aA.mDepth < aB.mDepth ? -1 : 1;
+    }
+    return byHand(aA, aB);
+}
+
+int SearchPath::byHand(const SearchPath& aA, const SearchPath& aB)
+{
+    const position::Hand& handA = aA.hand();
+    const position::Hand& handB = aB.hand();
+    if (handA.size() != handB.size())
+    {
+        return handA.size() < handB.size() ? -1 : 1;
+    }
+    const int pointsA = handA.points();
+    const int pointsB = handB.points();
+    if (pointsA != pointsB)
+    {
+        return pointsA < pointsB ? -1 : 1;
+    }
+    return 0;
 }
 
 int SearchPath::byRating(const SearchPath& aA, const SearchPath& aB)

@@ -55,8 +55,13 @@ public:
                                                        double aRating);
 
     // Negative when aA goes first: finished first, then fewer loose cards, then
-    // the higher rating.
+    // the higher rating. When the job's strategy prefers laying, equally rated
+    // plans then go by the hand they leave (byHand), unfinished ones the shallower
+    // first before that; the stable sorts of the search keep the plan found first
+    // among full equals.
     static int compare(const SearchPath& aA, const SearchPath& aB);
+    // Negative when aA leaves the seat the better hand: fewer cards, then fewer points.
+    static int byHand(const SearchPath& aA, const SearchPath& aB);
     // Negative when aA has the higher rating.
     static int byRating(const SearchPath& aA, const SearchPath& aB);
 

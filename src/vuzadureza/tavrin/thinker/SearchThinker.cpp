@@ -104,14 +104,15 @@ bool SearchThinker::canPlay(context::Context& aContext, const cards::CardId* aEx
 {
     static const ThinkingLimits sFull = ThinkingLimits::FULL;
     Strategy strategy;
-    auto copy = std::make_unique<context::Context>(aContext);
-    if (aExtraCard != nullptr && copy->turnSeat() >= 0)
-    {
-        const cards::CardId* extra[] = {aExtraCard};
-        copy->position().addCards(copy->turnSeat(), extra);
-    }
+    // Copying the context re-judges its table melds, which can fail as the search can.
     try
     {
+        auto copy = std::make_unique<context::Context>(aContext);
+        if (aExtraCard != nullptr && copy->turnSeat() >= 0)
+        {
+            const cards::CardId* extra[] = {aExtraCard};
+            copy->position().addCards(copy->turnSeat(), extra);
+        }
         Thinking job(nullptr, sFull, strategy, std::move(copy));
         return job.canPlay();
     }

@@ -35,6 +35,11 @@ public:
     int action() const { return mAction; }
     double rating() const { return mRating; }
 
+    // The judgement never holds cards back (the default strategy, 0 and 2): among
+    // equally rated finished plans the search then plays the one that leaves the
+    // smaller hand.
+    bool prefersLaying() const { return mIndex == DEFAULT_INDEX || mIndex == 0 || mIndex == 2; }
+
     void judgePlan(const PlanValues& aValues);
     // Before the seat has laid under the must rule: a rejected plan becomes a
     // fallback and a held plan a held fallback.

@@ -34,15 +34,18 @@ bool byPathOrder(const std::shared_ptr<SearchPath>& aA, const std::shared_ptr<Se
     return SearchPath::compare(*aA, *aB) < 0;
 }
 
-// Highest rating first; among equals the path order (finished first), so that a
-// plan that lays cards wins over one that lays none.
 bool byRatingThenOrder(const std::shared_ptr<SearchPath>& aA, const std::shared_ptr<SearchPath>& aB)
 {
-    const int rating = SearchPath::byRating(*aA, *aB);
-    return rating != 0 ? rating < 0 : SearchPath::compare(*aA, *aB) < 0;
+    return Thinking::fallbackFirst(*aA, *aB);
 }
 
 } // namespace
+
+bool Thinking::fallbackFirst(const SearchPath& aA, const SearchPath& aB)
+{
+    const int rating = SearchPath::byRating(aA, aB);
+    return rating != 0 ? rating < 0 : SearchPath::compare(aA, aB) < 0;
+}
 
 Thinking::Thinking(SearchThinker* aThinker, const ThinkingLimits& aLimits, Strategy& aStrategy,
                    std::unique_ptr<context::Context> aContext)
@@ -189,6 +192,7 @@ void Thinking::startSearch(SearchParam aParam)
     mOpen.push_back(std::make_shared<SearchPath>(*this, *mContext));
     mFallbacks.clear();
     mExpansions = 0;
+    mFinishedFound = false;
     mSearchLeft = mParam.limits().searchSeconds();
     TurnControl& referee = mContext->turnControl();
     if (!mContext->gameType().must())
@@ -249,7 +253,15 @@ void Thinking::trade()
 void Thinking::select()
 {
     TurnControl& referee = mContext->turnControl();
-    if (timeLimitsOn() && (mTurnLeft < 0 || mSearchLeft < 0))
+    // The root counts as finished (it changes nothing); only a merge puts a finished plan at the head.
+    const bool finishedHead = mFinishedFound && !mOpen.empty() && mOpen.front()->isFinished();
+    const bool timedOut = timeLimitsOn() && (mTurnLeft < 0 || mSearchLeft < 0);
+    if (finishedHead && (timedOut || !mayLookFurther()))
+    {
+        mPhase = PLAY_BEST;
+        return;
+    }
+    if (timedOut)
     {
         const int endState = referee.endState();
         if (endState == TurnControl::IMMEDIATE || endState == TurnControl::DRAW_LAST || !mFallbacks.empty() ||
@@ -262,8 +274,15 @@ void Thinking::select()
     {
         ++mExpansions;
         ++mCounts.expansions;
-        mExpanding = mOpen.front();
-        mOpen.erase(mOpen.begin());
+        // While a finished plan waits at the head, the search grows the best open plan after it.
+        auto next = mOpen.begin();
+        if (finishedHead)
+        {
+            next = std::find_if(next, mOpen.end(),
+                                [](const std::shared_ptr<SearchPath>& aPath) { return !aPath->isFinished(); });
+        }
+        mExpanding = *next;
+        mOpen.erase(next);
         mExpansion = mExpanding->expand(mParam);
         mPhase = EXPAND;
         return;
@@ -322,8 +341,12 @@ void Thinking::merge()
     }
     if (mOpen.front()->isFinished())
     {
-        mPhase = PLAY_BEST;
-        return;
+        mFinishedFound = true;
+        if (!mayLookFurther())
+        {
+            mPhase = PLAY_BEST;
+            return;
+        }
     }
     const int budget = mLimits->nodeBudget();
     const auto keep = static_cast<std::size_t>(std::max(0, budget - mExpansions));
@@ -331,6 +354,17 @@ void Thinking::merge()
     {
         mOpen.resize(keep);
     }
+}
+
+bool Thinking::mayLookFurther() const
+{
+    if (mParam.isCanPlay() || !mStrategy->prefersLaying() || !mFinishedFound ||
+        mExpansions >= mLimits->nodeBudget())
+    {
+        return false;
+    }
+    return std::any_of(mOpen.begin(), mOpen.end(),
+                       [](const std::shared_ptr<SearchPath>& aPath) { return !aPath->isFinished(); });
 }
 
 void Thinking::playBest()
@@ -350,19 +384,43 @@ void Thinking::playBest()
         mThinker->ports().hints.startHint(cards::CardSpan(moved.data(), moved.size()));
         return;
     }
-    if (++mPlansThisTurn > MAX_PLANS_PER_TURN)
+    if (++mPlansThisTurn > mMaxPlans)
     {
         util::Log::warning("computer turn: seat " + std::to_string(mSeat) + " played " +
-                           std::to_string(MAX_PLANS_PER_TURN) + " plans; it plays no more this turn");
+                           std::to_string(mMaxPlans) + " plans; it plays no more this turn");
         mPhase = FINISH;
         return;
     }
     ++mCounts.plans;
-    for (const std::shared_ptr<server::MeldMove>& move : best->moves())
+    const SearchPath::Moves moves = best->moves();
+    for (std::size_t i = 0; i < moves.size(); ++i)
     {
-        play(move, true);
+        try
+        {
+            play(moves[i], true);
+        }
+        catch (const std::exception&)
+        {
+            completeUnsent(moves, i + 1);
+            throw;
+        }
     }
     mPhase = START;
+}
+
+void Thinking::completeUnsent(const SearchPath::Moves& aMoves, std::size_t aFrom)
+{
+    try
+    {
+        for (std::size_t i = aFrom; i < aMoves.size(); ++i)
+        {
+            aMoves[i]->apply(*mContext);
+        }
+    }
+    catch (const std::exception& error)
+    {
+        util::Log::error(std::string("computer turn: the rest of a plan could not be laid: ") + error.what());
+    }
 }
 
 void Thinking::endHint(bool aWithPlan)

@@ -13,6 +13,7 @@ namespace vuzadureza::tavrin::context {
 class Context;
 }
 namespace vuzadureza::tavrin::server {
+class MeldMove;
 class Move;
 }
 
@@ -69,6 +70,10 @@ public:
     Thinking(const Thinking&) = delete;
     Thinking& operator=(const Thinking&) = delete;
 
+    // The order of fallbacks: the higher rating first; among equals the path order
+    // (finished first), so that a plan that lays cards wins over one that lays none.
+    static bool fallbackFirst(const SearchPath& aA, const SearchPath& aB);
+
     void startTurn();
     void hint();
     // Runs the can-play search to its end.
@@ -102,6 +107,11 @@ public:
     // The expansions of the current (or last) search.
     int searchExpansions() const { return mExpansions; }
     const std::vector<std::shared_ptr<SearchPath>>& open() const { return mOpen; }
+    const std::vector<std::shared_ptr<SearchPath>>& fallbacks() const { return mFallbacks; }
+    // The search time left of the current search, in seconds.
+    double searchSecondsLeft() const { return mSearchLeft; }
+    // Lowers the plans one turn may play (tests; MAX_PLANS_PER_TURN otherwise).
+    void setMaxPlans(int aPlans) { mMaxPlans = aPlans; }
 
 private:
     void start(Phase aPhase);
@@ -119,10 +129,18 @@ private:
     void pauseIfTimed();
     void draw();
     void play(std::shared_ptr<server::Move> aMove, bool aApply);
+    // After a move of a plan failed: the plan's moves from aFrom on go onto the job's
+    // context unsent. Giving the turn up hands that position in, so a plan broken
+    // off half-way leaves no loose card on the table.
+    void completeUnsent(const std::vector<std::shared_ptr<server::MeldMove>>& aMoves, std::size_t aFrom);
     void endHint(bool aWithPlan);
     // Gives the turn up through the referee after an internal error; the job ends.
     void giveUp(const char* aReason);
     bool timeLimitsOn() const;
+    // Whether the search goes on past a finished plan at the head, to find one that
+    // leaves a smaller hand: only for a strategy that prefers laying, outside the
+    // can-play check, within the node budget, and while some open plan is unfinished.
+    bool mayLookFurther() const;
 
     SearchThinker* mThinker;
     const ThinkingLimits* mLimits;
@@ -138,9 +156,12 @@ private:
     std::vector<std::shared_ptr<SearchPath>> mOpen;
     std::vector<std::shared_ptr<SearchPath>> mFallbacks;
     int mExpansions = 0;
+    // A finished plan has reached the head of the open list in the current search.
+    bool mFinishedFound = false;
     double mSearchLeft = 0;
     double mTurnLeft = 0;
     int mPlansThisTurn = 0;
+    int mMaxPlans = MAX_PLANS_PER_TURN;
     int mIdleFallbacks = 0;
     Counts mCounts;
     util::zarvogui::SchedulerTask mTask;

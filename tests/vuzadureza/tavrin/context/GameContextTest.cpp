@@ -101,6 +101,22 @@ TEST(GameContextTest, HumansTurnStartsWithOneUndoStepAndNoKindOffered)
     EXPECT_EQ(fixture.host.turnSounds, 1);
 }
 
+TEST(GameContextTest, TheAutomaticTidyBelongsToTheFirstStepOfTheHumansTurn)
+{
+    LiveFixture fixture;
+    fixture.host.tidyAtTurnStart = true;
+    const cards::CardId* marker = cards::CardId::joker(0);
+    // The tidy moves a card's cell: the turn's first step must hold the tidied table.
+    fixture.scene.onTidy = [&fixture, marker] { fixture.scene.arrangement.cells.put(marker, {7, 7}); };
+    fixture.startGame();
+    ASSERT_TRUE(fixture.live.isHumansTurn());
+    EXPECT_EQ(fixture.scene.tidies, std::vector<bool>{true});
+    ASSERT_EQ(fixture.live.undoHistory().size(), 1U);
+    const LiveScene::GridCell* cell = fixture.live.undoHistory().current()->tableLayout().cells.get(marker);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(*cell, (LiveScene::GridCell{7, 7}));
+}
+
 TEST(GameContextTest, ListenersChecksDuringTheRollBackKeepTheRefusalThatHappened)
 {
     LiveFixture fixture;

@@ -55,6 +55,8 @@ public:
     std::vector<double> shownTimes;
     int timerStarts = 0;
     int syncs = 0;
+    std::vector<bool> tidies;
+    std::function<void()> onTidy;
 
     void queueAction(std::shared_ptr<util::action::Action> aAction) override { queue.add(std::move(aAction)); }
     void executeAction(std::shared_ptr<util::action::Action> aAction) override { set.add(std::move(aAction)); }
@@ -64,7 +66,14 @@ public:
     void updateMayAct() override {}
     void setPlayersTurn(bool aPlayersTurn) override { playersTurn = aPlayersTurn; }
     void setHandsOpen(bool /*aOpen*/) override {}
-    void tidy() override {}
+    void tidy(bool aAuto) override
+    {
+        tidies.push_back(aAuto);
+        if (onTidy)
+        {
+            onTidy();
+        }
+    }
     bool paused() const override { return isPaused; }
     meld::HeldMeld* dragMeld() override { return &drag; }
     void clearDrag() override { drag.clear(); }
@@ -100,9 +109,10 @@ public:
     int shines = 0;
     int gameTips = 0;
     bool inFront = true;
+    bool tidyAtTurnStart = false;
     std::vector<std::string> toasts;
 
-    bool autoTidy() const override { return false; }
+    bool autoTidy() const override { return tidyAtTurnStart; }
     void showFinalRoundNotice() override {}
     void playTurnSound() override { ++turnSounds; }
     void queueGameTips() override { ++gameTips; }

@@ -57,6 +57,35 @@ TEST(UndoHistoryTest, RecordingTheSameStateTwiceAddsOneStep)
     EXPECT_EQ(fixture.live.undoHistory().size(), 2U);
 }
 
+TEST(UndoHistoryTest, TheTableArrangementIsComparedByValueWithItsPinnedRow)
+{
+    LiveFixture fixture;
+    fixture.startGame();
+    const cards::CardId* card = fixture.live.position().hand(0).cards()[0];
+    LiveScene::TableArrangement& arrangement = fixture.scene.arrangement;
+    arrangement.cells.put(card, {3, 1});
+    fixture.live.recordUndoStep();
+    ASSERT_EQ(fixture.live.undoHistory().size(), 2U);
+
+    // The card leaves its cell and comes back to it: nothing changed, no step.
+    arrangement.cells.remove(card);
+    arrangement.cells.put(card, {3, 1});
+    fixture.live.recordUndoStep();
+    EXPECT_EQ(fixture.live.undoHistory().size(), 2U);
+
+    // Showing the pinned row and hiding it again are two steps.
+    arrangement.reservedRows = 1;
+    fixture.live.recordUndoStep();
+    arrangement.reservedRows = 0;
+    fixture.live.recordUndoStep();
+    EXPECT_EQ(fixture.live.undoHistory().size(), 4U);
+
+    // An undo gives the pinned row back.
+    ASSERT_TRUE(fixture.live.undo(UndoHistory::UNDO));
+    EXPECT_EQ(fixture.scene.arrangement.reservedRows, 1);
+    EXPECT_EQ(*fixture.scene.arrangement.cells.get(card), (LiveScene::GridCell{3, 1}));
+}
+
 TEST(UndoHistoryTest, UndoAtTheFirstStepAndRedoAtTheLastChangeNothing)
 {
     LiveFixture fixture;

@@ -82,7 +82,7 @@ public:
         stored = aIndex;
         ++stores;
     }
-    bool safeMargins() const override { return false; }
+    bool safeMargins() const override { return margins; }
     bool smallScreen() const override { return false; }
     bool desktop() const override { return true; }
     double naturalCardHeight() const override { return 144; }
@@ -102,13 +102,18 @@ public:
     int invalidSounds = 0;
     bool running = false;
     bool blocked = false;
+    bool margins = false;
     context::UndoHistory::Kinds kinds{context::UndoHistory::UNDO, context::UndoHistory::REDO};
 };
 
 class GameViewTest : public ::testing::Test
 {
 protected:
-    explicit GameViewTest(int aWidth = 1280, int aHeight = 720) : stage(aWidth, aHeight) {}
+    explicit GameViewTest(int aWidth = 1280, int aHeight = 720,
+                          util::zarvogui::FormFactor aForm = util::zarvogui::FormFactor::DESKTOP)
+        : stage(aWidth, aHeight, aForm)
+    {
+    }
 
     void start()
     {
@@ -261,6 +266,44 @@ TEST_F(GameViewSquareTest, ASquareIsLaidOutAsLandscape)
     EXPECT_EQ(scene.width, 700);
     EXPECT_EQ(scene.height, 800);
     EXPECT_EQ(host.bar->x(), 700);
+}
+
+class GameViewPortraitTest : public GameViewTest
+{
+protected:
+    GameViewPortraitTest() : GameViewTest(720, 1280) {}
+};
+
+TEST_F(GameViewPortraitTest, PortraitPutsTheMenuBarAtTheBottom)
+{
+    start();
+    EXPECT_EQ(scene.width, 720);
+    EXPECT_EQ(scene.height, 1180);
+    EXPECT_EQ(host.bar->y(), 1180);
+    EXPECT_EQ(host.bar->layoutWidth(), 720);
+    EXPECT_FALSE(host.bar->vertical);
+}
+
+// On a phone the notch margin is 4 % of the long side.
+class GameViewMarginTest : public GameViewTest
+{
+protected:
+    GameViewMarginTest() : GameViewTest(1280, 720, util::zarvogui::FormFactor::MOBILE) {}
+};
+
+TEST_F(GameViewMarginTest, SafeMarginsKeepTheSidesFreeInLandscape)
+{
+    host.margins = true;
+    start();
+    const double m = stage.root().notchMargin();
+    ASSERT_NEAR(m, 51.2, 1e-9);
+    EXPECT_NEAR(scene.node->x(), m, 1e-9);
+    EXPECT_NEAR(scene.width, 1280 - 2 * m - 100, 1e-9);
+    EXPECT_NEAR(scene.height, 720 - m / 2, 1e-9);
+    EXPECT_NEAR(host.bar->x(), 1280 - m - 100, 1e-9);
+    host.margins = false;
+    view->relayout();
+    EXPECT_EQ(scene.width, 1180);
 }
 
 struct KeyCase

@@ -12,6 +12,7 @@
 #include "platform/text/TextNode.h"
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
+#include "vuzadureza/tavrin/theme/DefaultTheme.h"
 #include "vuzadureza/tavrin/util/zarvogui/IconButton.h"
 #include "vuzadureza/tavrin/util/zarvogui/View.h"
 
@@ -90,7 +91,24 @@ class PicturesTest : public ::testing::Test
         names.insert(names.end(), Pictures::HELP_ITEMS.begin(), Pictures::HELP_ITEMS.end());
         names.insert(names.end(), Pictures::AVATARS.begin(), Pictures::AVATARS.end());
         names.push_back(Pictures::LOGO);
+        names.push_back(Pictures::SHOW_TABLE);
         names.push_back(Pictures::APP_ICON);
+        return names;
+    }
+
+    // The theme's textures and sounds, made by the table tool into the same folder.
+    static std::set<std::string> themeFiles()
+    {
+        std::set<std::string> names;
+        for (const theme::DefaultTheme::BuiltIn& background : theme::DefaultTheme::BUILT_IN)
+        {
+            names.emplace(background.texture);
+        }
+        for (std::string_view name : {theme::DefaultTheme::PANEL_TEXTURE, theme::Theme::TURN, theme::Theme::SOUND_WON,
+                                      theme::Theme::SOUND_LOST, theme::Theme::INVALID})
+        {
+            names.emplace(name);
+        }
         return names;
     }
 
@@ -141,8 +159,10 @@ TEST_F(PicturesTest, EveryNameTheCodeAsksForIsAPictureOfTheBuiltFolder)
     {
         EXPECT_FALSE(picture(name).isEmpty()) << "no picture named \"" << name << "\"";
     }
-    // Nothing else lies in the folder: each file there is one the code asks for.
-    const std::set<std::string> known(asked.begin(), asked.end());
+    // Nothing else lies in the folder: each file there is one the code asks for, or one of the
+    // theme's textures and sounds, which their own tool makes.
+    std::set<std::string> known = themeFiles();
+    known.insert(asked.begin(), asked.end());
     for (const std::string& name : *sFiles)
     {
         EXPECT_TRUE(known.contains(name)) << "\"" << name << "\" is asked for by nothing";
@@ -391,7 +411,11 @@ TEST_F(PicturesTest, TheSameSourcesGiveTheSameFiles)
         EXPECT_EQ(bytesOf(entry.path()), bytesOf(built)) << built;
         ++compared;
     }
-    EXPECT_EQ(compared, static_cast<int>(sFiles->size()) + 1);
+    // Every file of the media folder but the theme's, and the application icon.
+    const std::set<std::string> theirs = themeFiles();
+    const auto pictureFiles = std::count_if(sFiles->begin(), sFiles->end(),
+                                            [&theirs](const std::string& aName) { return !theirs.contains(aName); });
+    EXPECT_EQ(compared, static_cast<int>(pictureFiles) + 1);
     fs::remove_all(again);
 }
 

@@ -276,5 +276,53 @@ TEST_F(RummiTest, ScenePointsGoThroughTheStage)
     EXPECT_DOUBLE_EQ(back.y(), 40);
 }
 
+// The rating check comes on the next frame after the gate and after each
+// activation; not at a start that offers an update, nor without a rating page.
+TEST_F(RummiTest, TheRatingPromptIsCheckedAfterTheGateAndEachActivation)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> rateUrl;
+        bool offerUpdate;
+        Events atStart;
+    };
+    for (const Case& each : {Case{"rating page", "https://rate.invalid/", false,
+                                  Events{"main menu", "update check", "rating check"}},
+                             Case{"update offered", "https://rate.invalid/", true, Events{"main menu", "update check"}},
+                             Case{"no rating page", std::nullopt, false, Events{"main menu", "update check"}}})
+    {
+        SCOPED_TRACE(each.name);
+        ScopedPlatform rated{std::make_unique<FolderPlatform>(scratch.root() / "application", each.rateUrl)};
+        Started app({.offerUpdate = each.offerUpdate});
+        app.rummi->markReady(Rummi::READY_THEME);
+        app.rummi->markReady(Rummi::READY_CARDS);
+        EXPECT_EQ(app.events, (Events{"main menu", "update check"}));
+        app.headless.runFrames(3);
+        EXPECT_EQ(app.events, each.atStart);
+        app.events.clear();
+        app.headless.stage().injectActivation(platform::Activation::INACTIVE);
+        app.headless.stage().injectActivation(platform::Activation::ACTIVE);
+        EXPECT_TRUE(app.events.empty());
+        app.headless.runFrames(2);
+        EXPECT_EQ(app.events, Events{"rating check"});
+    }
+}
+
+TEST_F(RummiTest, AFinishedGameCountsForTheRatingPromptOnlyWithARatingPage)
+{
+    for (const bool ratePage : {true, false})
+    {
+        SCOPED_TRACE(ratePage ? "rating page" : "none");
+        ScopedPlatform rated{std::make_unique<FolderPlatform>(
+            scratch.root() / "application", ratePage ? std::optional<std::string>("https://rate.invalid/") : std::nullopt)};
+        Started app;
+        app.events.clear();
+        app.rummi->countRating(true);
+        app.rummi->countRating(false);
+        EXPECT_EQ(app.events, ratePage ? (Events{"rating won", "rating lost"}) : Events{});
+    }
+}
+
 } // namespace
 } // namespace vuzadureza::tavrin::rummi

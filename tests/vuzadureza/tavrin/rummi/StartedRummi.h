@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,21 @@ namespace vuzadureza::tavrin::rummi::startup {
 
 using Events = std::vector<std::string>;
 
-// A desktop whose application folder holds no files.
+// A desktop whose application folder holds no files, with a rating page or none.
 class FolderPlatform final : public Platform
 {
 public:
-    explicit FolderPlatform(std::filesystem::path aFolder) : mFolder(std::move(aFolder)) {}
+    explicit FolderPlatform(std::filesystem::path aFolder, std::optional<std::string> aRateUrl = {})
+        : mFolder(std::move(aFolder)), mRateUrl(std::move(aRateUrl))
+    {
+    }
     bool isMobile() const override { return false; }
     platform::Folder appFolder() const override { return platform::Folder(mFolder); }
+    std::optional<std::string> rateUrl() const override { return mRateUrl; }
 
 private:
     std::filesystem::path mFolder;
+    std::optional<std::string> mRateUrl;
 };
 
 class RecordingScreens final : public Screens
@@ -64,12 +70,16 @@ public:
     bool checkUpdate() override
     {
         events.push_back("update check");
-        return false;
+        return offerUpdate;
     }
     void reportError(const std::string&, const std::string&) override {}
     void openResults(const server::GameResults&, std::function<void()>, std::function<void()>) override {}
     void createRatingPrompt() override {}
+    void checkRating() override { events.push_back("rating check"); }
+    void countRating(bool aWon) override { events.push_back(aWon ? "rating won" : "rating lost"); }
     Events& events;
+    // What the update check answers.
+    bool offerUpdate = false;
 };
 
 // A theme whose background arrives only when the test says so.
@@ -103,14 +113,37 @@ public:
         STAND_IN
     };
 
-    explicit Started(Screens aScreens = Screens::RECORDING)
+    // The game's own dialogs, or ones that only record (and answer the update check).
+    enum class Dialogs
+    {
+        RECORDING,
+        GAME
+    };
+    struct Options
+    {
+        Screens screens = Screens::RECORDING;
+        Dialogs dialogs = Dialogs::RECORDING;
+        bool offerUpdate = false;
+    };
+
+    explicit Started(Screens aScreens = Screens::RECORDING) : Started(Options{aScreens}) {}
+
+    explicit Started(const Options& aOptions)
     {
         Rummi::Parts parts = Rummi::Parts::defaults();
-        if (aScreens == Screens::RECORDING)
+        if (aOptions.screens == Screens::RECORDING)
         {
             parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
         }
-        parts.dialogs = [this](Rummi&) { return std::make_unique<RecordingDialogs>(events); };
+        if (aOptions.dialogs == Dialogs::RECORDING)
+        {
+            parts.dialogs = [this, offer = aOptions.offerUpdate](Rummi&)
+            {
+                auto dialogs = std::make_unique<RecordingDialogs>(events);
+                dialogs->offerUpdate = offer;
+                return dialogs;
+            };
+        }
         parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
         parts.cardSet = [](const std::string&) { return std::make_unique<BlankCardset>(); };
         rummi = std::make_shared<Rummi>(std::make_unique<util::zarvogui::ZarvoSplashScreen>(), std::move(parts));

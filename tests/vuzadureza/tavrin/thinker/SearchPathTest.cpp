@@ -13,15 +13,7 @@ using namespace thinker::testing;
 class SearchPathTest : public ThinkerFixture
 {
 protected:
-    PlanStep hand(const std::string& aCards)
-    {
-        PlanStep step;
-        for (const cards::CardId* card : parseCards(aCards))
-        {
-            step.add(CardSource::hand(card, 0));
-        }
-        return step;
-    }
+    static PlanStep hand(const std::string& aCards) { return handStep(aCards); }
 };
 
 TEST_F(SearchPathTest, AStepWhoseTargetRefusesItsCardsIsRejected)
@@ -78,6 +70,59 @@ TEST_F(SearchPathTest, AHandNotYetOpenedIsNeverFinished)
     auto child = SearchPath::child(*root(), hand("A1 A2 A3"));
     ASSERT_NE(child, nullptr);
     EXPECT_FALSE(child->isFinished());
+}
+
+TEST_F(SearchPathTest, EquallyRatedPlansGoByTheHandTheyLeaveWhenTheStrategyPrefersLaying)
+{
+    // Every strategy plays these plans at rating 1. Those that never hold cards back
+    // (the default, 0 and 2) put first the plan that leaves fewer cards, then fewer
+    // points; the others leave equal plans in the order found.
+    struct Case
+    {
+        int strategy;
+        bool byHand;
+    };
+    const Case cases[] = {{Strategy::DEFAULT_INDEX, true}, {0, true}, {1, false}, {2, true},
+                          {3, false},                      {4, false}, {5, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.strategy);
+        turn(Rules{}, deal("A1 A2 A3 B5 B6 B7 B8 C11 C12 C13 D9"));
+        job.custom = c.strategy < 0 ? std::make_unique<Strategy>() : Strategy::create(c.strategy);
+        auto start = root();
+        auto three = SearchPath::child(*start, hand("A1 A2 A3"));
+        auto four = SearchPath::child(*start, hand("B5 B6 B7 B8"));
+        auto court = SearchPath::child(*start, hand("C11 C12 C13"));
+        ASSERT_TRUE(three && four && court);
+        ASSERT_TRUE(three->isFinished() && four->isFinished() && court->isFinished());
+        ASSERT_EQ(three->rating(), four->rating());
+        ASSERT_EQ(three->rating(), court->rating());
+        EXPECT_EQ(SearchPath::compare(*four, *three) < 0, c.byHand);
+        EXPECT_EQ(SearchPath::compare(*court, *three) < 0, c.byHand);
+        if (!c.byHand)
+        {
+            EXPECT_EQ(SearchPath::compare(*four, *three), 0);
+        }
+        EXPECT_GT(SearchPath::compare(*three, *four), c.byHand ? 0 : -1);
+    }
+}
+
+TEST_F(SearchPathTest, AStepThatFailsIsRethrownInAReleaseBuild)
+{
+    // A damaged game type whose aces rule names no run kind: the run cannot be laid.
+    turn(Rules{}, deal("A1 A2 A3 D9"));
+    auto damaged = std::make_shared<rummi::GameType>(context.gameType());
+    damaged->setAces("sideways");
+    context.setGameType(damaged);
+    auto start = root();
+#ifdef NDEBUG
+    // The job catches it and gives the turn up; the search never goes on from a
+    // step that half happened.
+    EXPECT_THROW(SearchPath::child(*start, hand("A1 A2 A3")), std::exception);
+#else
+    // A debug build logs it and goes on, so that the search shows what follows.
+    EXPECT_NO_THROW(SearchPath::child(*start, hand("A1 A2 A3")));
+#endif
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // limits on which paths can be made.
 
 #include "vuzadureza/tavrin/context/TurnFixture.h"
+#include "vuzadureza/tavrin/thinker/PlanStep.h"
 #include "vuzadureza/tavrin/thinker/SearchJob.h"
 #include "vuzadureza/tavrin/thinker/SearchPath.h"
 #include "vuzadureza/tavrin/thinker/Strategy.h"
@@ -32,6 +33,17 @@ public:
     Strategy& strategy() override { return custom ? *custom : strategyObject; }
     const ThinkingLimits& limits() const override { return limitsValue; }
 };
+
+// A step that takes these hand cards of seat 0, in order, to a new meld.
+inline PlanStep handStep(const std::string& aCards)
+{
+    PlanStep step;
+    for (const cards::CardId* card : parseCards(aCards))
+    {
+        step.add(CardSource::hand(card, 0));
+    }
+    return step;
+}
 
 class ThinkerFixture : public context::testing::TurnFixture
 {

@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/thinker/Thinking.h"
 
-#include "ThinkerFixture.h"
+#include "JobFixture.h"
+#include "vuzadureza/tavrin/meld/SimpleMeld.h"
 #include "vuzadureza/tavrin/position/RandomPosition.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/server/CurrentServer.h"
@@ -29,110 +30,8 @@ using namespace thinker::testing;
 using util::zarvogui::Scheduler;
 using util::zarvogui::SchedulerQueue;
 
-// A clock that moves one millisecond every time it is read, so a slice meets its
-// deadline after a known amount of work.
-class TickingClock final : public util::Clock
+class ThinkingTest : public JobFixture
 {
-public:
-    std::int64_t millis() const override { return ++mMillis; }
-    std::int64_t wallMillis() const override { return mMillis; }
-
-private:
-    mutable std::int64_t mMillis = 0;
-};
-
-class Flights final : public FlightWatch
-{
-public:
-    bool flying = false;
-    bool cardsFlying() const override { return flying; }
-};
-
-class Hints final : public HintScreen
-{
-public:
-    std::vector<std::vector<const cards::CardId*>> shown;
-    int stops = 0;
-    bool blocked = false;
-    bool thinking = false;
-
-    void startHint(cards::CardSpan aCards) override { shown.emplace_back(aCards.begin(), aCards.end()); }
-    void stopHint() override { ++stops; }
-    void setInputBlocked(bool aBlocked) override { blocked = aBlocked; }
-    void setThinking(bool aThinking) override { thinking = aThinking; }
-};
-
-// The error lines logged while it lives.
-class ErrorLog
-{
-public:
-    ErrorLog()
-        : mPrevious(util::Log::setSink([this](util::Log::Level aLevel, std::string_view aText) {
-              if (aLevel == util::Log::Level::ERROR)
-              {
-                  errors.emplace_back(aText);
-              }
-          }))
-    {
-    }
-    ~ErrorLog() { util::Log::setSink(mPrevious); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    std::vector<std::string> errors;
-
-private:
-    util::Log::Sink mPrevious;
-};
-
-class ThinkingTest : public ThinkerFixture, public util::zarvogui::SchedulerSource
-{
-protected:
-    ThinkingTest() { thinker.setTimeLimits(SearchThinker::TimeLimits::OFF); }
-
-    Scheduler& currentScheduler() override { return scheduler; }
-
-    // Frames of the scheduler; with the fixture's clock standing still, a slice
-    // works until its job is done or waits.
-    void frames(int aCount)
-    {
-        for (int i = 0; i < aCount; ++i)
-        {
-            scheduler.onEnterFrame();
-            scheduler.onExitFrame();
-        }
-    }
-
-    // Seat 0's turn with strategy 2 at full strength.
-    void think()
-    {
-        thinker.think(0, context.position(), *strategy, ThinkingLimits::FULL);
-    }
-
-    const Thinking& job() const
-    {
-        if (thinker.jobs().empty())
-        {
-            throw std::logic_error("no job was started");
-        }
-        return *thinker.jobs().back();
-    }
-
-    util::ManualClock clock;
-    util::ScopedClock scopedClock{clock};
-    context::testing::RecordingEngine engine;
-    util::ScopedPort<context::TurnEngine> scopedEngine{&engine};
-    util::Random random{21};
-    util::ScopedRandom scopedRandom{random};
-    Scheduler scheduler;
-    server::CurrentServer servers;
-    rummi::Roster roster;
-    Flights flights;
-    Hints hints;
-    SearchThinker thinker{SearchThinker::Ports{context, servers, roster, *this, flights, hints}};
-    std::unique_ptr<Strategy> strategy = Strategy::create(2);
-    // A strategy that draws random numbers in its judgement.
-    std::unique_ptr<Strategy> fuzzy = Strategy::create(4);
 };
 
 TEST_F(ThinkingTest, SlicesAtSixtyFramesASecondEndAtTheirDeadline)
@@ -384,6 +283,256 @@ TEST_F(ThinkingTest, ATurnStartsWhileTheLiveGameIsBetweenTurns)
     EXPECT_TRUE(job().isDone());
     EXPECT_EQ(job().context().position().hand(0).size(), 1U);
     EXPECT_EQ(engine.turns.size(), 1U);
+}
+
+// The job started last, to be stepped phase by phase.
+Thinking& lastJob(SearchThinker& aThinker)
+{
+    return *aThinker.jobs().back();
+}
+
+// Runs phases of a job, one per call of its slice (the clock stands still), until
+// aPhase has run aTimes times or the job is done; answers whether it got there.
+bool runUntilAfter(Thinking& aJob, int aPhase, int aTimes = 1)
+{
+    for (int guard = 0; guard < 10000 && !aJob.isDone(); ++guard)
+    {
+        const int before = aJob.phase();
+        aJob.slice(util::Clock::current().millis());
+        if (before == aPhase && --aTimes == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ThinkingTest, TheSearchTimeIsFourSecondsWhileTheTurnCanGoOnWithADraw)
+{
+    struct Case
+    {
+        const char* name;
+        bool must;
+        int more;
+        int level;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"draws left", false, 2, 4, Thinking::SHORT_SEARCH_SECONDS},
+        {"the last draw ends the turn", false, 1, 4, 6},
+        {"must rule", true, 2, 9, 9},
+    };
+    thinker.setTimeLimits(SearchThinker::TimeLimits::ON);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Rules rules;
+        rules.must = c.must;
+        rules.more = c.more;
+        turn(rules, deal("A1 A2 A3 D9", "", "D1+ D2+"));
+        thinker.think(0, context.position(), *strategy, ThinkingLimits(c.level, 0));
+        ASSERT_TRUE(runUntilAfter(lastJob(thinker), Thinking::SEARCH));
+        EXPECT_EQ(lastJob(thinker).phase(), Thinking::SELECT);
+        EXPECT_DOUBLE_EQ(lastJob(thinker).searchSecondsLeft(), c.seconds);
+    }
+}
+
+TEST_F(ThinkingTest, ASearchPastItsTimeStopsOnlyWhenTheTurnCanGoOn)
+{
+    // The hand can never reach the opening, so the search runs until its open list
+    // dries up or its time runs out; half a second passes at every clock reading.
+    struct Case
+    {
+        const char* name;
+        bool must;
+        bool stopped;
+    };
+    const Case cases[] = {{"a draw is allowed", false, true}, {"no draw and no fallback", true, false}};
+    context::testing::ScriptedOracle oracle;
+    oracle.answer = true;
+    util::ScopedPort<context::MustPlayOracle> scopedOracle(&oracle);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Rules rules;
+        rules.fmin = 30;
+        rules.must = c.must;
+        rules.more = 999;
+        const Deal cards = deal("A1 A2 A3 B1 B2 B3 C1 C2 C3 D1 D2 D3", "", "D1+ D2+");
+        int expansions[2] = {0, 0};
+        for (const bool timed : {false, true})
+        {
+            TickingClock ticking(500);
+            util::ScopedClock scopedTicking(ticking);
+            thinker.setTimeLimits(timed ? SearchThinker::TimeLimits::ON : SearchThinker::TimeLimits::OFF);
+            turn(rules, cards);
+            thinker.think(0, context.position(), *strategy, ThinkingLimits(4, 0));
+            runUntilAfter(lastJob(thinker), Thinking::PLAY_BEST);
+            expansions[timed ? 1 : 0] = lastJob(thinker).counts().expansions;
+        }
+        EXPECT_GT(expansions[0], 40);
+        if (c.stopped)
+        {
+            EXPECT_LT(expansions[1], 10);
+        }
+        else
+        {
+            EXPECT_EQ(expansions[1], expansions[0]);
+        }
+    }
+}
+
+TEST_F(ThinkingTest, AnEndOfTurnTheRefereeRefusesGivesTheTurnUp)
+{
+    // After the last draw the job ends the turn. Should the referee then refuse (here
+    // a meld of one card lies on the table), the job gives the turn up instead of
+    // leaving it open.
+    turn(Rules{}, deal("A1 C5 D9"));
+    ErrorLog logged;
+    think();
+    Thinking& running = lastJob(thinker);
+    for (int guard = 0; guard < 100 && running.phase() != Thinking::END_TURN; ++guard)
+    {
+        running.slice(clock.millis());
+    }
+    ASSERT_EQ(running.phase(), Thinking::END_TURN);
+    EXPECT_EQ(running.counts().draws, 1);
+    const cards::CardId* lone[] = {parseCard("C5")};
+    running.context().position().tabletop().lay(meld::SimpleMeld(running.context(), lone));
+    running.slice(clock.millis());
+    EXPECT_TRUE(running.isDone());
+    EXPECT_EQ(engine.turns.size(), 1U);
+    ASSERT_EQ(logged.errors.size(), 1U);
+    EXPECT_NE(logged.errors.front().find("did not end the turn"), std::string::npos);
+}
+
+TEST_F(ThinkingTest, ASearchKeepsTheBestFallbacksAndCutsTheOpenListToTheBudget)
+{
+    // Seat 0 holds fewer cards than every other seat: strategy 4 rejects all its
+    // plans, and before it has laid the must rule keeps each as a fallback.
+    Rules must;
+    must.must = true;
+    must.more = 999;
+    turn(must, Deal{{"A1 A2 A3 A4 A5 A6 A7 A8 A9", "B1 B2 B3 B4 B5 B6 B7 B8 B9 B10", "C1 C2 C3 C4 C5 C6 C7 C8 C9 C10",
+                      "D1 D2 D3 D4 D5 D6 D7 D8 D9 D10"},
+                     "", "D1+ D2+", "", "", true});
+    thinker.think(0, context.position(), *fuzzy, ThinkingLimits::FULL);
+    ASSERT_TRUE(runUntilAfter(lastJob(thinker), Thinking::MERGE));
+    EXPECT_EQ(lastJob(thinker).fallbacks().size(), Thinking::MAX_FALLBACKS);
+
+    // No one meld reaches the opening, so no plan of one step is finished: level 1
+    // keeps 52 - 1 of the many children.
+    Rules opening;
+    opening.fmin = 30;
+    turn(opening, deal("A1 A2 A3 A4 A5 A6 B1 B2 B3 B4 B5 B6 C1 C2 C3 C4 C5 C6 D1 D2 D3 D4 D5 D6"));
+    thinker.think(0, context.position(), *strategy, ThinkingLimits(1, 0));
+    ASSERT_TRUE(runUntilAfter(lastJob(thinker), Thinking::MERGE));
+    EXPECT_GT(lastJob(thinker).counts().children, 51);
+    EXPECT_EQ(lastJob(thinker).open().size(), 51U);
+}
+
+TEST_F(ThinkingTest, EqualFallbacksGoByPathOrder)
+{
+    turn(Rules{}, deal("A1 A2 A3 C7 C8 D1", "C4 C5 C6"));
+    auto start = root();
+    const PlanStep laid = handStep("A1 A2 A3");
+    PlanStep broken;
+    broken.add(CardSource::tableBreak(parseCard("C6"), parseCard("C4")));
+    broken.add(CardSource::hand(parseCard("C7"), 0));
+    broken.add(CardSource::hand(parseCard("C8"), 0));
+    auto finished = SearchPath::childWithRating(*start, laid, 1);
+    auto loose = SearchPath::childWithRating(*start, broken, 1);
+    ASSERT_TRUE(finished && loose);
+    ASSERT_TRUE(finished->isFinished());
+    ASSERT_FALSE(loose->isFinished());
+    EXPECT_TRUE(Thinking::fallbackFirst(*finished, *loose));
+    EXPECT_FALSE(Thinking::fallbackFirst(*loose, *finished));
+    auto better = SearchPath::childWithRating(*start, broken, 2);
+    EXPECT_TRUE(Thinking::fallbackFirst(*better, *finished));
+}
+
+TEST_F(ThinkingTest, ATurnPlaysAtMostItsBoundOfPlans)
+{
+    EXPECT_EQ(Thinking::MAX_PLANS_PER_TURN, 64);
+    turn(Rules{}, deal("A1 A2 A3 B5 B6 B7 C9 C10 C11 D2"));
+    think();
+    lastJob(thinker).setMaxPlans(2);
+    frames(10);
+    EXPECT_TRUE(job().isDone());
+    EXPECT_EQ(job().counts().plans, 2);
+    EXPECT_EQ(job().context().position().hand(0).size(), 4U);
+    EXPECT_EQ(engine.turns.size(), 1U);
+}
+
+// Fails on one move, counted from 1, and takes the others.
+class FailingOnceServer final : public server::NullGameServer
+{
+public:
+    explicit FailingOnceServer(int aFailing) : mFailing(aFailing) {}
+    int moves = 0;
+    void move(std::shared_ptr<server::Move> /*aMove*/, server::Echo /*aEcho*/) override
+    {
+        if (++moves == mFailing)
+        {
+            throw std::runtime_error("the connection dropped");
+        }
+    }
+
+private:
+    int mFailing;
+};
+
+TEST_F(ThinkingTest, AMoveFailingHalfWayThroughAPlanLeavesNoLooseCard)
+{
+    // The only plan takes C6 out of the run for a set, leaving C4 C5 loose, then
+    // makes them a run with the spare C3 of the set of threes.
+    for (const int failing : {1, 2})
+    {
+        SCOPED_TRACE(failing);
+        FailingOnceServer& server = servers.setServer(std::make_unique<FailingOnceServer>(failing));
+        turn(Rules{}, deal("A6 B6 D1 D9", "C4 C5 C6 | A3 B3 C3 D3"));
+        ErrorLog logged;
+        think();
+        frames(10);
+        EXPECT_TRUE(job().isDone());
+        EXPECT_EQ(server.moves, failing);
+        EXPECT_EQ(engine.turns.size(), 1U);
+        const position::Position& handedIn = job().context().position();
+        EXPECT_TRUE(handedIn.tabletop().allComplete()) << handedIn.tabletop().serialize().front();
+        EXPECT_EQ(handedIn.hand(0).size(), 2U);
+        engine.turns.clear();
+    }
+}
+
+TEST_F(ThinkingTest, AStrategyThatPrefersLayingPlaysThePlanThatLeavesTheSmallerHand)
+{
+    // One step lays a card and is found first: D12 onto the run, or C7 onto the run.
+    // A better plan lays two: in one step the set B11 C11 D11 with the run's last
+    // card; in two steps the set A6 B6 C6 out of the run and the run C3 C4 C5 with the
+    // set's spare C3. A strategy that holds cards back plays the first plan found.
+    struct Case
+    {
+        const char* hand;
+        const char* table;
+        int strategy;
+        std::size_t left;
+    };
+    const Case cases[] = {
+        {"B11 C11 D12", "D8 D9 D10 D11", 2, 1},
+        {"B11 C11 D12", "D8 D9 D10 D11", 3, 2},
+        {"A6 B6 C7 D1 D9", "C4 C5 C6 | A3 B3 C3 D3", 2, 3},
+        {"A6 B6 C7 D1 D9", "C4 C5 C6 | A3 B3 C3 D3", 3, 4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.hand) + " / " + std::to_string(c.strategy));
+        turn(Rules{}, deal(c.hand, c.table));
+        std::unique_ptr<Strategy> chosen = Strategy::create(c.strategy);
+        thinker.think(0, context.position(), *chosen, ThinkingLimits::FULL);
+        frames(10);
+        EXPECT_TRUE(job().isDone());
+        EXPECT_EQ(job().context().position().hand(0).size(), c.left);
+    }
 }
 
 } // namespace

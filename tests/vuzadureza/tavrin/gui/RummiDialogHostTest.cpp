@@ -1,0 +1,108 @@
+#include "vuzadureza/tavrin/gui/RummiDialogHost.h"
+
+#include "../rummi/DialogStage.h"
+#include "../rummi/StartedRummi.h"
+#include "../util/ScratchFolder.h"
+#include "vuzadureza/DesktopPlatform.h"
+#include "vuzadureza/Version.h"
+#include "vuzadureza/tavrin/gui/GameDialogs.h"
+#include "vuzadureza/tavrin/rummi/DialogTexts.h"
+#include "vuzadureza/tavrin/rummi/FormGroup.h"
+#include "vuzadureza/tavrin/rummi/RatingPrompt.h"
+#include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/util/zarvogui/Button.h"
+#include "vuzadureza/tavrin/util/zarvogui/Popup.h"
+
+#include <gtest/gtest.h>
+
+namespace vuzadureza::tavrin::gui {
+namespace {
+
+using rummi::Rummi;
+using rummi::startup::Events;
+using rummi::startup::FolderPlatform;
+using rummi::startup::Started;
+
+// The application with its own dialogs, on a desktop with a rating page.
+class RummiDialogHostTest : public ::testing::Test
+{
+protected:
+    void start()
+    {
+        app = std::make_unique<Started>(Started::Options{.dialogs = Started::Dialogs::GAME});
+        app->openGate();
+        rummi = app->rummi;
+    }
+
+    GameDialogs& dialogs() { return dynamic_cast<GameDialogs&>(rummi->dialogs()); }
+
+    util::ScratchFolder scratch;
+    ScopedPlatform platform{std::make_unique<FolderPlatform>(scratch.root() / "application", "https://rate.invalid/")};
+    std::unique_ptr<Started> app;
+    std::shared_ptr<Rummi> rummi;
+};
+
+TEST_F(RummiDialogHostTest, TheDialogsUseTheApplicationsServices)
+{
+    start();
+    DialogHost& host = dialogs().host();
+    EXPECT_EQ(host.storage(), &rummi->storage());
+    EXPECT_EQ(host.http(), &rummi->http());
+    EXPECT_EQ(host.version(), std::string(Version::VERSION));
+    EXPECT_EQ(host.rateUrl(), std::optional<std::string>("https://rate.invalid/"));
+    EXPECT_EQ(host.downloadUrl(), std::nullopt);
+    EXPECT_EQ(host.errorReportUrl(), "");
+    // Until a remote configuration is loaded the newest version is ours: no offer.
+    EXPECT_EQ(host.latestVersion(), std::string(Version::VERSION));
+}
+
+TEST_F(RummiDialogHostTest, TheGateMakesTheRatingPromptForTheRunningVersion)
+{
+    start();
+    rummi::RatingPrompt* prompt = dialogs().ratingPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->countdown(), rummi::RatingPrompt::START_COUNT);
+    EXPECT_EQ(rummi->storage().ratingRecord()->getText(rummi::RatingPrompt::VERSION_KEY), Version::VERSION);
+    rummi->countRating(true);
+    EXPECT_EQ(prompt->countdown(), rummi::RatingPrompt::START_COUNT - rummi::RatingPrompt::WIN_STEP);
+}
+
+TEST_F(RummiDialogHostTest, AnUpgradedStoreShowsTheNoticeWhoseButtonShowsTheMainMenu)
+{
+    {
+        rummi::Storage old;
+        old.load();
+        old.setVersion(1);
+        ASSERT_TRUE(old.save());
+    }
+    start();
+    app->headless.runFrames(2);
+    ASSERT_EQ(rummi->popups().size(), 1U);
+    EXPECT_TRUE(app->events.empty());
+    util::zarvogui::Button* button = rummi::testing::DialogStage::button(
+        *rummi->popups().back()->content(), rummi::FormGroup::s(rummi::DialogTexts::UPGRADE_BUTTON));
+    ASSERT_NE(button, nullptr);
+    const platform::Rectangle area = button->bounds(app->headless.stage());
+    app->headless.click({area.x + area.width / 2, area.y + area.height / 2});
+    app->headless.runFrames();
+    EXPECT_EQ(app->events, Events{"main menu"});
+    EXPECT_TRUE(rummi->popups().empty());
+}
+
+TEST_F(RummiDialogHostTest, TheConfiguredServicesGiveTheAddresses)
+{
+    start();
+    const ServiceConfig services = ServiceConfig::parse("rate_url = https://rate.invalid/page\n"
+                                                        "rate_test_url = http://127.0.0.1:9/ping\n"
+                                                        "error_report_url = http://127.0.0.1:9/report\n"
+                                                        "download_url = https://download.invalid/\n");
+    ScopedPlatform desktop{std::make_unique<DesktopPlatform>(services)};
+    DialogHost& host = dialogs().host();
+    EXPECT_EQ(host.rateUrl(), std::optional<std::string>("https://rate.invalid/page"));
+    EXPECT_EQ(host.rateTestUrl(), "http://127.0.0.1:9/ping");
+    EXPECT_EQ(host.errorReportUrl(), "http://127.0.0.1:9/report");
+    EXPECT_EQ(host.downloadUrl(), std::optional<std::string>("https://download.invalid/"));
+}
+
+} // namespace
+} // namespace vuzadureza::tavrin::gui

@@ -1,0 +1,86 @@
+#include "vuzadureza/tavrin/scene/RummiScene.h"
+
+#include "../util/ScratchFolder.h"
+#include "SceneFixture.h"
+#include "vuzadureza/tavrin/cards/CardsetHost.h"
+#include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/rummi/StartedRummi.h"
+#include "vuzadureza/tavrin/scene/HandView.h"
+#include "vuzadureza/tavrin/scene/TableView.h"
+
+#include <gtest/gtest.h>
+
+namespace vuzadureza::tavrin::scene::testing
+{
+
+namespace
+{
+
+// The fixture's pictures on cards of the started program's natural width, at the game view's
+// zoom, as a loaded design gives them.
+class ZoomedCardset final : public cards::Cardset
+{
+  public:
+    void load() override {}
+    util::Vec2 getSize() const override
+    {
+        const cards::CardsetHost* host = cards::CardsetHost::current();
+        const double zoom = host != nullptr ? host->zoom() : 1;
+        return {WIDTH * zoom, HEIGHT * zoom};
+    }
+    util::Vec2 getNaturalSize() const override { return {WIDTH, HEIGHT}; }
+    platform::Picture getCardBitmap(const CardId* aCard) const override
+    {
+        return mPictures.getCardBitmap(aCard);
+    }
+    platform::Picture getBackBitmap() const override { return mPictures.getBackBitmap(); }
+
+  private:
+    static constexpr double WIDTH = 96;
+    static constexpr double HEIGHT = 96 * 70 / 50.0;
+    FakeCardset mPictures;
+};
+
+class RummiSceneTest : public ::testing::Test
+{
+  protected:
+    util::ScratchFolder scratch;
+    ScopedPlatform platform{std::make_unique<rummi::startup::FolderPlatform>(scratch.root() / "application")};
+    util::Random random{11};
+    util::ScopedRandom scopedRandom{random};
+};
+
+TEST_F(RummiSceneTest, TheRunningGameShowsTheLiveContextInTheGameScene)
+{
+    rummi::startup::storeRunningTables(1);
+    rummi::startup::Started app;
+    app.rummi->setCardSet(std::make_unique<ZoomedCardset>());
+    app.openGate();
+    app.headless.runFrames(120);
+    ASSERT_EQ(app.rummi->topView(), &app.rummi->gameView());
+    ASSERT_TRUE(app.rummi->context().isRunning());
+
+    auto* shown = dynamic_cast<RummiScene*>(&app.rummi->scene());
+    ASSERT_NE(shown, nullptr) << "the program's scene is the game scene";
+    EXPECT_EQ(&app.rummi->context().scene(), static_cast<context::LiveScene*>(shown));
+    GameScene& scene = shown->scene();
+    EXPECT_EQ(scene.parent(), &app.rummi->gameView());
+    EXPECT_GT(scene.sceneWidth(), 1);
+    const position::Hand& hand = app.rummi->context().position().hand(0);
+    ASSERT_FALSE(hand.isEmpty());
+    for (const CardId* each : hand.cards())
+    {
+        EXPECT_NE(scene.hand().findCardView(each), nullptr) << each->serialize();
+    }
+    EXPECT_GT(scene.table().gridSize().x(), 0);
+    EXPECT_TRUE(
+        app.headless.writePng(std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "scene-in-the-program.png"));
+
+    // The application's reset reaches the drag controller.
+    app.rummi->resetPointerInput();
+    EXPECT_EQ(shown->dragController().state(), DragController::IDLE);
+}
+
+} // namespace
+
+} // namespace vuzadureza::tavrin::scene::testing
