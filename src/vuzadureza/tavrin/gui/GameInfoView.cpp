@@ -14,15 +14,13 @@
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 
-namespace vuzadureza::tavrin::gui
-{
+namespace vuzadureza::tavrin::gui {
 
 using util::zarvogui::Button;
 using util::zarvogui::Label;
 using util::zarvogui::Widget;
 
-namespace
-{
+namespace {
 
 // floor(a / b) for b above 0.
 long long floorDivide(long long aNumerator, long long aDenominator)
@@ -156,8 +154,7 @@ void GameInfoView::buildStatistics()
         }
         else
         {
-            const rummi::Opponent& opponent =
-                mRummi.roster().opponent(opponents[static_cast<std::size_t>(seat - 1)]);
+            const rummi::Opponent& opponent = mRummi.roster().opponent(opponents[static_cast<std::size_t>(seat - 1)]);
             addChild(std::make_shared<ScaledPicture>(mRummi.assets().copyImage(opponent.avatar()),
                                                      ScaledPicture::Side::WIDTH, AVATAR_WIDTH * u,
                                                      std::string(opponent.avatar())));

@@ -16,8 +16,7 @@
 
 #include <algorithm>
 
-namespace vuzadureza::tavrin::gui
-{
+namespace vuzadureza::tavrin::gui {
 
 using rummi::GameType;
 using util::zarvogui::Button;
@@ -30,8 +29,7 @@ using util::zarvogui::TextInput;
 using util::zarvogui::ToggleSwitch;
 using util::zarvogui::Widget;
 
-namespace
-{
+namespace {
 
 std::string trimmed(const std::string& aText)
 {
@@ -70,8 +68,8 @@ void GameTypeEditor::show(std::shared_ptr<const GameType> aGame, OnSave aOnSave)
         return;
     }
     const double margin = ScreenKit::titleMargin(*rummi);
-    rummi->pushView(std::make_shared<GameTypeEditor>(rummi->gameTypes(), std::move(aGame), std::move(aOnSave),
-                                                     margin, rummi->safeMargins() ? margin : Widget::unit()));
+    rummi->pushView(std::make_shared<GameTypeEditor>(rummi->gameTypes(), std::move(aGame), std::move(aOnSave), margin,
+                                                     rummi->safeMargins() ? margin : Widget::unit()));
 }
 
 std::string GameTypeEditor::freeName(const rummi::GameTypes& aGameTypes, const std::string& aName)
@@ -86,8 +84,8 @@ std::string GameTypeEditor::freeName(const rummi::GameTypes& aGameTypes, const s
     }
 }
 
-GameTypeEditor::GameTypeEditor(rummi::GameTypes& aGameTypes, std::shared_ptr<const GameType> aGame,
-                               OnSave aOnSave, double aTitleMargin, double aBottomMargin)
+GameTypeEditor::GameTypeEditor(rummi::GameTypes& aGameTypes, std::shared_ptr<const GameType> aGame, OnSave aOnSave,
+                               double aTitleMargin, double aBottomMargin)
     : FormView(s(TITLE), false, aTitleMargin), mGameTypes(aGameTypes), mSource(std::move(aGame)),
       mOnSave(std::move(aOnSave))
 {
@@ -101,8 +99,7 @@ GameTypeEditor::GameTypeEditor(rummi::GameTypes& aGameTypes, std::shared_ptr<con
 
     row(columns("*, &, *"));
     addChild(label(s(NAME)));
-    mName = std::make_shared<TextInput>(mSource->builtin() ? freeName(mGameTypes, mSource->name())
-                                                           : mSource->name());
+    mName = std::make_shared<TextInput>(mSource->builtin() ? freeName(mGameTypes, mSource->name()) : mSource->name());
     mName->setMaxChars(MAX_NAME);
     addChild(mName);
     mSave = std::make_shared<Button>(s(SAVE));
@@ -187,8 +184,7 @@ bool GameTypeEditor::buildStep(int aStep)
         ruleRow(2, c.spare);
         return false;
     case 1:
-        c.draws =
-            slider(1, UNLIMITED_STOP, std::min(game.more(), UNLIMITED_STOP), 1, [this] { drawsChanged(); });
+        c.draws = slider(1, UNLIMITED_STOP, std::min(game.more(), UNLIMITED_STOP), 1, [this] { drawsChanged(); });
         c.drawsText = valueText({s(UNLIMITED), "5"});
         ruleRow(3, c.draws, c.drawsText);
         c.endsTurn = toggle(!game.pafd(), [this] { endsTurnChanged(); });
@@ -231,8 +227,7 @@ bool GameTypeEditor::buildStep(int aStep)
         c.penalty->setSelectedIndex(game.pdraw() > 0 ? DRAW : SKIP);
         c.penalty->setOnChange([this](DropDownButton&) { penaltyPicked(); });
         ruleRow(16, c.penalty);
-        c.penaltyCount =
-            slider(1, 5, game.pdraw() > 0 ? game.pdraw() : game.pskip(), 1, [this] { showSliderTexts(); });
+        c.penaltyCount = slider(1, 5, game.pdraw() > 0 ? game.pdraw() : game.pskip(), 1, [this] { showSliderTexts(); });
         c.penaltyCountText = valueText({"5"});
         ruleRow(17, c.penaltyCount, c.penaltyCountText);
         jokersChanged();
@@ -335,11 +330,8 @@ GameType GameTypeEditor::rules(const std::string& aName) const
     made.setMust(c.must->selected());
     GameType::Words jokers;
     const std::pair<const std::shared_ptr<ToggleSwitch>*, std::string_view> words[] = {
-        {&c.jokers, GameType::JOKER_YES},
-        {&c.repl, GameType::REPLACE},
-        {&c.repnw, GameType::JOKER_REPNW},
-        {&c.fix, GameType::JOKER_FIX},
-        {&c.reuse, GameType::JOKER_REUSE}};
+        {&c.jokers, GameType::JOKER_YES}, {&c.repl, GameType::REPLACE},  {&c.repnw, GameType::JOKER_REPNW},
+        {&c.fix, GameType::JOKER_FIX},    {&c.reuse, GameType::JOKER_REUSE}};
     for (const auto& [control, word] : words)
     {
         if ((*control)->selected())

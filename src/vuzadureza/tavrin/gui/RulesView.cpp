@@ -10,8 +10,7 @@
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
-namespace vuzadureza::tavrin::gui
-{
+namespace vuzadureza::tavrin::gui {
 
 using rummi::GameType;
 using util::zarvogui::Widget;
@@ -34,7 +33,7 @@ void RulesView::show(std::optional<std::string> aGameName)
         return;
     }
     rummi->pushView(std::make_shared<RulesView>(resolve(*rummi, aGameName), ScreenKit::pictures(*rummi),
-                                                ScreenKit::titleMargin(*rummi)));
+                                               ScreenKit::titleMargin(*rummi)));
 }
 
 std::shared_ptr<rummi::FormGroup> RulesView::createRulesGroup(std::string_view aGameName)
@@ -44,8 +43,8 @@ std::shared_ptr<rummi::FormGroup> RulesView::createRulesGroup(std::string_view a
     {
         return std::make_shared<rummi::FormGroup>();
     }
-    return std::make_shared<RulesView>(resolve(rummi->gameTypes(), aGameName), ScreenKit::pictures(*rummi))
-        ->takeGroup();
+    RulesView rules(resolve(rummi->gameTypes(), aGameName), ScreenKit::pictures(*rummi));
+    return rules.takeGroup();
 }
 
 std::shared_ptr<const GameType> RulesView::resolve(const rummi::Rummi& aRummi,
@@ -59,8 +58,7 @@ std::shared_ptr<const GameType> RulesView::resolve(const rummi::Rummi& aRummi,
     return resolve(aRummi.gameTypes(), table != nullptr ? table->gameName() : rummi::Table::DEFAULT_GAME);
 }
 
-std::shared_ptr<const GameType> RulesView::resolve(const rummi::GameTypes& aGameTypes,
-                                                   std::string_view aGameName)
+std::shared_ptr<const GameType> RulesView::resolve(const rummi::GameTypes& aGameTypes, std::string_view aGameName)
 {
     if (std::shared_ptr<const GameType> found = aGameTypes.get(aGameName))
     {
@@ -71,8 +69,7 @@ std::shared_ptr<const GameType> RulesView::resolve(const rummi::GameTypes& aGame
 }
 
 RulesView::RulesView(std::shared_ptr<const GameType> aGame, PictureSource aPictures, double aTitleMargin)
-    : FormView(s(TITLE, aGame->name()), true, aTitleMargin), mGame(std::move(aGame)),
-      mPictures(std::move(aPictures))
+    : FormView(s(TITLE, aGame->name()), true, aTitleMargin), mGame(std::move(aGame)), mPictures(std::move(aPictures))
 {
     group().setRowGap(0);
     mTextRule = columns("&");

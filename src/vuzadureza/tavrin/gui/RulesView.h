@@ -10,14 +10,12 @@
 #include <string>
 #include <string_view>
 
-namespace vuzadureza::tavrin::rummi
-{
+namespace vuzadureza::tavrin::rummi {
 class GameTypes;
 class Rummi;
-} // namespace vuzadureza::tavrin::rummi
+}
 
-namespace vuzadureza::tavrin::gui
-{
+namespace vuzadureza::tavrin::gui {
 
 // The rules of one game type in words and example pictures. The text is put together from
 // language texts chosen by the type's rule values, section by section: the deal, melds, the
@@ -25,7 +23,7 @@ namespace vuzadureza::tavrin::gui
 // texts of a section run on as one paragraph up to the next heading or picture row.
 class RulesView : public rummi::FormView
 {
-  public:
+public:
     using PictureSource = ScreenKit::PictureSource;
 
     // The title, with the game type's name as {0}; the game info screen's rules heading too.
@@ -67,10 +65,10 @@ class RulesView : public rummi::FormView
     // Builds the rules now and hands the group over, taken off the view.
     std::shared_ptr<rummi::FormGroup> takeGroup();
 
-  protected:
+protected:
     bool buildStep(int aStep) override;
 
-  private:
+private:
     void buildRules();
     void addText(int aNumber, const std::optional<std::string>& aArgument = std::nullopt);
     void flush();

@@ -6,8 +6,7 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 
-namespace vuzadureza::tavrin::gui
-{
+namespace vuzadureza::tavrin::gui {
 
 double ScreenKit::titleMargin(const rummi::Rummi& aRummi)
 {

@@ -6,15 +6,13 @@
 #include <memory>
 #include <string_view>
 
-namespace vuzadureza::tavrin::rummi
-{
+namespace vuzadureza::tavrin::rummi {
 class GameType;
 class GameTypes;
 class Rummi;
-} // namespace vuzadureza::tavrin::rummi
+}
 
-namespace vuzadureza::tavrin::gui
-{
+namespace vuzadureza::tavrin::gui {
 
 // What the screens of this folder take from the running application in the same way.
 struct ScreenKit

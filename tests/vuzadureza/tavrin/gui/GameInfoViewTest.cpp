@@ -5,6 +5,9 @@
 #include "vuzadureza/tavrin/context/Session.h"
 #include "vuzadureza/tavrin/gui/RulesView.h"
 #include "vuzadureza/tavrin/gui/ScaledPicture.h"
+#include "vuzadureza/tavrin/rummi/GameType.h"
+#include "vuzadureza/tavrin/rummi/GameTypes.h"
+#include "vuzadureza/tavrin/rummi/GameView.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
@@ -147,16 +150,49 @@ TEST_P(GameInfoPenaltyTest, FromTheGameTheHintPenalty)
 INSTANTIATE_TEST_SUITE_P(Penalties, GameInfoPenaltyTest,
                          ::testing::Values(PenaltyCase{6, "-6"}, PenaltyCase{1, "-1"}, PenaltyCase{0, ""}));
 
-// The game view's F2 goes through the application's screens to this screen.
+// F2 pressed in the game goes through the game view and the application's screens to this
+// screen, which shows the table being played and its hint penalty in view.
 TEST_F(GameInfoViewTest, TheGameViewsKeyOpensTheTableBeingPlayed)
 {
     ScreenApp app(1280, 720, ScreenApp::Screens::STAND_IN);
     auto table = addTable(app);
-    play(app, *table, 0);
-    app.rummi->showGameInfo();
+    // The main menu makes way for the game, as its table button does.
+    app.rummi->popView();
+    play(app, *table, 6);
+    app.settle();
+    ASSERT_EQ(app.rummi->topView(), static_cast<util::zarvogui::View*>(&app.rummi->gameView()));
+    app.headless.stage().injectKeyDown(platform::KeyCode::function(2));
     GameInfoView* view = shown(app);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(&view->table(), table.get());
+    ASSERT_NE(view->hintPenaltyText(), nullptr);
+    EXPECT_EQ(view->hintPenaltyText()->text(), "-6");
+    const platform::Point at = app.centre(*view->hintPenaltyText());
+    EXPECT_GT(at.y, 0);
+    EXPECT_LT(at.y, 720);
+    app.snapshot("info-from-game-en");
+}
+
+// The game type of the table being played was deleted: the screen still opens and its rules are
+// those of the default game type.
+TEST_F(GameInfoViewTest, AGoneGameTypeShowsTheDefaultRules)
+{
+    ScreenApp app;
+    rummi::GameType mine(*app.rummi->gameTypes().get("Speedy"));
+    mine.setName("Mine");
+    ASSERT_TRUE(app.rummi->gameTypes().add(mine));
+    auto table = std::make_shared<Table>("Mine", std::vector<int>{3});
+    ASSERT_TRUE(app.rummi->tableList().add(table));
+    play(app, *table, 0);
+    ASSERT_TRUE(app.rummi->gameTypes().remove("Mine"));
+    GameInfoView::show();
+    GameInfoView* view = shown(app);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(&view->table(), table.get());
+    const int deal = app.rummi->gameTypes().get(Table::DEFAULT_GAME)->deal();
+    const std::string dealt =
+        rummi::FormGroup::s(RulesView::textId(1), rummi::FormGroup::s(RulesView::CARD_MANY, deal));
+    EXPECT_NE(ScreenApp::findLabel(*view, dealt), nullptr) << dealt;
 }
 
 TEST_F(GameInfoViewTest, FromTheGameWithoutATableNothingOpens)

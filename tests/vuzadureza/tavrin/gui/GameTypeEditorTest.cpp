@@ -238,6 +238,20 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(c.minimumText->visible());
                  },
                  [](GameType& g) { g.setFmin(0); }},
+        // The first-meld switch is disabled with the initial meld and not saved: the new type's default.
+        EditCase{"InitialMeldOffSavesTheDefaultFirstMeldRule", "Quon Rummy", [](GameType& g) { g.setFman(false); },
+                 [](ScreenApp& aApp, GameTypeEditor& aEditor)
+                 {
+                     const auto& c = aEditor.controls();
+                     ASSERT_FALSE(c.fman->selected());
+                     toggle(aApp, aEditor, *c.opening);
+                     EXPECT_FALSE(c.fman->selected());
+                 },
+                 [](GameType& g)
+                 {
+                     g.setFmin(0);
+                     g.setFman(true);
+                 }},
         EditCase{"UnlimitedDrawsShowSixAndSave106", "Windmill", nullptr,
                  [](ScreenApp& aApp, GameTypeEditor& aEditor)
                  {
