@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 
 #include "vuzadureza/tavrin/gui/GameInfoView.h"
+#include "vuzadureza/tavrin/gui/RulesView.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
@@ -55,6 +56,11 @@ void StandInScreens::showHelp()
 void StandInScreens::showGameInfo()
 {
     gui::GameInfoView::show();
+}
+
+void StandInScreens::showRules()
+{
+    gui::RulesView::show();
 }
 
 } // namespace vuzadureza::tavrin::rummi

@@ -36,7 +36,8 @@ public:
     StandInInfoView(const std::string& aTitle, const std::string& aLine);
 };
 
-// The stand-in screens: the main menu and the screen behind F1; F2 opens the game info screen.
+// The stand-in screens: the main menu and the screen behind F1; F2 opens the game info screen and
+// the menu bar's rules command the rules of the game being played.
 class StandInScreens final : public Screens
 {
 public:
@@ -45,6 +46,7 @@ public:
     void showMainMenu() override;
     void showHelp() override;
     void showGameInfo() override;
+    void showRules() override;
 
     int mainMenus = 0;
 

@@ -2,8 +2,10 @@
 
 #include "../util/zarvogui/ToolkitStage.h"
 #include "ScreensFixture.h"
+#include "vuzadureza/tavrin/gui/MenuBar.h"
 #include "vuzadureza/tavrin/gui/ScaledPicture.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
+#include "vuzadureza/tavrin/rummi/GameView.h"
 #include "vuzadureza/tavrin/rummi/LanguageTexts.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
@@ -233,6 +235,27 @@ TEST_F(RulesViewTest, WithoutANameTheTableBeingPlayed)
     app.rummi->playTable(*table);
     app.frames(3);
     EXPECT_EQ(RulesView::resolve(*app.rummi, std::nullopt)->name(), "Kessa");
+}
+
+// In the game, a click on the menu bar's game-type name goes through the application's screens to
+// the rules of the table being played.
+TEST_F(RulesViewTest, TheMenuBarsNameOpensTheRulesOfTheTableBeingPlayed)
+{
+    ScreenApp app(1280, 720, ScreenApp::Screens::STAND_IN);
+    auto table = std::make_shared<rummi::Table>("Speedy", std::vector<int>{2});
+    ASSERT_TRUE(app.rummi->tableList().add(table));
+    // The main menu makes way for the game, as its table button does.
+    app.rummi->popView();
+    app.rummi->playTable(*table);
+    app.settle();
+    ASSERT_EQ(app.rummi->topView(), static_cast<util::zarvogui::View*>(&app.rummi->gameView()));
+    auto* bar = dynamic_cast<MenuBar*>(&app.rummi->gameView().menuBar());
+    ASSERT_NE(bar, nullptr);
+    app.click(bar->gameTypeName());
+    app.settle();
+    auto* view = dynamic_cast<RulesView*>(app.rummi->topView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->gameType().name(), "Speedy");
 }
 
 // The ten built-in types in every language: every text is there, and every id looked up has a
