@@ -160,7 +160,7 @@ bool GameTypeEditor::buildStep(int aStep)
         }
         return made;
     };
-    auto slider = [this](int aMinimum, int aMaximum, int aValue, int aStep, std::function<void()> aChanged)
+    auto slider = [](int aMinimum, int aMaximum, int aValue, int aStep, std::function<void()> aChanged)
     {
         auto made = std::make_shared<Slider>(aMinimum, aMaximum, aValue, aStep);
         made->setOnChange([changed = std::move(aChanged)](Slider&) { changed(); });
