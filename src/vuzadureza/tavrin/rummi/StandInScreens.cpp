@@ -1,7 +1,10 @@
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 
+#include "vuzadureza/tavrin/gui/AboutDialog.h"
 #include "vuzadureza/tavrin/gui/GameInfoView.h"
+#include "vuzadureza/tavrin/gui/HelpView.h"
 #include "vuzadureza/tavrin/gui/RulesView.h"
+#include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
@@ -50,7 +53,17 @@ void StandInScreens::showMainMenu()
 
 void StandInScreens::showHelp()
 {
-    push(std::make_shared<StandInInfoView>("Help", "The help screen comes later."));
+    gui::HelpView::show();
+}
+
+void StandInScreens::showSettings()
+{
+    gui::SettingsView::show();
+}
+
+void StandInScreens::showAbout()
+{
+    gui::AboutDialog::show();
 }
 
 void StandInScreens::showGameInfo()

@@ -36,8 +36,8 @@ public:
     StandInInfoView(const std::string& aTitle, const std::string& aLine);
 };
 
-// The stand-in screens: the main menu and the screen behind F1; F2 opens the game info screen and
-// the menu bar's rules command the rules of the game being played.
+// The stand-in main menu beside the screens that stand: help (F1), game info (F2), the rules of the
+// game being played, settings and About.
 class StandInScreens final : public Screens
 {
 public:
@@ -47,6 +47,8 @@ public:
     void showHelp() override;
     void showGameInfo() override;
     void showRules() override;
+    void showSettings() override;
+    void showAbout() override;
 
     int mainMenus = 0;
 

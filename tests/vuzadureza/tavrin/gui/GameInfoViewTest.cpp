@@ -280,7 +280,7 @@ TEST_F(GameInfoViewTest, EveryLanguageHasEveryText)
         app.rummi->popView();
         app.settle();
     }
-    testing::expectInEveryLanguage(app.strings->ids);
+    testing::expectInEveryLanguage(app.strings->asked());
 }
 
 } // namespace

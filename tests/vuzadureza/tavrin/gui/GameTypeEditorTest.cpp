@@ -568,7 +568,7 @@ TEST_F(GameTypeEditorTest, EveryLanguageHasEveryText)
             app.settle();
         }
     }
-    testing::expectInEveryLanguage(app.strings->ids);
+    testing::expectInEveryLanguage(app.strings->asked());
 }
 
 } // namespace

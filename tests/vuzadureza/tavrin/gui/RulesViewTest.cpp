@@ -301,8 +301,8 @@ TEST_F(RulesViewTest, TheBuiltInTypesReadInEveryLanguage)
             }
         }
     }
-    EXPECT_TRUE(app.strings->ids.contains("rulesview.text.33"));
-    testing::expectInEveryLanguage(app.strings->ids);
+    EXPECT_TRUE(app.strings->asked().contains("rulesview.text.33"));
+    testing::expectInEveryLanguage(app.strings->asked());
 }
 
 } // namespace

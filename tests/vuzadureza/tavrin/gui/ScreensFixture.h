@@ -1,12 +1,13 @@
 #pragma once
 
-// The application on a headless stage with the built pictures and the real language files,
-// its language service recording every id looked up, and the helpers the screen tests share:
-// finding nodes in the display tree, pressing and dragging controls through the stage, and
-// writing snapshots.
+// The application on a headless stage with the built pictures and the real language files, its
+// language service recording every id looked up (the recording service of the other screens'
+// tests), and the helpers the screen tests share: finding nodes in the display tree, pressing and
+// dragging controls through the stage, and writing snapshots.
 
 #include "../rummi/StartedRummi.h"
 #include "../util/ScratchFolder.h"
+#include "ScreenStage.h"
 #include "platform/display/Container.h"
 #include "platform/display/Event.h"
 #include "platform/display/KeyCode.h"
@@ -31,25 +32,6 @@
 namespace vuzadureza::tavrin::gui::testing {
 
 using rummi::startup::Events;
-
-// The game's language service, noting every id asked for.
-class RecordingStrings final : public rummi::Strings
-{
-public:
-    std::string get(std::string_view aId) const override
-    {
-        ids.insert(std::string(aId));
-        return mTexts.get(aId);
-    }
-    std::vector<std::string> languages() const override { return mTexts.languages(); }
-    std::string language() const override { return mTexts.language(); }
-    void setLanguage(std::string_view aName) override { mTexts.setLanguage(aName); }
-
-    mutable std::set<std::string> ids;
-
-private:
-    rummi::XmlStrings mTexts{rummi::XmlStrings::embeddedFiles(), {"en"}};
-};
 
 // The application, started on the storage folder of the running test.
 class ScreenApp
