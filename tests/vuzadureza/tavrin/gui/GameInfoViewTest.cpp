@@ -3,11 +3,13 @@
 #include "ScreensFixture.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/context/Session.h"
+#include "vuzadureza/tavrin/gui/MainMenu.h"
 #include "vuzadureza/tavrin/gui/RulesView.h"
 #include "vuzadureza/tavrin/gui/ScaledPicture.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
@@ -171,6 +173,34 @@ TEST_F(GameInfoViewTest, TheGameViewsKeyOpensTheTableBeingPlayed)
     EXPECT_GT(at.y, 0);
     EXPECT_LT(at.y, 720);
     app.snapshot("info-from-game-en");
+}
+
+// The info icon of a main menu row opens that row's table without the hint penalty, even for the
+// table being played.
+TEST_F(GameInfoViewTest, TheMainMenusRowOpensItsTableWithoutTheHintPenalty)
+{
+    ScreenApp app(1280, 720, ScreenApp::Screens::STAND_IN);
+    auto table = addTable(app);
+    auto other = std::make_shared<Table>("Speedy", std::vector<int>{4});
+    ASSERT_TRUE(app.rummi->tableList().add(other));
+    app.rummi->popView();
+    play(app, *table, 6);
+    app.rummi->screens().showMainMenu();
+    app.settle();
+    for (const auto& row : {table, other})
+    {
+        auto* menu = dynamic_cast<MainMenu*>(app.rummi->topView());
+        ASSERT_NE(menu, nullptr);
+        util::zarvogui::IconButton* info = menu->rowIcon(*row, rummi::Pictures::INFO);
+        ASSERT_NE(info, nullptr);
+        app.click(*info);
+        GameInfoView* view = shown(app);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(&view->table(), row.get());
+        EXPECT_EQ(view->hintPenaltyText(), nullptr);
+        app.key(platform::KeyCode::ESCAPE);
+        app.settle();
+    }
 }
 
 // The game type of the table being played was deleted: the screen still opens and its rules are

@@ -1,6 +1,8 @@
 #include "vuzadureza/tavrin/gui/GameTypeEditor.h"
 
 #include "ScreensFixture.h"
+#include "vuzadureza/tavrin/gui/GamesPage.h"
+#include "vuzadureza/tavrin/gui/MainMenu.h"
 #include "vuzadureza/tavrin/gui/RulesView.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
@@ -440,6 +442,56 @@ TEST_F(GameTypeEditorTest, AnUnchangedSaveKeepsTheTablesAndAChangedRuleResetsThe
     EXPECT_EQ(saved, std::vector<std::string>{"Mine"});
     EXPECT_EQ(table->statistics(), rummi::Table::Statistics{});
     EXPECT_TRUE(app.rummi->gameTypes().get("Mine")->spare());
+}
+
+// The node of that name shown on the stage, or null.
+platform::Node* named(const platform::Node& aFrom, std::string_view aName)
+{
+    for (const std::shared_ptr<platform::Node>& child : aFrom.childNodes())
+    {
+        if (!child->visible())
+        {
+            continue;
+        }
+        if (child->name() == aName)
+        {
+            return child.get();
+        }
+        if (platform::Node* found = named(*child, aName))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The games page's "Create your own game type" opens the editor on the default type; its save
+// hands the name back to the page, which selects the new type.
+TEST_F(GameTypeEditorTest, TheGamesPageOpensTheEditorAndTakesTheSavedName)
+{
+    ScreenApp app(1280, 900, ScreenApp::Screens::STAND_IN);
+    app.settle();
+    app.frames(90);
+    ASSERT_NE(dynamic_cast<MainMenu*>(app.rummi->topView()), nullptr);
+    for (const std::string_view step : {"main.create", "main.games.create"})
+    {
+        platform::Node* button = named(app.headless.stage(), step);
+        ASSERT_NE(button, nullptr) << step;
+        app.click(*button);
+        app.settle();
+        app.frames(60);
+    }
+    auto* editor = dynamic_cast<GameTypeEditor*>(app.rummi->topView());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->source().name(), rummi::Table::DEFAULT_GAME);
+    save(app, *editor);
+    const std::string made = std::string(rummi::Table::DEFAULT_GAME) + " 2";
+    ASSERT_NE(app.rummi->gameTypes().get(made), nullptr);
+    auto* menu = dynamic_cast<MainMenu*>(app.rummi->topView());
+    ASSERT_NE(menu, nullptr);
+    auto* games = dynamic_cast<GamesPage*>(menu->pages().back().get());
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->selectedName(), std::optional<std::string>(made));
 }
 
 TEST_F(GameTypeEditorTest, TheBackKeyAndTheBackIconLeaveWithoutSaving)
