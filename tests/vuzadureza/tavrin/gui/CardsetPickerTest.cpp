@@ -1,6 +1,6 @@
 #include "vuzadureza/tavrin/gui/CardsetPicker.h"
 
-#include "ScreenStage.h"
+#include "PickerFixture.h"
 #include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/util/zarvogui/ImageLabel.h"
 #include "vuzadureza/tavrin/util/zarvogui/TileGrid.h"
@@ -12,33 +12,13 @@ namespace {
 
 using testing::ScreenStage;
 
-struct Opened
-{
-    std::shared_ptr<SettingsView> settings;
-    CardsetPicker* picker = nullptr;
-};
+using Opened = testing::OpenedPicker<CardsetPicker>;
+using testing::ids;
 
 // The settings screen, and the picker its card-design button opens.
 Opened openPicker(ScreenStage& aStage)
 {
-    Opened opened;
-    opened.settings = SettingsView::show(aStage.shared());
-    aStage.settle();
-    aStage.reveal(*opened.settings->cardSetButton());
-    aStage.click(*opened.settings->cardSetButton());
-    aStage.settle();
-    opened.picker = dynamic_cast<CardsetPicker*>(aStage.top());
-    return opened;
-}
-
-std::vector<std::string> ids(const PreviewPicker& aPicker)
-{
-    std::vector<std::string> found;
-    for (const auto& button : aPicker.buttons())
-    {
-        found.push_back(button->id());
-    }
-    return found;
+    return testing::openPicker<CardsetPicker>(aStage, &SettingsView::cardSetButton);
 }
 
 // Frames until the picker has asked for every preview and shown every button it made.

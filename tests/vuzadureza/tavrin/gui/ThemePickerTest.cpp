@@ -1,6 +1,6 @@
 #include "vuzadureza/tavrin/gui/ThemePicker.h"
 
-#include "ScreenStage.h"
+#include "PickerFixture.h"
 #include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/util/zarvogui/TileGrid.h"
 
@@ -11,32 +11,12 @@ namespace {
 
 using testing::ScreenStage;
 
-struct Opened
-{
-    std::shared_ptr<SettingsView> settings;
-    ThemePicker* picker = nullptr;
-};
+using Opened = testing::OpenedPicker<ThemePicker>;
+using testing::ids;
 
 Opened openPicker(ScreenStage& aStage)
 {
-    Opened opened;
-    opened.settings = SettingsView::show(aStage.shared());
-    aStage.settle();
-    aStage.reveal(*opened.settings->themeButton());
-    aStage.click(*opened.settings->themeButton());
-    aStage.settle();
-    opened.picker = dynamic_cast<ThemePicker*>(aStage.top());
-    return opened;
-}
-
-std::vector<std::string> ids(const PreviewPicker& aPicker)
-{
-    std::vector<std::string> found;
-    for (const auto& button : aPicker.buttons())
-    {
-        found.push_back(button->id());
-    }
-    return found;
+    return testing::openPicker<ThemePicker>(aStage, &SettingsView::themeButton);
 }
 
 // A downloadable picture's thumbnail.
