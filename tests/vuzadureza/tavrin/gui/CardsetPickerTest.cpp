@@ -10,16 +10,13 @@
 namespace vuzadureza::tavrin::gui {
 namespace {
 
-using testing::ScreenStage;
-
-using Opened = testing::OpenedPicker<CardsetPicker>;
+using testing::closePicker;
 using testing::ids;
+using testing::ScreenStage;
+using Opened = testing::OpenedPicker<CardsetPicker>;
 
 // The settings screen, and the picker its card-design button opens.
-Opened openPicker(ScreenStage& aStage)
-{
-    return testing::openPicker<CardsetPicker>(aStage, &SettingsView::cardSetButton);
-}
+constexpr auto openPicker = &testing::openPicker<CardsetPicker>;
 
 // Frames until the picker has asked for every preview and shown every button it made.
 void loadAll(ScreenStage& aStage, const PreviewPicker& aPicker)
@@ -158,15 +155,7 @@ TEST(CardsetPickerTest, APickerClosedBeforeItsPreviewsArriveTakesNoneOfThem)
     ScreenStage stage;
     stage.host.writePreviews();
     Opened opened = openPicker(stage);
-    std::weak_ptr<platform::Node> gone;
-    {
-        auto kept = opened.picker->sharedNode();
-        gone = kept;
-        stage.root().popView();
-    }
-    opened.picker = nullptr;
-    stage.settle();
-    EXPECT_TRUE(gone.expired()) << "the picker is discarded";
+    EXPECT_TRUE(closePicker(stage, opened)) << "the picker is discarded";
     // Previews still on their way now arrive for a picker that is gone.
     stage.deliverPictures();
     EXPECT_EQ(stage.top(), opened.settings.get());

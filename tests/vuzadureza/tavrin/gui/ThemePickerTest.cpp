@@ -9,15 +9,11 @@
 namespace vuzadureza::tavrin::gui {
 namespace {
 
-using testing::ScreenStage;
-
-using Opened = testing::OpenedPicker<ThemePicker>;
+using testing::closePicker;
 using testing::ids;
-
-Opened openPicker(ScreenStage& aStage)
-{
-    return testing::openPicker<ThemePicker>(aStage, &SettingsView::themeButton);
-}
+using testing::ScreenStage;
+using Opened = testing::OpenedPicker<ThemePicker>;
+constexpr auto openPicker = &testing::openPicker<ThemePicker>;
 
 // A downloadable picture's thumbnail.
 platform::Picture thumbnail(std::uint32_t aColour)
@@ -173,15 +169,7 @@ TEST(ThemePickerTest, APickerClosedBeforeItsPreviewArrivesTakesNoCallback)
     Opened opened = openPicker(stage);
     runUntilAsked(stage, *opened.picker, 1);
     ASSERT_EQ(stage.host.themeHost().requests.size(), 1U);
-    std::weak_ptr<platform::Node> gone;
-    {
-        auto kept = opened.picker->sharedNode();
-        gone = kept;
-        stage.root().popView();
-    }
-    opened.picker = nullptr;
-    stage.settle();
-    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(closePicker(stage, opened));
     stage.host.themeHost().answer(thumbnail(0x3388CC));
     stage.frames(3);
     EXPECT_EQ(stage.top(), opened.settings.get());
