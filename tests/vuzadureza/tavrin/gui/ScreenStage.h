@@ -161,6 +161,23 @@ private:
     std::unique_ptr<theme::Theme> mTheme;
 };
 
+// A language that a screen's snapshots are written in: its name and its file's code.
+struct LanguageCase
+{
+    const char* language;
+    const char* code;
+};
+
+// A screen's snapshot test, run once in each of the languages below and named by their codes.
+class LanguageSnapshotTest : public ::testing::TestWithParam<LanguageCase>
+{
+};
+inline const std::vector<LanguageCase> SNAPSHOT_LANGUAGES{{"English", "en"}, {"Français", "fr"}};
+inline std::string languageCode(const ::testing::TestParamInfo<LanguageCase>& aInfo)
+{
+    return aInfo.param.code;
+}
+
 // The language service, the test's storage folder and the host, made before the stage and
 // outliving it.
 struct ScreenStageParts : rummi::testing::StageTexts
