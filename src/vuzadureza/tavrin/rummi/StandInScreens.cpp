@@ -34,12 +34,6 @@ bool StandInMainMenu::buildStep(int /*aStep*/)
     return true;
 }
 
-StandInInfoView::StandInInfoView(const std::string& aTitle, const std::string& aLine) : FormView(aTitle)
-{
-    row(fullRow());
-    addChild(label(aLine));
-}
-
 void StandInScreens::push(std::shared_ptr<util::zarvogui::View> aView)
 {
     mRummi.pushView(std::move(aView));

@@ -12,8 +12,8 @@ namespace vuzadureza::tavrin::rummi {
 
 class Rummi;
 
-// Until the main menu exists: a form listing the tables, one row each, whose
-// press plays that table.
+// A plain main menu for tests that drive the application without the real one:
+// a form listing the tables, one row each, whose press plays that table.
 class StandInMainMenu final : public FormView
 {
 public:
@@ -29,14 +29,7 @@ private:
     std::vector<std::shared_ptr<util::zarvogui::Button>> mRows;
 };
 
-// Until the help screen exists: a titled form with one line.
-class StandInInfoView final : public FormView
-{
-public:
-    StandInInfoView(const std::string& aTitle, const std::string& aLine);
-};
-
-// The stand-in main menu beside the screens that stand: help (F1), game info (F2), the rules of the
+// The plain main menu beside the real screens: help (F1), game info (F2), the rules of the
 // game being played, settings and About.
 class StandInScreens final : public Screens
 {
