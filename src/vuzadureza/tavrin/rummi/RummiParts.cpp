@@ -1,9 +1,11 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/gui/AppMenuBarHost.h"
 #include "vuzadureza/tavrin/gui/GameDialogs.h"
+#include "vuzadureza/tavrin/gui/MenuBar.h"
 #include "vuzadureza/tavrin/gui/RummiDialogHost.h"
-#include "vuzadureza/tavrin/rummi/StandInMenuBar.h"
+#include "vuzadureza/tavrin/gui/TipManager.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
@@ -22,10 +24,11 @@ Rummi::Parts Rummi::Parts::defaults()
         return std::make_unique<scene::RummiPointerInput>(dynamic_cast<scene::RummiScene&>(aRummi.scene()));
     };
     parts.hintView = [](Rummi&) { return std::make_unique<StandInHintView>(); };
-    parts.tips = [](Rummi&) { return std::make_unique<StandInTips>(); };
+    parts.tips = [](Rummi& aRummi)
+    { return std::make_unique<gui::TipManager>(std::make_unique<gui::AppTipTargets>(aRummi)); };
     parts.theme = [](Rummi& aRummi) { return theme::Theme::create(0, std::make_unique<theme::AppThemeHost>(aRummi)); };
     parts.menuBar = [](Rummi& aRummi)
-    { return std::make_shared<StandInMenuBar>([&aRummi] { aRummi.showMainMenu(); }); };
+    { return std::make_shared<gui::MenuBar>(std::make_unique<gui::AppMenuBarHost>(aRummi)); };
     parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
     parts.dialogs = [](Rummi& aRummi)
     { return std::make_unique<gui::GameDialogs>(std::make_unique<gui::RummiDialogHost>(aRummi)); };

@@ -2,9 +2,11 @@
 
 namespace vuzadureza::tavrin::rummi {
 
-// The screens the application opens by itself or from the game view's keys:
-// the main menu (the first screen when no game resumes), the help screen (F1)
-// and the game info screen (F2). The screens implement it.
+// The screens the application opens by itself, from the game view's keys and
+// from the menu bar: the main menu (the first screen when no game resumes), the
+// help screen (F1), the game info screen (F2), and the rules of the game type in
+// play, the settings screen and the about dialog. The screens implement it; a
+// screen not built yet shows nothing.
 class Screens
 {
 public:
@@ -13,6 +15,9 @@ public:
     virtual void showMainMenu() = 0;
     virtual void showHelp() = 0;
     virtual void showGameInfo() = 0;
+    virtual void showRules() {}
+    virtual void showSettings() {}
+    virtual void showAbout() {}
 };
 
 } // namespace vuzadureza::tavrin::rummi

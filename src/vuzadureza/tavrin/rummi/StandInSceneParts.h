@@ -2,7 +2,6 @@
 
 #include "vuzadureza/tavrin/rummi/HintView.h"
 #include "vuzadureza/tavrin/rummi/PointerInput.h"
-#include "vuzadureza/tavrin/rummi/TipQueue.h"
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -19,16 +18,6 @@ class StandInHintView final : public HintView
 public:
     void start(cards::CardSpan /*aCards*/) override {}
     void stop() override {}
-};
-
-// Until the first-run tips exist: no tip is queued.
-class StandInTips final : public TipQueue
-{
-public:
-    void queueGameTips() override {}
-    void queueSpareTip() override {}
-    void queueHandTip(int /*aSeat*/) override {}
-    void showScrollTips() override {}
 };
 
 } // namespace vuzadureza::tavrin::rummi

@@ -2,8 +2,8 @@
 
 namespace vuzadureza::tavrin::rummi {
 
-// The first-run tips the live context queues at the start of the human's turn.
-// The tip manager implements it.
+// The first-run tips the live context queues at the start of the human's turn,
+// and what the settings screen asks of them. The tip manager implements it.
 class TipQueue
 {
 public:
@@ -14,6 +14,9 @@ public:
     // The hand tip beside the panel of that opponent seat.
     virtual void queueHandTip(int aSeat) = 0;
     virtual void showScrollTips() = 0;
+    // Some tip has been shown; every tip can be shown again.
+    virtual bool anyShown() const = 0;
+    virtual void reset() = 0;
 };
 
 } // namespace vuzadureza::tavrin::rummi

@@ -194,5 +194,49 @@ TEST(GameContextTest, TheEndOfAGameSavesOnlyTheNextStartSeat)
     EXPECT_FALSE(GameContext::hasSavedGame(&fixture.table));
 }
 
+// The tips the human's turn queues, by the game type's rules, the opponent's
+// hand and whether the table fits its view.
+struct TipCase
+{
+    const char* name;
+    bool spare;
+    bool trade;
+    bool duplicate;
+    bool fits;
+    std::vector<std::string> tips;
+};
+
+class GameContextTipTest : public ::testing::TestWithParam<TipCase>
+{
+};
+
+TEST_P(GameContextTipTest, TheHumansTurnQueuesTheTipsItsGameHasRoomFor)
+{
+    const TipCase& c = GetParam();
+    LiveFixture fixture;
+    fixture.host.type->setSpare(c.spare);
+    fixture.host.type->setTrade(c.trade);
+    fixture.scene.fits = c.fits;
+    using cards::CardId;
+    using cards::FaceId;
+    const auto card = [](int aSuit, int aValue, int aDeck) { return CardId::of(FaceId::of(aSuit, aValue), aDeck); };
+    const std::vector<const CardId*> opponent =
+        c.duplicate ? std::vector<const CardId*>{card(2, 9, 0), card(2, 9, 1), card(1, 4, 0)}
+                    : std::vector<const CardId*>{card(2, 9, 0), card(2, 8, 1), card(1, 4, 0)};
+    fixture.startOn(fixture.smallPosition({card(0, 10, 0), card(0, 11, 0), card(1, 3, 0)}, opponent,
+                                          {card(3, 1, 0), card(3, 2, 0), card(3, 3, 0), card(3, 4, 0)}));
+    ASSERT_TRUE(fixture.live.isHumansTurn());
+    EXPECT_EQ(fixture.host.tips, c.tips) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GameContextTipTest,
+    ::testing::Values(TipCase{"all", true, true, true, false, {"game", "spare", "hand 1", "scroll"}},
+                      TipCase{"no_spare_slots", false, true, true, false, {"game", "hand 1", "scroll"}},
+                      TipCase{"no_trading", true, false, true, false, {"game", "spare", "scroll"}},
+                      TipCase{"no_duplicate", true, true, false, false, {"game", "spare", "scroll"}},
+                      TipCase{"table_fits", true, true, true, true, {"game", "spare", "hand 1"}}),
+    [](const ::testing::TestParamInfo<TipCase>& aInfo) { return std::string(aInfo.param.name); });
+
 } // namespace
 } // namespace vuzadureza::tavrin::context::testing

@@ -108,6 +108,8 @@ public:
     int turnSounds = 0;
     int shines = 0;
     int gameTips = 0;
+    // The tips queued, in order: "game", "spare", "hand SEAT", "scroll".
+    std::vector<std::string> tips;
     bool inFront = true;
     bool tidyAtTurnStart = false;
     std::vector<std::string> toasts;
@@ -115,10 +117,14 @@ public:
     bool autoTidy() const override { return tidyAtTurnStart; }
     void showFinalRoundNotice() override {}
     void playTurnSound() override { ++turnSounds; }
-    void queueGameTips() override { ++gameTips; }
-    void queueSpareTip() override {}
-    void queueHandTip(int /*aSeat*/) override {}
-    void showScrollTips() override {}
+    void queueGameTips() override
+    {
+        ++gameTips;
+        tips.push_back("game");
+    }
+    void queueSpareTip() override { tips.push_back("spare"); }
+    void queueHandTip(int aSeat) override { tips.push_back("hand " + std::to_string(aSeat)); }
+    void showScrollTips() override { tips.push_back("scroll"); }
     void setMenuGameType(const rummi::GameType& /*aGameType*/) override {}
     void showMainMenu() override { ++mainMenus; }
     void clearGameViewActions() override {}
