@@ -18,6 +18,7 @@
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/RummiScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -33,6 +34,12 @@ std::string codes(const std::vector<const tavrin::cards::CardId*>& aCards)
 std::string whole(double aValue)
 {
     return std::to_string(static_cast<long long>(std::lround(aValue)));
+}
+
+// The glow of a hint in hundredths (-1 when none shows).
+std::string glowText(double aGlow)
+{
+    return aGlow < 0 ? "-1" : std::to_string(static_cast<int>(std::lround(std::min(aGlow, 1.0) * 100)));
 }
 
 // Where a card view stands, from the names of the containers above it.
@@ -53,9 +60,17 @@ std::string placeOf(const platform::Node& aView)
         {
             return "drag";
         }
-        if (name == "stock panel")
+        if (name == "stock")
         {
             return "stock";
+        }
+        if (name == "flying row")
+        {
+            return "flight";
+        }
+        if (name.rfind("spare slot", 0) == 0)
+        {
+            return "spare";
         }
     }
     return "other";
@@ -139,7 +154,7 @@ void ProgramReport::write(std::string& aOut, tavrin::rummi::Rummi& aRummi)
         const platform::Rectangle box = view->bounds(*stage);
         aOut += "card " + view->card()->serialize() + " " + placeOf(*view) + " " + whole(box.x) + " " +
                 whole(box.y) + " " + whole(box.width) + " " + whole(box.height) +
-                " glow=" + std::to_string(view->glow() > 0 ? 1 : 0) +
+                " glow=" + glowText(view->glow()) +
                 " selected=" + std::to_string(view->selected() ? 1 : 0) + "\n";
     }
 }

@@ -12,7 +12,7 @@ namespace vuzadureza {
 // The game's lines of the frame report: the state of the live game (running, the seat in turn,
 // whether the player may act, what is queued or flying, undo and redo), every seat's hand, the
 // table's melds, the stock and the spare slots as card codes, and each card view on the stage
-// with its place, its stage rectangle and its glow.
+// with its place, its stage rectangle and its hint glow (in hundredths, -1 for none).
 class ProgramReport
 {
 public:

@@ -6,6 +6,12 @@
 #include "XTestInput.h"
 
 #include "platform/files/Folder.h"
+#include "vuzadureza/tavrin/cards/CardId.h"
+#include "vuzadureza/tavrin/context/Context.h"
+#include "vuzadureza/tavrin/meld/Meld.h"
+#include "vuzadureza/tavrin/meld/MeldType.h"
+#include "vuzadureza/tavrin/rummi/GameType.h"
+#include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "platform/picture/PictureCodec.h"
 #include "tavrin/rummi/StartedRummi.h"
 #include "vuzadureza/Platform.h"
@@ -16,7 +22,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -32,6 +40,62 @@ constexpr int WINDOW_HEIGHT = 760;
 constexpr const char* SEED = "29";
 // Generous: the program may run under the address sanitizer.
 constexpr auto WAIT = 60s;
+// Its game: no opening minimum, spare slots, trading.
+[[maybe_unused]] constexpr const char* GAME = "Fast Kessa";
+[[maybe_unused]] constexpr const char* GAME_ROW = "games.type.Fast_Kessa";
+
+namespace tavrin = vuzadureza::tavrin;
+
+// Whether the cards, in this order, make one valid meld of the game type, judged by the model.
+[[maybe_unused]] bool isMeld(const std::string& aGame, const std::vector<std::string>& aCodes)
+{
+    static tavrin::rummi::GameTypes types;
+    if (types.getNames().empty())
+    {
+        types.restore(tavrin::rummi::GameTypes::builtinRules(), tavrin::rummi::GameTypes::Origin::BUILTIN);
+    }
+    tavrin::context::Context probe;
+    probe.setGameType(types.get(aGame));
+    tavrin::meld::CardRow row;
+    for (const std::string& code : aCodes)
+    {
+        const tavrin::cards::CardId* card = tavrin::cards::CardId::deserialize(code);
+        if (card == nullptr)
+        {
+            return false;
+        }
+        row.push_back(card);
+    }
+    try
+    {
+        tavrin::meld::Meld meld(probe, tavrin::meld::Splitting::WHOLE, row);
+        return meld.type().kind() != tavrin::meld::MeldKind::EMPTY;
+    }
+    catch (const std::invalid_argument&)
+    {
+        return false;
+    }
+}
+
+// Three cards of the hand that make a meld, in the order they lie in it; empty when none do.
+[[maybe_unused]] std::vector<std::string> findMeld(const std::string& aGame, const std::string& aHand)
+{
+    const std::vector<std::string> hand = split(aHand);
+    for (std::size_t a = 0; a < hand.size(); ++a)
+    {
+        for (std::size_t b = 0; b < hand.size(); ++b)
+        {
+            for (std::size_t c = 0; c < hand.size(); ++c)
+            {
+                if (a != b && b != c && a != c && isMeld(aGame, {hand[a], hand[b], hand[c]}))
+                {
+                    return {hand[a], hand[b], hand[c]};
+                }
+            }
+        }
+    }
+    return {};
+}
 
 bool displayRequired()
 {
@@ -93,6 +157,22 @@ protected:
         input.focus(window);
     }
 
+    // The report once aCondition holds, or none when it does not in time.
+    std::optional<Report> poll(const std::function<bool(const Report&)>& aCondition, std::chrono::milliseconds aTimeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + aTimeout;
+        while (std::chrono::steady_clock::now() < deadline && program->running())
+        {
+            const Report report = program->report();
+            if (report.valid() && aCondition(report))
+            {
+                return report;
+            }
+            std::this_thread::sleep_for(15ms);
+        }
+        return std::nullopt;
+    }
+
     // The report once aCondition holds; a failure naming aWhat when it does not in time.
     Report waitFor(const std::string& aWhat, const std::function<bool(const Report&)>& aCondition,
                    std::chrono::milliseconds aTimeout = WAIT)
@@ -152,12 +232,45 @@ protected:
 
     void press(const Box& aBox) { press(aBox.centerX(), aBox.centerY()); }
 
-    // Presses the newest shown node of that name; fails when none shows.
+    // A press on the window away from aBox (a bubble closes at the next press outside it).
+    void pressOutside(const Box& aBox)
+    {
+        const int x = aBox.centerX() < WINDOW_WIDTH / 2 ? WINDOW_WIDTH - 60 : 60;
+        const int y = aBox.centerY() < WINDOW_HEIGHT / 2 ? WINDOW_HEIGHT * 2 / 3 : WINDOW_HEIGHT / 3;
+        press(x, y);
+    }
+
+    // The newest shown node of that name once it has stopped moving (pages slide in).
+    std::optional<NodeLine> settledNode(const std::string& aName)
+    {
+        std::optional<NodeLine> last;
+        long lastFrame = -1;
+        waitFor("\"" + aName + "\" on screen and at rest",
+                [&](const Report& aReport)
+                {
+                    const std::optional<NodeLine> node = aReport.node(aName);
+                    if (!node || aReport.has("sliding"))
+                    {
+                        last.reset();
+                        return false;
+                    }
+                    const bool same = last && last->box.x == node->box.x && last->box.y == node->box.y &&
+                                      last->box.width == node->box.width && last->box.height == node->box.height;
+                    if (!same)
+                    {
+                        last = node;
+                        lastFrame = aReport.frame;
+                        return false;
+                    }
+                    return aReport.frame >= lastFrame + 5;
+                });
+        return last;
+    }
+
+    // Presses the newest shown node of that name once it rests; false when none shows.
     bool pressNode(const std::string& aName)
     {
-        const Report report = waitFor("\"" + aName + "\" on screen",
-                                      [&aName](const Report& aReport) { return aReport.node(aName).has_value(); });
-        const std::optional<NodeLine> node = report.node(aName);
+        const std::optional<NodeLine> node = settledNode(aName);
         if (!node)
         {
             return false;
@@ -216,6 +329,117 @@ protected:
         window = 0;
     }
 
+
+    // A card's view at its place now; a failure when it is not shown there.
+    std::optional<CardLine> cardAt(const Report& aReport, const std::string& aCode, const std::string& aPlace)
+    {
+        std::optional<CardLine> card = aReport.card(aCode, aPlace);
+        if (!card)
+        {
+            ADD_FAILURE() << "card " << aCode << " is not shown in the " << aPlace;
+            failed = true;
+        }
+        return card;
+    }
+
+    // A point of the table far from every card on it.
+    std::pair<int, int> emptyTableSpot(const Report& aReport, int aAfterX = 0)
+    {
+        const std::optional<NodeLine> pane = aReport.node("table.pane");
+        const Box area = pane ? pane->box : Box{0, 50, WINDOW_WIDTH - 40, WINDOW_HEIGHT - 120};
+        for (int y = area.y + 120; y < area.y + area.height - 60; y += 50)
+        {
+            for (int x = std::max(area.x + 100, aAfterX); x < area.x + area.width - 100; x += 60)
+            {
+                bool clear = true;
+                for (const CardLine& card : aReport.cards)
+                {
+                    const Box grown{card.box.x - 80, card.box.y - 70, card.box.width + 160, card.box.height + 140};
+                    clear = clear && !grown.contains(x, y);
+                }
+                if (clear)
+                {
+                    return {x, y};
+                }
+            }
+        }
+        return {area.centerX(), area.centerY()};
+    }
+
+    // The report once the drag has been handled and nothing is held or moving.
+    Report atRest(const std::string& aWhat)
+    {
+        return waitFor(aWhat,
+                       [](const Report& aReport)
+                       {
+                           return aReport.held.empty() && !aReport.has("queue") && !aReport.has("flying") &&
+                                  !aReport.has("actions");
+                       });
+    }
+
+    // Drags a card from its place to a point; the report after it.
+    Report dragCard(const std::string& aCode, const std::string& aPlace, int aToX, int aToY)
+    {
+        const std::optional<CardLine> card = cardAt(program->report(), aCode, aPlace);
+        if (!card)
+        {
+            return program->report();
+        }
+        drag(card->box.centerX(), card->box.centerY(), aToX, aToY);
+        return atRest("the drop of " + aCode);
+    }
+
+    // Drags a hand card onto the right part of a card on the table, so it joins that meld.
+    Report joinMeld(const std::string& aCode, const std::string& aOnto)
+    {
+        const std::optional<CardLine> onto = cardAt(program->report(), aOnto, "table");
+        if (!onto)
+        {
+            return program->report();
+        }
+        return dragCard(aCode, "hand", onto->box.x + onto->box.width * 3 / 4, onto->box.centerY());
+    }
+
+    // The meld of the table that holds the card, or an empty text.
+    static std::string meldWith(const Report& aReport, const std::string& aCode)
+    {
+        for (const std::string& meld : aReport.table)
+        {
+            const std::vector<std::string> codes = split(meld);
+            if (std::find(codes.begin(), codes.end(), aCode) != codes.end())
+            {
+                return meld;
+            }
+        }
+        return {};
+    }
+
+    static bool inHand(const Report& aReport, const std::string& aCode)
+    {
+        const std::vector<std::string> hand = split(aReport.hand);
+        return std::find(hand.begin(), hand.end(), aCode) != hand.end();
+    }
+
+    // The turn's start as the report shows it, to compare with a resumed game.
+    struct TurnStart
+    {
+        std::vector<std::string> hand;
+        std::vector<std::string> table;
+        std::string stock;
+    };
+    static TurnStart turnStart(const Report& aReport)
+    {
+        return {sorted(split(aReport.hand)), tableShape(aReport), aReport.stock};
+    }
+
+    // Waits for the computer's turn to begin and then for the player's next turn.
+    Report nextTurn(const std::string& aWhat)
+    {
+        waitFor("the opponent's turn after " + aWhat,
+                [](const Report& aReport) { return aReport.value("turn") != aReport.value("human"); });
+        return playersTurn("the player's turn after " + aWhat);
+    }
+
     // No card gained or lost: each of the game's cards once.
     static void expectWholeDeck(const Report& aReport, const std::string& aWhen)
     {
@@ -245,6 +469,7 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
     EXPECT_FALSE(first.has("running"));
     EXPECT_NE(program->log().find("first screen: the main menu"), std::string::npos) << program->log();
     snapshot("main-menu-empty");
+
     closeWindow();
 }
 

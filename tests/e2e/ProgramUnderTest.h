@@ -49,7 +49,8 @@ struct CardLine
     std::string code;
     std::string place;
     Box box;
-    bool glow = false;
+    // The hint's glow in hundredths: above 0 while it shows.
+    int glow = -1;
     bool selected = false;
 };
 
@@ -206,7 +207,7 @@ struct Report
                 std::string selected;
                 words >> card.code >> card.place >> card.box.x >> card.box.y >> card.box.width >> card.box.height >>
                     glow >> selected;
-                card.glow = glow == "glow=1";
+                card.glow = glow.rfind("glow=", 0) == 0 ? std::stoi(glow.substr(5)) : -1;
                 card.selected = selected == "selected=1";
                 report.cards.push_back(card);
             }

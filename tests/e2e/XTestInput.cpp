@@ -78,6 +78,13 @@ Window findIn(Display* aDisplay, Window aWindow, int aPid, int aDepth)
     return found;
 }
 
+// Windows of a program that just ended vanish while the tree is walked: such requests fail
+// quietly instead of ending the test.
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 std::optional<std::string> XTestInput::unavailable()
@@ -105,7 +112,10 @@ std::optional<std::string> XTestInput::unavailable()
     return std::nullopt;
 }
 
-XTestInput::XTestInput() : mDisplay(XOpenDisplay(nullptr)) {}
+XTestInput::XTestInput() : mDisplay(XOpenDisplay(nullptr))
+{
+    XSetErrorHandler(ignoreErrors);
+}
 
 XTestInput::~XTestInput()
 {

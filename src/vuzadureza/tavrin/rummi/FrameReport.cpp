@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextNode.h"
 #include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,8 @@ void FrameReport::publish(std::string aName, const std::shared_ptr<platform::Nod
     {
         return;
     }
+    // Names are single words in the report.
+    std::replace(aName.begin(), aName.end(), ' ', '_');
     sCurrent->mEntries.push_back({std::move(aName), aNode});
 }
 
@@ -97,6 +100,10 @@ std::string FrameReport::text(const platform::Stage& aStage)
         if (const auto* text = dynamic_cast<const platform::TextNode*>(node.get()))
         {
             out += " text=" + oneLine(text->text());
+        }
+        else if (const auto* label = dynamic_cast<const util::zarvogui::Label*>(node.get()))
+        {
+            out += " text=" + oneLine(label->text());
         }
         out += "\n";
     }

@@ -30,15 +30,16 @@ public:
     // The report of this run, or null when none is kept.
     static FrameReport* current();
 
-    // Names aNode in the report while it lives and is shown on the stage. A name may be
-    // published again for a newer node; the report lists every shown node of that name.
+    // Names aNode in the report while it lives and is shown on the stage (spaces in the name
+    // become underscores). A name may be published again for a newer node; the report lists
+    // every shown node of that name.
     static void publish(std::string aName, const std::shared_ptr<platform::Node>& aNode);
 
     // A writer of more lines, called at every write.
     void addSection(std::function<void(std::string& aOut)> aSection);
 
     // The report's text for the stage now: "frame N", then one line per shown named node,
-    // "node NAME X Y WIDTH HEIGHT" in stage pixels (with "text=..." for a text node),
+    // "node NAME X Y WIDTH HEIGHT" in stage pixels (with "text=..." for a text or a label),
     // then the sections' lines.
     std::string text(const platform::Stage& aStage);
     // Writes the text to the file; a failed write is logged once.
