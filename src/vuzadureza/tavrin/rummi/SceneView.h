@@ -33,6 +33,8 @@ public:
     // Rebuilds the card pictures from the current design; re-reads the model.
     virtual void reskin() = 0;
     virtual void sync() = 0;
+    // The player's hand takes the hand-order setting at once (the settings screen's hand order).
+    virtual void applyHandSort() {}
 
     // Tidies the table (automatic: only tidies; else tidies or scatters a tidied table).
     virtual void tidy(bool aAutomatic) = 0;

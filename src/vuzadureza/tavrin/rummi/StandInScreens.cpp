@@ -3,6 +3,9 @@
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/gui/AboutDialog.h"
+#include "vuzadureza/tavrin/gui/HelpView.h"
+#include "vuzadureza/tavrin/gui/SettingsView.h"
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -48,7 +51,17 @@ void StandInScreens::showMainMenu()
 
 void StandInScreens::showHelp()
 {
-    push(std::make_shared<StandInInfoView>("Help", "The help screen comes later."));
+    gui::HelpView::show();
+}
+
+void StandInScreens::showSettings()
+{
+    gui::SettingsView::show();
+}
+
+void StandInScreens::showAbout()
+{
+    gui::AboutDialog::show();
 }
 
 void StandInScreens::showGameInfo()

@@ -45,6 +45,8 @@ public:
     void showMainMenu() override;
     void showHelp() override;
     void showGameInfo() override;
+    void showSettings() override;
+    void showAbout() override;
 
     int mainMenus = 0;
 
