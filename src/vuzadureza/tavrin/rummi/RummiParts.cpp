@@ -4,10 +4,10 @@
 #include "vuzadureza/tavrin/gui/AppMenuBarHost.h"
 #include "vuzadureza/tavrin/gui/GameDialogs.h"
 #include "vuzadureza/tavrin/gui/MenuBar.h"
+#include "vuzadureza/tavrin/gui/MenuScreens.h"
 #include "vuzadureza/tavrin/gui/RummiDialogHost.h"
 #include "vuzadureza/tavrin/gui/TipManager.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
-#include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
 #include "vuzadureza/tavrin/scene/RummiScene.h"
 #include "vuzadureza/tavrin/theme/AppThemeHost.h"
@@ -29,7 +29,7 @@ Rummi::Parts Rummi::Parts::defaults()
     parts.theme = [](Rummi& aRummi) { return theme::Theme::create(0, std::make_unique<theme::AppThemeHost>(aRummi)); };
     parts.menuBar = [](Rummi& aRummi)
     { return std::make_shared<gui::MenuBar>(std::make_unique<gui::AppMenuBarHost>(aRummi)); };
-    parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
+    parts.screens = [](Rummi& aRummi) { return std::make_unique<gui::MenuScreens>(aRummi); };
     parts.dialogs = [](Rummi& aRummi)
     { return std::make_unique<gui::GameDialogs>(std::make_unique<gui::RummiDialogHost>(aRummi)); };
     return parts;

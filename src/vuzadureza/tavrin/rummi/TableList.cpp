@@ -1,5 +1,6 @@
 #include "vuzadureza/tavrin/rummi/TableList.h"
 
+#include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Storage.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
@@ -60,6 +61,21 @@ bool TableList::add(std::shared_ptr<Table> aTable)
     return true;
 }
 
+void TableList::unlist(Table& aTable)
+{
+    if (&aTable == mActive)
+    {
+        mActive = nullptr;
+    }
+    // The live context holds its table by plain pointer: a table that leaves the
+    // list may be freed, so it must not stay the current one.
+    if (mServices.live != nullptr && mServices.live->currentTable() == &aTable)
+    {
+        mServices.live->setCurrentTable(nullptr);
+    }
+    aTable.mList = nullptr;
+}
+
 void TableList::remove(const Table* aTable)
 {
     if (aTable != nullptr && aTable == mActive)
@@ -70,7 +86,7 @@ void TableList::remove(const Table* aTable)
                                     [&](const std::shared_ptr<Table>& aListed) { return aListed.get() == aTable; });
     if (found != mTables.end())
     {
-        (*found)->mList = nullptr;
+        unlist(**found);
         mTables.erase(found);
         saveTables();
     }
@@ -92,11 +108,7 @@ void TableList::prune()
             ++it;
             continue;
         }
-        if (&table == mActive)
-        {
-            mActive = nullptr;
-        }
-        table.mList = nullptr;
+        unlist(table);
         it = std::make_reverse_iterator(mTables.erase(std::next(it).base()));
         dropped = true;
     }

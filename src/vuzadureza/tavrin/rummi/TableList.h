@@ -51,6 +51,8 @@ public:
     // False, changing nothing, when a listed table has the same setup; else appends
     // it (active when its flag is set) and saves the tables.
     bool add(std::shared_ptr<Table> aTable);
+    // A table that leaves the list (here or by prune) stops being the live
+    // context's current table.
     void remove(const Table* aTable);
     // Drops, from the last table to the first, every table whose game type is gone;
     // saves once when any was dropped.
@@ -67,6 +69,9 @@ public:
     void saveTables();
 
 private:
+    // Takes a table out of the list's and the live context's hands.
+    void unlist(Table& aTable);
+
     Storage* mStorage;
     GameTypes* mGameTypes;
     Services mServices;

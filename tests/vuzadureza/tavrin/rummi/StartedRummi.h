@@ -12,6 +12,7 @@
 #include "vuzadureza/tavrin/rummi/Dialogs.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
+#include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
@@ -106,11 +107,12 @@ public:
 class Started
 {
 public:
-    // The game's own screens, or ones that only record.
+    // Screens that only record, the shell's stand-ins, or the game's own.
     enum class Screens
     {
         RECORDING,
-        STAND_IN
+        STAND_IN,
+        GAME
     };
 
     // The game's own dialogs, or ones that only record (and answer the update check).
@@ -134,6 +136,10 @@ public:
         if (aOptions.screens == Screens::RECORDING)
         {
             parts.screens = [this](Rummi&) { return std::make_unique<RecordingScreens>(events); };
+        }
+        else if (aOptions.screens == Screens::STAND_IN)
+        {
+            parts.screens = [](Rummi& aRummi) { return std::make_unique<StandInScreens>(aRummi); };
         }
         if (aOptions.dialogs == Dialogs::RECORDING)
         {

@@ -1,0 +1,161 @@
+#include "vuzadureza/tavrin/gui/PlayersPage.h"
+
+#include "MenuRun.h"
+#include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/gui/GamesPage.h"
+#include "vuzadureza/tavrin/rummi/GameType.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
+
+#include <gtest/gtest.h>
+
+namespace vuzadureza::tavrin::gui {
+namespace {
+
+using menutest::Device;
+
+class PlayersPageTest : public menutest::MenuRun
+{
+protected:
+    PlayersPage& openPlayers(int aTimerChoice = 0)
+    {
+        clickNamed(findOnStage("main.create") != nullptr ? "main.create" : "main.addtable");
+        auto* games = dynamic_cast<GamesPage*>(menu()->pages().back().get());
+        games->timer().setSelectedIndex(aTimerChoice);
+        clickNamed("main.games.next");
+        return *dynamic_cast<PlayersPage*>(menu()->pages().back().get());
+    }
+
+    void tick(PlayersPage& aPage, std::string_view aName)
+    {
+        const int id = rosterId(aName);
+        click(*aPage.list().rowAt(static_cast<std::size_t>(id)));
+    }
+
+    std::vector<int> ids(std::vector<std::string_view> aNames)
+    {
+        std::vector<int> out;
+        for (const std::string_view name : aNames)
+        {
+            out.push_back(rosterId(name));
+        }
+        return out;
+    }
+};
+
+TEST_F(PlayersPageTest, AFourthTickUnticksTheFirstAndTheLineListsTheThreeInTickingOrder)
+{
+    start();
+    PlayersPage& page = openPlayers();
+    EXPECT_EQ(page.list().length(), 16u);
+    EXPECT_EQ(page.tickedIds(), ids({MainMenu::DEFAULT_OPPONENT}));
+    snapshot("players-desktop");
+    tallWindow();
+    tick(page, "Mats");
+    tick(page, "Alva");
+    tick(page, "Petra");
+    EXPECT_EQ(page.tickedIds(), ids({"Mats", "Alva", "Petra"}));
+    EXPECT_EQ(page.textLine().text(), "Play Quon Rummy with Mats, Alva, Petra");
+    snapshot("players-three-desktop");
+}
+
+TEST_F(PlayersPageTest, NoTickDisablesPlay)
+{
+    start();
+    PlayersPage& page = openPlayers();
+    EXPECT_TRUE(page.playButton().enabled());
+    tick(page, MainMenu::DEFAULT_OPPONENT);
+    EXPECT_TRUE(page.tickedIds().empty());
+    EXPECT_FALSE(page.playButton().enabled());
+    EXPECT_EQ(page.textLine().text(), "Play Quon Rummy with (pick 1 to 3 opponents)");
+    page.startTable();
+    settle();
+    EXPECT_TRUE(tables().empty());
+}
+
+TEST_F(PlayersPageTest, TheSameSetupResumesItsTableAndAnotherOrderMakesANewOne)
+{
+    rummi::startup::storeRunningTables(1);
+    start();
+    ASSERT_EQ(tables().size(), 1u);
+    const std::shared_ptr<rummi::Table> existing = tables()[0];
+    const std::vector<int> seats = existing->opponents();
+    ASSERT_TRUE(context::GameContext::hasSavedGame(existing.get()));
+    const int played = existing->played();
+    rummi().showMainMenu();
+    settle();
+    {
+        PlayersPage& page = openPlayers(rummi::GameType::timerIndex(existing->timeLimit()));
+        page.list().setSelectedIndices(seats);
+        page.onSelectionChange();
+        clickNamed("main.players.play");
+        EXPECT_EQ(tables().size(), 1u);
+        EXPECT_EQ(rummi().context().currentTable(), existing.get());
+        EXPECT_EQ(rummi().topView(), &rummi().gameView());
+        // Its game goes on: no game was counted as ended, and it is still running.
+        EXPECT_EQ(existing->played(), played);
+        EXPECT_TRUE(rummi().context().isRunning());
+    }
+    rummi().showMainMenu();
+    settle();
+    {
+        PlayersPage& page = openPlayers();
+        std::vector<int> reversed = ids({"Mats", MainMenu::DEFAULT_OPPONENT});
+        page.list().setSelectedIndices(reversed);
+        page.onSelectionChange();
+        page.startTable();
+        settle();
+        ASSERT_EQ(tables().size(), 2u);
+        EXPECT_EQ(tables()[1]->opponents(), reversed);
+        EXPECT_EQ(tables()[1]->gameName(), MainMenu::DEFAULT_GAME);
+    }
+}
+
+TEST_F(PlayersPageTest, TheGameTextNamesTheTimerOnlyWhenTimed)
+{
+    start();
+    struct Case
+    {
+        int choice;
+        std::string text;
+    };
+    for (const Case& c : {Case{0, "Quon Rummy"}, Case{3, "Quon Rummy (45 seconds)"}, Case{6, "Quon Rummy (2 minutes)"}})
+    {
+        PlayersPage& page = openPlayers(c.choice);
+        EXPECT_EQ(page.gameText(), c.text);
+        menu()->popPage();
+        settle();
+        menu()->popPage();
+        settle();
+    }
+}
+
+TEST_F(PlayersPageTest, AWidthChangeKeepsTheTicksInOrder)
+{
+    start();
+    PlayersPage& page = openPlayers();
+    tallWindow();
+    tick(page, "Petra");
+    tick(page, "Bram");
+    const std::vector<int> before = page.tickedIds();
+    const platform::Node* oldRow = page.list().rowAt(0);
+    app->headless.stage().injectResize(900, 720);
+    settle();
+    EXPECT_NE(page.list().rowAt(0), oldRow);
+    EXPECT_EQ(page.tickedIds(), before);
+}
+
+TEST_F(PlayersPageTest, Snapshots)
+{
+    start(Device::PHONE);
+    expectRowsClear(openPlayers(4).list());
+    snapshot("players-phone");
+    start(Device::DESKTOP, "Français");
+    expectRowsClear(openPlayers(4).list());
+    snapshot("players-desktop-fr");
+    start(Device::PHONE, "Français");
+    expectRowsClear(openPlayers(4).list());
+    snapshot("players-phone-fr");
+}
+
+} // namespace
+} // namespace vuzadureza::tavrin::gui
