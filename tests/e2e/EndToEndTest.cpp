@@ -41,13 +41,13 @@ constexpr const char* SEED = "29";
 // Generous: the program may run under the address sanitizer.
 constexpr auto WAIT = 60s;
 // Its game: no opening minimum, spare slots, trading.
-[[maybe_unused]] constexpr const char* GAME = "Fast Kessa";
-[[maybe_unused]] constexpr const char* GAME_ROW = "games.type.Fast_Kessa";
+constexpr const char* GAME = "Fast Kessa";
+constexpr const char* GAME_ROW = "games.type.Fast_Kessa";
 
 namespace tavrin = vuzadureza::tavrin;
 
 // Whether the cards, in this order, make one valid meld of the game type, judged by the model.
-[[maybe_unused]] bool isMeld(const std::string& aGame, const std::vector<std::string>& aCodes)
+bool isMeld(const std::string& aGame, const std::vector<std::string>& aCodes)
 {
     static tavrin::rummi::GameTypes types;
     if (types.getNames().empty())
@@ -78,7 +78,7 @@ namespace tavrin = vuzadureza::tavrin;
 }
 
 // Three cards of the hand that make a meld, in the order they lie in it; empty when none do.
-[[maybe_unused]] std::vector<std::string> findMeld(const std::string& aGame, const std::string& aHand)
+std::vector<std::string> findMeld(const std::string& aGame, const std::string& aHand)
 {
     const std::vector<std::string> hand = split(aHand);
     for (std::size_t a = 0; a < hand.size(); ++a)
@@ -468,7 +468,114 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
     afterFrames();
     EXPECT_FALSE(first.has("running"));
     EXPECT_NE(program->log().find("first screen: the main menu"), std::string::npos) << program->log();
+    ASSERT_TRUE(first.node("main.create")) << "the empty state offers to create a table";
     snapshot("main-menu-empty");
+
+    // 2. Our own table: a built-in type without an opening minimum, with spare slots and
+    // trading, one opponent (the page's choice), Play.
+    ASSERT_TRUE(pressNode("main.create"));
+    ASSERT_TRUE(pressNode(GAME_ROW));
+    snapshot("games-page");
+    ASSERT_TRUE(pressNode("games.next"));
+    ASSERT_TRUE(settledNode("players.play"));
+    snapshot("players-page");
+    ASSERT_TRUE(pressNode("players.play"));
+    const Report dealt = waitFor("the game dealt",
+                                 [](const Report& aReport)
+                                 { return aReport.has("running") && aReport.value("turn") >= 0; });
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(dealt.value("tables"), 1);
+    int seated = 0;
+    for (const std::string& hand : dealt.hands)
+    {
+        seated += hand.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(seated, 2) << "the player and one opponent";
+
+    // 3. On the first turn the first-run tips come one after another; each is closed with a
+    // press outside it.
+    playersTurn("the first turn");
+    ASSERT_FALSE(failed);
+    std::vector<std::string> tips;
+    for (int i = 0; i < 12; ++i)
+    {
+        const std::optional<Report> shown =
+            poll([](const Report& aReport) { return !aReport.nodesStartingWith("tip.").empty(); }, 4s);
+        if (!shown)
+        {
+            break;
+        }
+        const NodeLine tip = shown->nodesStartingWith("tip.").back();
+        tips.push_back(tip.name);
+        snapshot("tip-" + tip.name.substr(4));
+        pressOutside(tip.box);
+        waitFor("the tip to close", [&tip](const Report& aReport) { return !aReport.node(tip.name); });
+    }
+    ASSERT_FALSE(failed);
+    // The hand, the stock, the tile size, the stock panel, then the spare slots.
+    const std::vector<std::string> gameTips{"tip.1", "tip.2", "tip.4", "tip.128", "tip.16"};
+    ASSERT_GE(tips.size(), gameTips.size());
+    EXPECT_EQ(std::vector<std::string>(tips.begin(), tips.begin() + 5), gameTips);
+    const std::set<std::string> distinct(tips.begin(), tips.end());
+    EXPECT_EQ(distinct.size(), tips.size()) << "each tip once";
+    std::cout << "first-run tips: " << tips.size() << std::endl;
+
+    // 4. Three turns of its own. The first: a meld of the hand laid card by card, one more card
+    // laid and dragged back onto the hand, the turn ended on the stock.
+    Report report = playersTurn("the first turn after the tips");
+    ASSERT_FALSE(failed);
+    expectWholeDeck(report, "at the first turn");
+    const TurnStart savedTurn = turnStart(report);
+    const std::vector<std::string> meld = findMeld(GAME, report.hand);
+    ASSERT_EQ(meld.size(), 3u) << "the seeded deal holds a meld: " << report.hand;
+    const auto [meldX, meldY] = emptyTableSpot(report);
+    report = dragCard(meld[0], "hand", meldX, meldY);
+    EXPECT_EQ(meldWith(report, meld[0]), meld[0]) << "a meld of its own on the table";
+    EXPECT_FALSE(inHand(report, meld[0]));
+    report = joinMeld(meld[1], meld[0]);
+    report = joinMeld(meld[2], meld[1]);
+    ASSERT_FALSE(failed);
+    const std::string laid = meldWith(report, meld[0]);
+    EXPECT_EQ(sorted(split(laid)), sorted(meld)) << "the three cards make one meld on the table";
+    EXPECT_TRUE(isMeld(GAME, split(laid))) << laid;
+    expectWholeDeck(report, "after laying the meld");
+    snapshot("meld-laid");
+
+    const std::vector<std::string> rest = split(report.hand);
+    const std::string loose = rest.front();
+    const auto [looseX, looseY] = emptyTableSpot(report);
+    report = dragCard(loose, "hand", looseX, looseY);
+    EXPECT_EQ(meldWith(report, loose), loose);
+    const std::optional<NodeLine> handPane = report.node("hand.pane");
+    ASSERT_TRUE(handPane);
+    report = dragCard(loose, "table", handPane->box.x + handPane->box.width - 40, handPane->box.centerY());
+    EXPECT_TRUE(inHand(report, loose)) << "the card is back in the hand";
+    EXPECT_TRUE(meldWith(report, loose).empty());
+    EXPECT_EQ(report.table.size(), 1u);
+    expectWholeDeck(report, "after taking a card back");
+    snapshot("card-back-in-hand");
+
+    // 7. The main-menu button: the list shows the table with its play mark.
+    ASSERT_TRUE(pressNode("menu.main-menu"));
+    ASSERT_TRUE(settledNode("main.table.playmark"));
+    report = program->report();
+    EXPECT_EQ(report.value("tables"), 1);
+    snapshot("main-menu-play-mark");
+
+    // 8. The window closed; a second start resumes the game at once at the start of the turn
+    // that was saved, with that turn's hand, table and stock.
+    closeWindow();
+    start("second");
+    report = playersTurn("the resumed game");
+    ASSERT_FALSE(failed);
+    EXPECT_NE(program->log().find("first screen: the saved game of Fast Kessa"), std::string::npos) << program->log();
+    EXPECT_EQ(report.value("tables"), 1);
+    const TurnStart resumed = turnStart(report);
+    EXPECT_EQ(resumed.hand, savedTurn.hand);
+    EXPECT_EQ(resumed.table, savedTurn.table);
+    EXPECT_EQ(resumed.stock, savedTurn.stock);
+    expectWholeDeck(report, "in the resumed game");
+    snapshot("resumed");
 
     closeWindow();
 }
