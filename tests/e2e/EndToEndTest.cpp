@@ -116,6 +116,14 @@ protected:
             }
             GTEST_SKIP() << *missing;
         }
+        // The pictures of an earlier run go, so the folder shows this run's steps only.
+        for (const fs::directory_entry& entry : fs::directory_iterator(RUMMI_TEST_OUTPUT_DIR))
+        {
+            if (entry.path().filename().string().starts_with("e2e-"))
+            {
+                fs::remove(entry.path());
+            }
+        }
         home = fs::path(RUMMI_TEST_OUTPUT_DIR) / "scratch" / "e2e";
         fs::remove_all(home);
         fs::create_directories(home / "data");
