@@ -1,10 +1,17 @@
 // Renders a busy card table headless, frame after frame, and reports how long a frame takes:
 // a textured, tinted background, 150 cached card pictures (a few scaled, a few half
-// transparent, a few flying), 30 texts, and a masked area whose content scrolls.
+// transparent, a few flying), 30 texts, and a masked area whose content scrolls, all drawn in
+// full every frame.
 //
 //   rummi-render-bench --width 1920 --height 1080 --frames 300 [--png FILE]
 //
 // The last line is "render: frame_ms_median=X frame_ms_p95=Y".
+//
+// With --scene it runs the program itself on the headless stage instead (its theme, card
+// design, game scene with its panels, and menu bar) in a crowded game of four seats: a dozen
+// table melds, a full hand, a computer seat's pulsing highlight, a running turn timer, a row of
+// cards flying between two opponents and one card dragged across the table. Its last line is
+// "scene: frame_ms_median=X frame_ms_p95=Y".
 
 #include "platform/display/Container.h"
 #include "platform/display/PictureNode.h"
@@ -14,12 +21,31 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextNode.h"
 #include "platform/window/HeadlessStage.h"
+#include "vuzadureza/Main.h"
+#include "vuzadureza/tavrin/cards/CardId.h"
+#include "vuzadureza/tavrin/cards/FaceId.h"
+#include "vuzadureza/tavrin/context/GameContext.h"
+#include "vuzadureza/tavrin/position/Hand.h"
+#include "vuzadureza/tavrin/position/Position.h"
+#include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/rummi/Rummi.h"
+#include "vuzadureza/tavrin/rummi/Table.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/scene/CardView.h"
+#include "vuzadureza/tavrin/scene/DragView.h"
+#include "vuzadureza/tavrin/scene/GameScene.h"
+#include "vuzadureza/tavrin/scene/RummiScene.h"
+#include "vuzadureza/tavrin/scene/SceneCardFlight.h"
+#include "vuzadureza/tavrin/util/Entity.h"
+#include "vuzadureza/tavrin/util/EntityValue.h"
 #include "vuzadureza/tavrin/util/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,15 +112,25 @@ struct Options
     int height = 1080;
     int frames = 300;
     std::string png;
+    bool scene = false;
 };
 
 Options parse(int aArgc, char** aArgv)
 {
     Options options;
-    for (int i = 1; i + 1 < aArgc; i += 2)
+    for (int i = 1; i < aArgc; ++i)
     {
         const std::string key = aArgv[i];
-        const std::string value = aArgv[i + 1];
+        if (key == "--scene")
+        {
+            options.scene = true;
+            continue;
+        }
+        if (i + 1 >= aArgc)
+        {
+            break;
+        }
+        const std::string value = aArgv[++i];
         if (key == "--width")
         {
             options.width = std::max(64, std::stoi(value));
@@ -122,11 +158,27 @@ double percentile(std::vector<double> aValues, double aShare)
     return aValues[std::min(index, aValues.size() - 1)];
 }
 
+void report(const char* aName, const std::vector<double>& aMillis)
+{
+    // The first frame fills every cache; the steady state is what the budget is for.
+    std::vector<double> steady(aMillis.begin() + (aMillis.size() > 1 ? 1 : 0), aMillis.end());
+    std::printf("first frame: %.2f ms\n", aMillis.front());
+    std::printf("%s: frame_ms_median=%.3f frame_ms_p95=%.3f\n", aName, percentile(steady, 0.5),
+                percentile(steady, 0.95));
+}
+
+// The program's own scene in a crowded game (defined below main).
+int sceneBench(const Options& aOptions);
+
 } // namespace
 
 int main(int aArgc, char** aArgv)
 {
     const Options options = parse(aArgc, aArgv);
+    if (options.scene)
+    {
+        return sceneBench(options);
+    }
     FontLibrary::current().registerGameFonts(RUMMI_ASSET_DIR "/fonts");
     util::Random random(42);
 
@@ -251,10 +303,204 @@ int main(int aArgc, char** aArgv)
     {
         headless.writePng(options.png);
     }
-    // The first frame fills every cache; the steady state is what the budget is for.
-    std::vector<double> steady(millis.begin() + (millis.size() > 1 ? 1 : 0), millis.end());
-    std::printf("first frame: %.2f ms\n", millis.front());
-    std::printf("render: frame_ms_median=%.3f frame_ms_p95=%.3f\n", percentile(steady, 0.5),
-                percentile(steady, 0.95));
+    report("render", millis);
     return 0;
 }
+
+namespace
+{
+
+namespace tavrin = vuzadureza::tavrin;
+using tavrin::cards::CardId;
+using tavrin::cards::FaceId;
+
+const CardId* cardOf(int aSuit, int aValue, int aDeck)
+{
+    return CardId::of(FaceId::of(aSuit, aValue), aDeck);
+}
+
+// A folder of our own for the store file and the services file, so that the run starts afresh
+// and sends nothing.
+std::string scratchFolder()
+{
+    char pattern[] = "/tmp/rummi-scene-bench-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made != nullptr ? std::string(made) : std::string("/tmp");
+}
+
+// Two decks and two jokers: a dozen runs on the table, twenty cards in the human's hand,
+// eight in each opponent's, the rest in the stock.
+void crowd(tavrin::context::GameContext& aLive)
+{
+    using tavrin::position::Position;
+    std::vector<std::string> melds;
+    for (int suit = 0; suit < 4; ++suit)
+    {
+        for (const auto& [from, to] : {std::pair{1, 4}, std::pair{5, 8}, std::pair{9, 11}})
+        {
+            std::vector<const CardId*> run;
+            for (int value = from; value <= to; ++value)
+            {
+                run.push_back(cardOf(suit, value, 0));
+            }
+            melds.push_back(CardId::serializeAll(run));
+        }
+    }
+    std::vector<const CardId*> hand;
+    std::array<std::vector<const CardId*>, 3> opponents;
+    std::vector<const CardId*> stock{CardId::joker(0), CardId::joker(1)};
+    for (int suit = 0; suit < 4; ++suit)
+    {
+        for (int value = 1; value <= 13; ++value)
+        {
+            if (value <= 5)
+            {
+                hand.push_back(cardOf(suit, value, 1));
+            }
+            else if (value <= 11)
+            {
+                opponents[static_cast<std::size_t>((suit * 6 + value - 6) % 3)].push_back(cardOf(suit, value, 1));
+            }
+            else
+            {
+                stock.push_back(cardOf(suit, value, 1));
+                stock.push_back(cardOf(suit, value, 0));
+            }
+        }
+    }
+    tavrin::util::Entity saved;
+    saved.setAttribute(Position::STOCK_KEY, CardId::serializeAll(stock));
+    saved.setAttribute(Position::HANDS_KEY,
+                       tavrin::util::EntityValue::List{"1/" + CardId::serializeAll(hand),
+                                                       "1/" + CardId::serializeAll(opponents[0]),
+                                                       "1/" + CardId::serializeAll(opponents[1]),
+                                                       "1/" + CardId::serializeAll(opponents[2])});
+    tavrin::util::EntityValue::List list(melds.begin(), melds.end());
+    saved.setAttribute(Position::MELDS_KEY, list);
+    aLive.setPosition(Position::deserialize(aLive, saved));
+}
+
+int sceneBench(const Options& aOptions)
+{
+    const std::string folder = scratchFolder();
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    HeadlessStage headless(aOptions.width, aOptions.height);
+    vuzadureza::Main program(headless.stage());
+    auto& rummi = dynamic_cast<tavrin::rummi::Rummi&>(*headless.stage().childAt(0));
+    for (int i = 0; i < 600 && !rummi.gateOpen(); ++i)
+    {
+        headless.runFrames(1);
+    }
+    if (!rummi.gateOpen())
+    {
+        std::fprintf(stderr, "scene bench: the program did not start\n");
+        return 1;
+    }
+
+    // Four seats, the human first; the deal plays out until the human's turn.
+    auto table = std::make_shared<tavrin::rummi::Table>(std::string(tavrin::rummi::Table::DEFAULT_GAME),
+                                                        std::vector<int>{3, 5, 9});
+    rummi.tableList().add(table);
+    // As the main menu does: its view goes, the game view comes to the front.
+    if (rummi.topView() != &rummi.gameView())
+    {
+        rummi.popView();
+    }
+    rummi.playTable(*table);
+    tavrin::context::GameContext& live = rummi.context();
+    auto* shown = dynamic_cast<tavrin::scene::RummiScene*>(&rummi.scene());
+    if (shown == nullptr)
+    {
+        std::fprintf(stderr, "scene bench: the program shows no game scene\n");
+        return 1;
+    }
+    tavrin::scene::GameScene& scene = shown->scene();
+    for (int i = 0; i < 3000 && !(live.isRunning() && live.isHumansTurn() && scene.actions().isEmpty()); ++i)
+    {
+        headless.runFrames(1);
+    }
+    if (!live.isHumansTurn())
+    {
+        std::fprintf(stderr, "scene bench: the human's turn did not come (running %d, seat %d, queue %d)\n",
+                     live.isRunning() ? 1 : 0, live.turnSeat(), scene.actions().isEmpty() ? 0 : 1);
+        return 1;
+    }
+
+    // The crowded table; the highlight pulses on the first opponent, the timer runs.
+    crowd(live);
+    scene.sync();
+    live.setTurn(1);
+    constexpr double TURN_SECONDS = 90;
+    scene.startTimer(TURN_SECONDS);
+
+    // One card of the hand held over the table, as a drag shows it.
+    const CardId* held = live.position().hand(0).cards().begin()[0];
+    auto dragged = tavrin::scene::CardView::create(shown->scene().host(), held, 1);
+    tavrin::scene::DragView& drag = scene.dragView();
+    drag.add(dragged);
+    dragged->setPosition(0, 0);
+    drag.setVisible(true);
+
+    // Rows of three cards fly between the first two opponents, one flight after the other.
+    int flights = 0;
+    const auto queueFlight = [&]
+    {
+        const int from = 1 + flights % 2;
+        const int to = 3 - from;
+        auto flight = std::make_shared<tavrin::scene::SceneCardFlight>(scene, shown->panels(),
+                                                                       tavrin::server::CardFlight::FACE_DOWN);
+        int taken = 0;
+        for (const CardId* card : live.position().hand(from).cards())
+        {
+            if (taken++ == 3)
+            {
+                break;
+            }
+            flight->fromHand(card, from);
+        }
+        flight->toHand(to).setSpeedFactor(3);
+        scene.queueAction(flight);
+        ++flights;
+    };
+
+    const double w = aOptions.width;
+    const double h = aOptions.height;
+    // A few frames settle the caches of the new table before the measuring starts.
+    for (int i = 0; i < 30; ++i)
+    {
+        if (scene.actions().isEmpty())
+        {
+            queueFlight();
+        }
+        headless.runFrames(1);
+    }
+    std::vector<double> millis;
+    millis.reserve(static_cast<std::size_t>(aOptions.frames));
+    for (int frame = 0; frame < aOptions.frames; ++frame)
+    {
+        const double t = frame / 60.0;
+        if (scene.actions().isEmpty())
+        {
+            queueFlight();
+        }
+        drag.move(w * (0.3 + 0.25 * std::sin(t)), h * (0.45 + 0.15 * std::cos(t * 1.3)));
+        if (frame % 60 == 0)
+        {
+            scene.setTimerTime(TURN_SECONDS - t, TURN_SECONDS);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        headless.runFrames(1);
+        const auto end = std::chrono::steady_clock::now();
+        millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    if (!aOptions.png.empty())
+    {
+        headless.writePng(aOptions.png);
+    }
+    std::printf("flights: %d\n", flights);
+    report("scene", millis);
+    return 0;
+}
+
+} // namespace

@@ -173,6 +173,13 @@ void Renderer::drawNode(cairo_t* aCairo, const Node& aNode, const Matrix& aMatri
     {
         return;
     }
+    // A node squeezed flat covers no pixel; cairo would refuse its matrix and stop drawing the
+    // rest of the frame.
+    const double determinant = aMatrix.determinant();
+    if (determinant == 0 || !std::isfinite(determinant))
+    {
+        return;
+    }
     const ColorTransform& color = aNode.colorTransform();
     double alpha = aAlpha * aNode.alpha();
     if (color.isAlphaOnly())

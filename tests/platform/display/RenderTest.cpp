@@ -307,6 +307,24 @@ TEST(RenderTest, CachedNodeLooksTheSameAndMovesWithoutRedrawing)
     EXPECT_FALSE(box.renderCache()->bitmap.sharesPixelsWith(before)) << "a new child redraws it";
 }
 
+// A node squeezed to nothing on one axis (a bar of no height) shows nothing, and what is drawn
+// after it still shows: a flat matrix must not spoil the rest of the frame.
+TEST(RenderTest, ANodeScaledToNothingHidesItselfButNothingAfterIt)
+{
+    for (const bool cached : {false, true})
+    {
+        HeadlessStage headless(100, 100);
+        auto flat = square(0, 0, 100, 0xFF0000);
+        flat->setScaleY(0);
+        flat->setCacheAsBitmap(cached);
+        headless.stage().addChild(flat);
+        headless.stage().addChild(square(10, 10, 20, 0x0000FF));
+        headless.runFrames(1);
+        EXPECT_TRUE(near(headless.pixel(20, 20), 0xFF0000FF)) << cached;
+        EXPECT_FALSE(near(headless.pixel(50, 50), 0xFFFF0000)) << cached;
+    }
+}
+
 TEST(RenderTest, DrawIntoPictureIgnoresTheSourcePlacement)
 {
     auto sq = square(0, 0, 10, 0x0000FF);

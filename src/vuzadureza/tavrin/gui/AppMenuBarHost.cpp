@@ -10,8 +10,11 @@
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/OpponentStandIn.h"
+#include "vuzadureza/tavrin/scene/OpponentView.h"
 #include "vuzadureza/tavrin/scene/RummiScene.h"
+#include "vuzadureza/tavrin/scene/StockPanel.h"
 #include "vuzadureza/tavrin/scene/StockStandIn.h"
+#include "vuzadureza/tavrin/scene/StockView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/server/GameClient.h"
 #include "vuzadureza/tavrin/thinker/SearchThinker.h"
@@ -214,32 +217,53 @@ platform::Rectangle AppTipTargets::handBounds() const
     return scene != nullptr ? scene->hand().stageBounds() : platform::Rectangle{};
 }
 
-// Until the stock panel shows its fan and spare slots, the tips that point at
-// them stand in the middle of the stage; the panel's room and the opponents'
-// rooms are where the scene placed their stand-ins.
+// The tips point at the stock panel's fan, spare slots and the opponents'
+// panels; where a scene has stand-ins for those, at the rooms the scene gave them.
+namespace {
+
+const scene::StockPanel* stockPanelOf(const scene::GameScene* aScene)
+{
+    return aScene != nullptr ? dynamic_cast<const scene::StockPanel*>(&aScene->stockPanel()) : nullptr;
+}
+
+} // namespace
+
 std::shared_ptr<platform::Node> AppTipTargets::stock() const
 {
-    return nullptr;
+    const scene::StockPanel* panel = stockPanelOf(gameSceneOf(mRummi));
+    return panel != nullptr && panel->stock().viewNode()->stage() != nullptr ? panel->stock().viewNode() : nullptr;
 }
 
 platform::Rectangle AppTipTargets::stockPanelBounds() const
 {
     const scene::GameScene* scene = gameSceneOf(mRummi);
-    const auto* panel = scene != nullptr ? dynamic_cast<const scene::StockStandIn*>(&scene->stockPanel()) : nullptr;
-    return panel != nullptr ? onStage(*scene, panel->area()) : platform::Rectangle{};
+    if (const scene::StockPanel* panel = stockPanelOf(scene))
+    {
+        return panel->stageBounds();
+    }
+    const auto* standIn = scene != nullptr ? dynamic_cast<const scene::StockStandIn*>(&scene->stockPanel()) : nullptr;
+    return standIn != nullptr ? onStage(*scene, standIn->area()) : platform::Rectangle{};
 }
 
 platform::Rectangle AppTipTargets::spareBounds() const
 {
-    return {};
+    const scene::StockPanel* panel = stockPanelOf(gameSceneOf(mRummi));
+    return panel != nullptr && panel->sparesShown() ? panel->spareBounds() : platform::Rectangle{};
 }
 
 platform::Rectangle AppTipTargets::opponentBounds(int aSeat) const
 {
     const scene::GameScene* scene = gameSceneOf(mRummi);
-    const auto* panel =
-        scene != nullptr ? dynamic_cast<const scene::OpponentStandIn*>(scene->opponentView(aSeat)) : nullptr;
-    return panel != nullptr && panel->shown() ? onStage(*scene, panel->area()) : platform::Rectangle{};
+    if (scene == nullptr)
+    {
+        return {};
+    }
+    if (const auto* view = dynamic_cast<const scene::OpponentView*>(scene->opponentView(aSeat)))
+    {
+        return view->shown() ? view->stageBounds() : platform::Rectangle{};
+    }
+    const auto* standIn = dynamic_cast<const scene::OpponentStandIn*>(scene->opponentView(aSeat));
+    return standIn != nullptr && standIn->shown() ? onStage(*scene, standIn->area()) : platform::Rectangle{};
 }
 
 platform::Rectangle AppTipTargets::pinnedRowButtonBounds() const

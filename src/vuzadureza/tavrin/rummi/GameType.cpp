@@ -148,7 +148,8 @@ double GameType::difficulty() const
 std::string GameType::describe(const LanguageTexts& aTexts) const
 {
     using T = GameTypeTexts;
-    std::string text = aTexts.format(T::DEAL, {std::to_string(mDeal)});
+    // One card and one turn have texts of their own, for the languages' singular.
+    std::string text = mDeal == 1 ? aTexts.get(T::DEAL_ONE) : aTexts.format(T::DEAL, {std::to_string(mDeal)});
     auto clause = [&text](std::string aClause) {
         text += T::SEPARATOR;
         text += aClause;
@@ -223,7 +224,8 @@ std::string GameType::describe(const LanguageTexts& aTexts) const
     }
     if (mPskip > 0)
     {
-        clause(aTexts.format(T::PENALTY_SKIP, {std::to_string(mPskip)}));
+        clause(mPskip == 1 ? aTexts.get(T::PENALTY_SKIP_ONE)
+                           : aTexts.format(T::PENALTY_SKIP, {std::to_string(mPskip)}));
     }
     return text;
 }

@@ -13,6 +13,7 @@ struct GameTypeTexts
     static constexpr std::string_view SEPARATOR = ", ";
 
     static constexpr std::string_view DEAL = "rules.deal";                       // "{0} cards per hand"
+    static constexpr std::string_view DEAL_ONE = "rules.deal.one";               // "1 card per hand"
     static constexpr std::string_view SPARE = "rules.spare";                     // "two spare slots"
     static constexpr std::string_view DRAWS = "rules.draws";                     // "draw up to {0} per turn"
     static constexpr std::string_view DRAWS_UNLIMITED = "rules.draws.unlimited"; // "draw as many as you like"
@@ -30,6 +31,7 @@ struct GameTypeTexts
     static constexpr std::string_view OPENING_FREE = "rules.opening.free";       // "then the table is free"
     static constexpr std::string_view PENALTY_DRAW = "rules.penalty.draw";       // "penalty: draw {0}"
     static constexpr std::string_view PENALTY_SKIP = "rules.penalty.skip";       // "penalty: miss {0} turns"
+    static constexpr std::string_view PENALTY_SKIP_ONE = "rules.penalty.skip.one"; // "penalty: miss 1 turn"
 
     static constexpr std::string_view TIMER_NONE = "timer.none";                 // "No timer"
     static constexpr std::string_view TIMER_SECONDS = "timer.seconds";           // "{0} seconds"

@@ -202,7 +202,7 @@ void Rummi::init(std::unique_ptr<Strings> aStrings)
     mRoster = std::make_unique<Roster>();
     mCardSets = std::make_unique<CardSets>();
     mServers = std::make_unique<server::CurrentServer>();
-    mFlights = std::make_unique<server::HeadlessCardFlights>(*mContext);
+    mFlights = mParts.flights ? mParts.flights(*this) : std::make_unique<server::HeadlessCardFlights>(*mContext);
     auto* scenePort = dynamic_cast<server::GameScenePort*>(mScene.get());
     if (scenePort == nullptr)
     {

@@ -126,6 +126,8 @@ public:
         std::function<std::unique_ptr<SceneView>(Rummi&)> scene;
         std::function<std::unique_ptr<PointerInput>(Rummi&)> pointerInput;
         std::function<std::unique_ptr<HintView>(Rummi&)> hintView;
+        // Empty: headless flights that land at once.
+        std::function<std::unique_ptr<server::CardFlights>(Rummi&)> flights;
         std::function<std::unique_ptr<TipQueue>(Rummi&)> tips;
         std::function<std::unique_ptr<ThemeService>(Rummi&)> theme;
         std::function<std::shared_ptr<MenuBarView>(Rummi&)> menuBar;

@@ -9,7 +9,11 @@
 #include "vuzadureza/tavrin/gui/TipManager.h"
 #include "vuzadureza/tavrin/rummi/StandInSceneParts.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
+#include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/scene/HintDisplay.h"
 #include "vuzadureza/tavrin/scene/RummiScene.h"
+#include "vuzadureza/tavrin/scene/SceneCardFlight.h"
+#include "vuzadureza/tavrin/server/HeadlessCardFlight.h"
 #include "vuzadureza/tavrin/theme/AppThemeHost.h"
 #include "vuzadureza/tavrin/theme/Theme.h"
 
@@ -23,7 +27,27 @@ Rummi::Parts Rummi::Parts::defaults()
     parts.pointerInput = [](Rummi& aRummi) {
         return std::make_unique<scene::RummiPointerInput>(dynamic_cast<scene::RummiScene&>(aRummi.scene()));
     };
-    parts.hintView = [](Rummi&) { return std::make_unique<StandInHintView>(); };
+    parts.hintView = [](Rummi& aRummi) -> std::unique_ptr<HintView>
+    {
+        auto* shown = dynamic_cast<scene::RummiScene*>(&aRummi.scene());
+        if (shown == nullptr)
+        {
+            return std::make_unique<StandInHintView>();
+        }
+        return std::make_unique<scene::HintDisplay>(
+            aRummi.context(), [shown] { return &shown->scene(); },
+            [&aRummi]() -> util::zarvogui::Scheduler& { return aRummi.gameView().scheduler(); });
+    };
+    parts.flights = [](Rummi& aRummi) -> std::unique_ptr<server::CardFlights>
+    {
+        auto* shown = dynamic_cast<scene::RummiScene*>(&aRummi.scene());
+        if (shown == nullptr)
+        {
+            return std::make_unique<server::HeadlessCardFlights>(aRummi.context());
+        }
+        return std::make_unique<scene::SceneCardFlights>([shown]() -> scene::GameScene& { return shown->scene(); },
+                                                         shown->panels());
+    };
     parts.tips = [](Rummi& aRummi)
     { return std::make_unique<gui::TipManager>(std::make_unique<gui::AppTipTargets>(aRummi)); };
     parts.theme = [](Rummi& aRummi) { return theme::Theme::create(0, std::make_unique<theme::AppThemeHost>(aRummi)); };

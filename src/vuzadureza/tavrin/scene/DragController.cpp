@@ -141,6 +141,7 @@ void DragController::start(platform::PointerEvent& aEvent, const std::shared_ptr
         {
             mDragView->add(aCard);
             mDragView->relayout();
+            touched(*aCard);
         }
         mPressPoint = aEvent.stagePoint();
         mAddedByModifier = true;
@@ -325,6 +326,14 @@ void DragController::pointerUp(platform::PointerEvent& aEvent)
     }
 }
 
+void DragController::touched(CardView& aCard)
+{
+    if (mTouchListener)
+    {
+        mTouchListener(aCard);
+    }
+}
+
 void DragController::addPressedToSelection()
 {
     if (!mTrial)
@@ -381,6 +390,7 @@ void DragController::beginDrag(platform::Point aPointer)
             // A pick-up that fails now is not retried: the trial has shown the cards go together.
             pickups[i](mLive, *held[i], mDragView->meld());
             mDragView->add(held[i]);
+            touched(*held[i]);
         }
     }
     clearSelection();

@@ -48,6 +48,8 @@ class DragController
     using GroupPickup =
         std::function<bool(context::Context&, const std::vector<CardView*>&, meld::HeldMeld&)>;
     using TapHandler = std::function<bool(CardView&, meld::HeldMeld&)>;
+    // Hears of each card picked up singly or added to the dragged row (the hint display).
+    using TouchListener = std::function<void(CardView&)>;
 
     enum State
     {
@@ -92,6 +94,7 @@ class DragController
     void setFallbackTarget(DropTarget* aTarget) { mFallback = aTarget; }
     void setTapHandler(TapHandler aHandler) { mTapHandler = std::move(aHandler); }
     void setScroller(int aDirection, util::zarvogui::ScrollPane& aScroller);
+    void setTouchListener(TouchListener aListener) { mTouchListener = std::move(aListener); }
 
     bool isDoubleTap(const CardView& aCard) const;
     bool isDragging() const { return mState == DRAGGING; }
@@ -114,6 +117,7 @@ class DragController
     void drop(platform::PointerEvent& aEvent);
     void beginDrag(platform::Point aPointer);
     void addPressedToSelection();
+    void touched(CardView& aCard);
     void clearSelection();
     void makeTrial();
     // Keeps the press point and time; the press has not been given to a scroller.
@@ -137,6 +141,7 @@ class DragController
     std::map<const platform::Node*, DropTarget*> mTargets;
 
     TapHandler mTapHandler;
+    TouchListener mTouchListener;
     DropTarget* mFallback = nullptr;
     util::zarvogui::ScrollPane* mScroller = nullptr;
     int mScrollDirection = 0;

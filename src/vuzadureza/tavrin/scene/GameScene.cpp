@@ -198,6 +198,7 @@ void GameScene::setPaused(bool aPaused)
 void GameScene::resume()
 {
     setPaused(false);
+    mStock->resume();
 }
 
 void GameScene::setInactive(bool aInactive)

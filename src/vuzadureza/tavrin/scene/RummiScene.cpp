@@ -7,7 +7,10 @@
 #include "vuzadureza/tavrin/rummi/Updater.h"
 #include "vuzadureza/tavrin/scene/DragController.h"
 #include "vuzadureza/tavrin/scene/DragView.h"
+#include "vuzadureza/tavrin/scene/CardView.h"
 #include "vuzadureza/tavrin/scene/GameScene.h"
+#include "vuzadureza/tavrin/scene/HintDisplay.h"
+#include "vuzadureza/tavrin/scene/RummiPanels.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/theme/Theme.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
@@ -40,7 +43,12 @@ constexpr std::string_view PINNED_ROW_ICON = "pinnedrow";
 
 } // namespace
 
-RummiScene::RummiScene(rummi::Rummi& aRummi) : mRummi(aRummi) {}
+RummiScene::RummiScene(rummi::Rummi& aRummi) : mRummi(aRummi), mPanels(std::make_unique<RummiPanels>(aRummi)) {}
+
+PanelHost& RummiScene::panels() const
+{
+    return *mPanels;
+}
 
 RummiScene::~RummiScene()
 {
@@ -58,7 +66,15 @@ GameScene& RummiScene::built() const
     {
         auto& self = const_cast<RummiScene&>(*this);
         mDrag = std::make_unique<DragController>(mRummi.context(), self);
-        mScene = std::make_shared<GameScene>(mRummi.context(), self, *mDrag, GameScene::Parts{});
+        mScene = std::make_shared<GameScene>(mRummi.context(), self, *mDrag, mPanels->parts(self, *mDrag));
+        mDrag->setTouchListener(
+            [this](CardView& aCard)
+            {
+                if (auto* hints = dynamic_cast<HintDisplay*>(&mRummi.hintDisplay()))
+                {
+                    hints->touched(aCard);
+                }
+            });
         mDrag->attach(*mScene, mRummi.gameView());
     }
     return *mScene;
@@ -138,7 +154,15 @@ void RummiScene::togglePinnedRow()
 
 void RummiScene::toggleTimerPause()
 {
-    built().setPaused(!built().paused());
+    if (!built().stockPanel().togglePause())
+    {
+        built().setPaused(!built().paused());
+    }
+}
+
+void RummiScene::clickStock()
+{
+    built().stockPanel().click();
 }
 
 void RummiScene::queueAction(std::shared_ptr<util::action::Action> aAction)

@@ -4,6 +4,7 @@
 #include "vuzadureza/tavrin/rummi/PointerInput.h"
 #include "vuzadureza/tavrin/rummi/SceneView.h"
 #include "vuzadureza/tavrin/scene/BlankCardset.h"
+#include "vuzadureza/tavrin/scene/PanelHost.h"
 #include "vuzadureza/tavrin/scene/SceneHost.h"
 
 #include <memory>
@@ -22,6 +23,7 @@ namespace vuzadureza::tavrin::scene
 
 class DragController;
 class GameScene;
+class RummiPanels;
 
 // The game scene of the running program: what the game view, the live context and the turn
 // engine see of it, and what it needs of the application (the card design, the theme, the game
@@ -36,6 +38,7 @@ class RummiScene final : public rummi::SceneView, public context::LiveScene, pub
 
     GameScene& scene();
     DragController& dragController();
+    PanelHost& panels() const;
 
     // The game view's side.
     std::shared_ptr<platform::Node> display() override;
@@ -50,7 +53,7 @@ class RummiScene final : public rummi::SceneView, public context::LiveScene, pub
     bool mayAct() const override;
     bool paused() const override;
     void togglePinnedRow() override;
-    void clickStock() override {}
+    void clickStock() override;
     void toggleTimerPause() override;
 
     // The live context's side.
@@ -96,6 +99,7 @@ class RummiScene final : public rummi::SceneView, public context::LiveScene, pub
 
     rummi::Rummi& mRummi;
     BlankCardset mBlank;
+    std::unique_ptr<RummiPanels> mPanels;
     mutable std::unique_ptr<DragController> mDrag;
     mutable std::shared_ptr<GameScene> mScene;
 };

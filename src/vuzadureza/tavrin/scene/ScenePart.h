@@ -49,6 +49,13 @@ class StockPart : public ScenePart
     virtual void startTimer(double aTotal) = 0;
     virtual void setTimerTime(double aRemaining, double aTotal) = 0;
     virtual void stopTimer() = 0;
+    // The timer's pause button: answers false when the part has none, and the scene toggles
+    // its pause itself.
+    virtual bool togglePause() { return false; }
+    // The scene was resumed: the pause button shows the game running again.
+    virtual void resume() {}
+    // A press on the stock beside its cards (the Enter key).
+    virtual void click() {}
 };
 
 // One opponent's panel, as the scene and its layout use it.

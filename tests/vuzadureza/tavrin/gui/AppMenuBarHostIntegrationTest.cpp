@@ -12,6 +12,9 @@
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/GapButton.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
+#include "vuzadureza/tavrin/scene/RummiScene.h"
+#include "vuzadureza/tavrin/scene/StockPanel.h"
+#include "vuzadureza/tavrin/scene/StockView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/util/Random.h"
 #include "vuzadureza/tavrin/thinker/SearchThinker.h"
@@ -160,6 +163,32 @@ TEST_F(AppMenuBarHostTest, TheFirstTurnShowsTheTipsAndNoKeyActsUnderThem)
     // A shown tip does not come back at the next turn's queueing.
     rummi().tips().queueGameTips();
     EXPECT_EQ(tips().bubble(), nullptr);
+}
+
+// The gap between two boxes, 0 where they touch or overlap.
+double gapBetween(const platform::Rectangle& aOne, const platform::Rectangle& aOther)
+{
+    const double dx = std::max({0.0, aOther.x - (aOne.x + aOne.width), aOne.x - (aOther.x + aOther.width)});
+    const double dy = std::max({0.0, aOther.y - (aOne.y + aOne.height), aOne.y - (aOther.y + aOther.height)});
+    return std::max(dx, dy);
+}
+
+TEST_F(AppMenuBarHostTest, TheStockTipsPointAtTheStockPanelOfTheRunningGame)
+{
+    auto* shown = dynamic_cast<scene::RummiScene*>(&rummi().scene());
+    ASSERT_NE(shown, nullptr);
+    const auto* stock = dynamic_cast<const scene::StockPanel*>(&shown->scene().stockPanel());
+    ASSERT_NE(stock, nullptr) << "the running game shows the real stock panel";
+
+    ASSERT_EQ(tips().shownBit(), TipManager::HAND);
+    app->headless.click({2, 2});
+    app->headless.runFrames();
+    ASSERT_NE(tips().bubble(), nullptr);
+    ASSERT_EQ(tips().shownBit(), TipManager::STOCK);
+    const platform::Rectangle pile = stock->stock().view().bounds(app->headless.stage());
+    const platform::Rectangle bubble = tips().bubble()->bounds(app->headless.stage());
+    EXPECT_LT(gapBetween(pile, bubble), 40.0) << "the stock tip stands beside the stock, not in the middle";
+    EXPECT_TRUE(snapshot("program-stock-tip"));
 }
 
 TEST_F(AppMenuBarHostTest, TheGameViewsKeysReachTheirTargetsUnderTheButtonsConditions)

@@ -22,6 +22,7 @@ private:
     using T = GameTypeTexts;
     const std::map<std::string_view, std::string, std::less<>> mTexts{
         {T::DEAL, "{0} cards per hand"},
+        {T::DEAL_ONE, "1 card per hand"},
         {T::SPARE, "two spare slots"},
         {T::DRAWS, "draw up to {0} per turn"},
         {T::DRAWS_UNLIMITED, "draw as many as you like"},
@@ -39,6 +40,7 @@ private:
         {T::OPENING_FREE, "then the table is free"},
         {T::PENALTY_DRAW, "penalty: draw {0}"},
         {T::PENALTY_SKIP, "penalty: miss {0} turns"},
+        {T::PENALTY_SKIP_ONE, "penalty: miss 1 turn"},
         {T::TIMER_NONE, "No timer"},
         {T::TIMER_SECONDS, "{0} seconds"},
         {T::TIMER_ONE_MINUTE, "1 minute"},

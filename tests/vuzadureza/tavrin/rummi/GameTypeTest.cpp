@@ -257,7 +257,10 @@ TEST(GameTypeTest, DescribeJoinsTheClausesInOrder)
         {"{deal=13;spare;more=1;fmin=3;joker=(yes,repl);aces=both;pdraw=2;pskip=1;}",
          "13 cards per hand, two spare slots, draw up to 1 per turn (the last draw ends the turn), jokers that "
          "stay until replaced, runs may go on from king to ace, opening of 3 points, penalty: draw 2, "
-         "penalty: miss 1 turns"},
+         "penalty: miss 1 turn"},
+        {"{deal=1;more=999;must;fmin=0;fman;joker=(yes);jpts=30;aces=both;trade;pdraw=0;pskip=3;}",
+         "1 card per hand, draw as many as you like, play if you can, jokers, runs may go on from king to ace, "
+         "duplicates may be traded, penalty: miss 3 turns"},
     };
     const FakeLanguageTexts texts;
     for (const Case& c : cases)

@@ -162,7 +162,7 @@ TEST(XmlStringsTest, TheEnglishFileHoldsEveryIdInUse)
     const XmlStrings strings(XmlStrings::embeddedFiles(), {"en"});
     using T = GameTypeTexts;
     const std::vector<std::string_view> used{
-        T::DEAL, T::SPARE, T::DRAWS, T::DRAWS_UNLIMITED, T::DRAW_ENDS_TURN, T::MUST, T::JOKERS,
+        T::DEAL, T::DEAL_ONE, T::PENALTY_SKIP_ONE, T::SPARE, T::DRAWS, T::DRAWS_UNLIMITED, T::DRAW_ENDS_TURN, T::MUST, T::JOKERS,
         T::JOKERS_REPLACE, T::JOKERS_REPNW, T::JOKERS_FIX, T::JOKERS_REUSE, T::NO_JOKERS, T::ACES_BOTH,
         T::TRADE, T::OPENING, T::OPENING_FREE, T::PENALTY_DRAW, T::PENALTY_SKIP, T::TIMER_NONE,
         T::TIMER_SECONDS, T::TIMER_ONE_MINUTE, T::TIMER_NINETY, T::TIMER_TWO_MINUTES, Strings::VALIDATION_ID};

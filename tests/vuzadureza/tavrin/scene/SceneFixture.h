@@ -24,6 +24,7 @@
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/GridArranger.h"
 #include "vuzadureza/tavrin/scene/SceneHost.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 #include "vuzadureza/tavrin/util/Entity.h"
 #include "vuzadureza/tavrin/util/EntityValue.h"
 #include "vuzadureza/tavrin/util/action/ActionSet.h"
@@ -36,7 +37,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -118,22 +121,36 @@ class FakeSceneHost final : public SceneHost, public util::action::ActionExecuto
     int tableLayout() const override { return layout; }
     int handSort() const override { return sort; }
     bool touch() const override { return touchMode; }
+    // The game's own backdrops when a test gives a theme; plain colours otherwise.
+    theme::Theme* shownTheme = nullptr;
+
     std::shared_ptr<platform::Node> sceneBackground(double aWidth, double aHeight) override
     {
-        return filled(aWidth, aHeight, 0x1B2A1B);
+        return shownTheme ? shownTheme->sceneBackground(pixels(aWidth), pixels(aHeight))
+                          : filled(aWidth, aHeight, 0x1B2A1B);
     }
     std::shared_ptr<platform::Node> tableBackground(double aWidth, double aHeight) override
     {
-        return filled(aWidth, aHeight, 0x2E6B3A);
+        return shownTheme ? shownTheme->tableBackground(pixels(aWidth), pixels(aHeight))
+                          : filled(aWidth, aHeight, 0x2E6B3A);
     }
     std::shared_ptr<platform::Node> handBackground(double aWidth, double aHeight) override
     {
+        if (shownTheme)
+        {
+            return shownTheme->handBackground(pixels(aWidth), pixels(aHeight));
+        }
         return filled(aWidth, aHeight, 0x6D4C2F);
     }
     std::shared_ptr<platform::Node> panelBackground(double aWidth, double aHeight) override
     {
+        if (shownTheme)
+        {
+            return shownTheme->panelBackground(pixels(aWidth), pixels(aHeight));
+        }
         return filled(aWidth, aHeight, 0x455A64);
     }
+    static int pixels(double aSize) { return static_cast<int>(std::ceil(aSize)); }
     int tableColour() const override { return colour; }
     bool autoTidy() const override { return tidyMelds; }
     platform::Picture pinnedRowIcon() override
@@ -351,8 +368,16 @@ struct SceneFixture
         REAL
     };
 
-    explicit SceneFixture(int aWidth = 1000, int aHeight = 600, Arranger aArranger = Arranger::FAKE)
-        : headless(aWidth, aHeight), scene(makeScene(aArranger))
+    // Gives the scene further parts (the panels) before it is made.
+    using PartsMaker = std::function<void(GameScene::Parts&, SceneFixture&)>;
+    // The computer opponent of the game client; none keeps the one that only notes its turns.
+    using ThinkerMaker =
+        std::function<std::unique_ptr<thinker::Thinker>(context::Context&, server::CurrentServer&)>;
+
+    explicit SceneFixture(int aWidth = 1000, int aHeight = 600, Arranger aArranger = Arranger::FAKE,
+                          PartsMaker aParts = {}, const ThinkerMaker& aThinker = {})
+        : headless(aWidth, aHeight), scene(makeScene(aArranger, aParts)),
+          chosenThinker(aThinker ? aThinker(live, servers) : nullptr)
     {
         host.set.setActive(true);
         liveHost.type->setName("Test Rummy");
@@ -377,9 +402,13 @@ struct SceneFixture
         return std::make_shared<util::zarvogui::Application>(facts);
     }
 
-    std::shared_ptr<GameScene> makeScene(Arranger aArranger)
+    std::shared_ptr<GameScene> makeScene(Arranger aArranger, const PartsMaker& aParts = {})
     {
         GameScene::Parts parts;
+        if (aParts)
+        {
+            aParts(parts, *this);
+        }
         if (aArranger == Arranger::FAKE)
         {
             auto owned = std::make_unique<FakeGridArranger>();
@@ -404,11 +433,19 @@ struct SceneFixture
     FakeGridArranger* arranger = nullptr;
     std::shared_ptr<GameScene> scene;
     server::HeadlessCardFlights flights{live};
+    // The flights the stage makes: the headless ones unless a test gives the scene's own.
+    struct ChosenFlights final : server::CardFlights
+    {
+        explicit ChosenFlights(server::CardFlights& aUse) : use(&aUse) {}
+        server::CardFlights* use;
+        std::shared_ptr<server::CardFlight> make(int aFacing) override { return use->make(aFacing); }
+    } chosenFlights{flights};
     server::CurrentServer servers;
     context::testing::QuietGameOverHost overHost;
-    server::Stage stage{live, *scene, host, flights, servers, overHost};
+    server::Stage stage{live, *scene, host, chosenFlights, servers, overHost};
     server::FakeThinker thinker;
-    server::GameClient client{stage, thinker};
+    std::unique_ptr<thinker::Thinker> chosenThinker;
+    server::GameClient client{stage, chosenThinker ? *chosenThinker : static_cast<thinker::Thinker&>(thinker)};
     server::ServerTurnEngine engine{live, servers, client};
     util::ScopedPort<context::TurnEngine> installedEngine{&engine};
     context::testing::PlayersListenerScope players{live};
@@ -467,13 +504,14 @@ struct SceneFixture
     // The human's opened hand, the table melds and the stock of a fresh turn; the scene re-reads it.
     void layOut(const std::vector<const CardId*>& aHand,
                 const std::vector<std::vector<const CardId*>>& aMelds,
-                const std::vector<const CardId*>& aStock = {card(3, 1), card(3, 2), card(3, 3)})
+                const std::vector<const CardId*>& aStock = {card(3, 1), card(3, 2), card(3, 3)},
+                const std::vector<const CardId*>& aOpponentHand = {card(3, 13, 1)})
     {
         util::Entity saved;
         saved.setAttribute(position::Position::STOCK_KEY, CardId::serializeAll(aStock));
         saved.setAttribute(position::Position::HANDS_KEY,
                            util::EntityValue::List{"1/" + CardId::serializeAll(aHand),
-                                                   "1/" + card(3, 13, 1)->serialize(), "1/", "1/"});
+                                                   "1/" + CardId::serializeAll(aOpponentHand), "1/", "1/"});
         util::EntityValue::List melds;
         for (const std::vector<const CardId*>& meld : aMelds)
         {
