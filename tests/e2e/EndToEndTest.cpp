@@ -533,7 +533,6 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
     Report report = playersTurn("the first turn after the tips");
     ASSERT_FALSE(failed);
     expectWholeDeck(report, "at the first turn");
-    const TurnStart savedTurn = turnStart(report);
     const std::vector<std::string> meld = findMeld(GAME, report.hand);
     ASSERT_EQ(meld.size(), 3u) << "the seeded deal holds a meld: " << report.hand;
     const auto [meldX, meldY] = emptyTableSpot(report);
@@ -563,6 +562,127 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
     expectWholeDeck(report, "after taking a card back");
     snapshot("card-back-in-hand");
 
+    ASSERT_TRUE(pressNode("stock"));
+    report = nextTurn("the first turn");
+    ASSERT_FALSE(failed);
+    expectWholeDeck(report, "at the second turn");
+
+    // The second: a table card dropped on the hand is refused, with the red toast, and the
+    // table and hand roll back; then a draw by a press on the stock.
+    const TurnStart second = turnStart(report);
+    const std::string tableCard = split(laid)[1];
+    const std::optional<CardLine> onTable = cardAt(report, tableCard, "table");
+    ASSERT_TRUE(onTable);
+    drag(onTable->box.centerX(), onTable->box.centerY(), handPane->box.x + handPane->box.width - 40,
+         handPane->box.centerY());
+    report = waitFor("the red toast", [](const Report& aReport) { return aReport.node("toast").has_value(); });
+    report = atRest("the roll-back");
+    ASSERT_TRUE(report.node("toast.text"));
+    EXPECT_FALSE(report.node("toast.text")->text.empty());
+    std::cout << "refused: " << report.node("toast.text")->text << std::endl;
+    EXPECT_EQ(sorted(split(report.hand)), second.hand) << "the hand rolled back";
+    EXPECT_EQ(tableShape(report), second.table) << "the table rolled back";
+    expectWholeDeck(report, "after the refused drop");
+    snapshot("refused-drop-toast");
+    {
+        const Box toast = report.node("toast")->box;
+        const platform::Picture shot = input.capture(window);
+        const std::uint32_t pixel = shot.pixel(toast.x + 4, toast.centerY());
+        const int red = static_cast<int>((pixel >> 16) & 0xFF);
+        const int green = static_cast<int>((pixel >> 8) & 0xFF);
+        const int blue = static_cast<int>(pixel & 0xFF);
+        EXPECT_GT(red, 120) << std::hex << pixel;
+        EXPECT_LT(green, 60) << std::hex << pixel;
+        EXPECT_LT(blue, 60) << std::hex << pixel;
+    }
+
+    const std::size_t handBefore = split(report.hand).size();
+    const std::size_t stockBefore = split(report.stock).size();
+    ASSERT_TRUE(pressNode("stock"));
+    report = waitFor("the drawn card in the hand",
+                     [handBefore](const Report& aReport) { return split(aReport.hand).size() == handBefore + 1; });
+    EXPECT_EQ(split(report.stock).size(), stockBefore - 1);
+    expectWholeDeck(report, "after the draw by the stock");
+    snapshot("drawn-by-stock");
+    report = nextTurn("the draw by the stock");
+    ASSERT_FALSE(failed);
+
+    // The third: a draw by Enter.
+    const std::size_t handThird = split(report.hand).size();
+    key("Return");
+    report = waitFor("the card drawn by Enter",
+                     [handThird](const Report& aReport) { return split(aReport.hand).size() == handThird + 1; });
+    expectWholeDeck(report, "after the draw by Enter");
+    snapshot("drawn-by-enter");
+    report = nextTurn("the draw by Enter");
+    ASSERT_FALSE(failed);
+
+    // 5. Undo by the button and by Ctrl+Z, redo by the button and by Y: the hand and the table
+    // follow each step.
+    const TurnStart savedTurn = turnStart(report);
+    const std::vector<std::string> cards = split(report.hand);
+    const std::string one = cards[0];
+    const std::string other = cards[1];
+    const auto [firstX, firstY] = emptyTableSpot(report);
+    report = dragCard(one, "hand", firstX, firstY);
+    const auto [otherX, otherY] = emptyTableSpot(report);
+    report = dragCard(other, "hand", otherX, otherY);
+    ASSERT_FALSE(failed);
+    const TurnStart both = turnStart(report);
+    EXPECT_FALSE(inHand(report, one));
+    EXPECT_FALSE(inHand(report, other));
+    EXPECT_TRUE(report.has("undo"));
+    snapshot("two-cards-laid");
+
+    ASSERT_TRUE(pressNode("menu.undo"));
+    report = atRest("undo by the button");
+    EXPECT_TRUE(inHand(report, other)) << "undone: the second card is back";
+    EXPECT_FALSE(inHand(report, one));
+    key("z", "Control_L");
+    report = atRest("undo by Ctrl+Z");
+    EXPECT_EQ(sorted(split(report.hand)), savedTurn.hand) << "both undone: the turn's hand";
+    EXPECT_EQ(tableShape(report), savedTurn.table);
+    EXPECT_FALSE(report.has("undo"));
+    EXPECT_TRUE(report.has("redo"));
+    snapshot("undone");
+    ASSERT_TRUE(pressNode("menu.redo"));
+    report = atRest("redo by the button");
+    EXPECT_FALSE(inHand(report, one)) << "redone: the first card is on the table again";
+    EXPECT_TRUE(inHand(report, other));
+    key("y");
+    report = atRest("redo by Y");
+    EXPECT_EQ(sorted(split(report.hand)), both.hand);
+    EXPECT_EQ(tableShape(report), both.table);
+    EXPECT_FALSE(report.has("redo"));
+    expectWholeDeck(report, "after undo and redo");
+    snapshot("redone");
+    // Back to the turn's start for the hint.
+    key("z", "Control_L");
+    key("z", "Control_L");
+    report = atRest("the turn's start again");
+    EXPECT_EQ(sorted(split(report.hand)), savedTurn.hand);
+
+    // 6. A hint through More, Hint and the question's button: the hinted cards glow, and game
+    // info (F2) shows the penalty of 3 per hinted hand card.
+    ASSERT_TRUE(pressNode("menu.more"));
+    ASSERT_TRUE(pressNode("menu.hint"));
+    snapshot("hint-question");
+    ASSERT_TRUE(pressNode("menu.hint.confirm"));
+    // The glow pulses: the picture is taken near its brightest.
+    report = waitFor("glowing cards at their brightest",
+                     [](const Report& aReport)
+                     {
+                         return std::any_of(aReport.cards.begin(), aReport.cards.end(),
+                                            [](const CardLine& aCard) { return aCard.glow >= 80; });
+                     });
+    int hinted = 0;
+    for (const CardLine& card : report.cardsIn("hand"))
+    {
+        hinted += card.glow > 0 ? 1 : 0;
+    }
+    snapshot("hint-glow");
+    EXPECT_GT(hinted, 0) << "the hint shows cards of the hand";
+
     // 7. The main-menu button: the list shows the table with its play mark.
     ASSERT_TRUE(pressNode("menu.main-menu"));
     ASSERT_TRUE(settledNode("main.table.playmark"));
@@ -585,6 +705,26 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
     expectWholeDeck(report, "in the resumed game");
     snapshot("resumed");
 
+    // 9. Killed hard during a computer's turn; a third start still resumes, and the store
+    // reads whole.
+    key("Return");
+    waitFor("the computer's turn",
+            [](const Report& aReport)
+            { return aReport.has("running") && aReport.value("turn") != aReport.value("human"); });
+    std::this_thread::sleep_for(300ms);
+    killHard();
+    start("third");
+    report = waitFor("the game resumed after the kill",
+                     [](const Report& aReport) { return aReport.has("running") && aReport.value("turn") >= 0; });
+    ASSERT_FALSE(failed);
+    const std::string log = program->log();
+    EXPECT_NE(log.find("first screen: the saved game of Fast Kessa"), std::string::npos) << log;
+    EXPECT_EQ(log.find("store file"), std::string::npos) << "the store reads whole:\n" << log;
+    EXPECT_EQ(log.find("saved game not resumed"), std::string::npos) << log;
+    EXPECT_EQ(report.value("tables"), 1);
+    expectWholeDeck(report, "after the hard kill");
+    afterFrames(10);
+    snapshot("resumed-after-kill");
     closeWindow();
 }
 
