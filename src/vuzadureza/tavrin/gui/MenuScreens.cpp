@@ -1,14 +1,15 @@
 #include "vuzadureza/tavrin/gui/MenuScreens.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
-#include "vuzadureza/tavrin/gui/AboutDialog.h"
-#include "vuzadureza/tavrin/gui/HelpView.h"
-#include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/context/SavedTable.h"
-#include "vuzadureza/tavrin/rummi/GameType.h"
-#include "vuzadureza/tavrin/rummi/GameTypes.h"
+#include "vuzadureza/tavrin/gui/AboutDialog.h"
+#include "vuzadureza/tavrin/gui/GameInfoView.h"
+#include "vuzadureza/tavrin/gui/GameTypeEditor.h"
+#include "vuzadureza/tavrin/gui/HelpView.h"
+#include "vuzadureza/tavrin/gui/RulesView.h"
+#include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/rummi/Strings.h"
+#include "vuzadureza/tavrin/rummi/TableList.h"
 
 namespace vuzadureza::tavrin::gui {
 
@@ -34,12 +35,12 @@ void MenuScreens::showAbout()
 
 void MenuScreens::showGameInfo()
 {
-    mStandIn.showGameInfo();
+    GameInfoView::show();
 }
 
-void MenuScreens::showInfo(const std::string& aTitle, const std::string& aLine)
+void MenuScreens::showRules()
 {
-    mRummi.pushView(std::make_shared<rummi::StandInInfoView>(aTitle, aLine));
+    RulesView::show();
 }
 
 std::string MenuScreens::rulesGameName(const rummi::Rummi& aRummi, const std::optional<std::string>& aGameName)
@@ -61,15 +62,22 @@ MenuLinks MenuScreens::links()
     links.settings = [this] { showSettings(); };
     links.about = [this] { showAbout(); };
     links.help = [this] { showHelp(); };
-    links.gameInfo = [this](const rummi::Table&) { showGameInfo(); };
-    links.rules = [this](const std::optional<std::string>& aGameName)
+    // A table row's screen shows that table, which the table list holds.
+    links.gameInfo = [this](const rummi::Table& aTable)
     {
-        const std::string name = rulesGameName(mRummi, aGameName);
-        const std::shared_ptr<rummi::GameType> type = mRummi.gameTypes().get(name);
-        showInfo(name, type ? type->describe(mRummi.strings()) : std::string());
+        for (const std::shared_ptr<rummi::Table>& table : mRummi.tableList().tables())
+        {
+            if (table.get() == &aTable)
+            {
+                GameInfoView::show(table.get());
+                return;
+            }
+        }
     };
-    links.editGameType = [this](std::shared_ptr<const rummi::GameType>, std::function<void(const std::string&)>)
-    { showInfo("Game type", "The game-type editor comes later."); };
+    links.rules = [this](const std::optional<std::string>& aGameName)
+    { RulesView::show(rulesGameName(mRummi, aGameName)); };
+    links.editGameType = [](std::shared_ptr<const rummi::GameType> aType, std::function<void(const std::string&)> aSaved)
+    { GameTypeEditor::show(std::move(aType), std::move(aSaved)); };
     return links;
 }
 

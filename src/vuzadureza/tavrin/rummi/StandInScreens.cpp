@@ -1,11 +1,13 @@
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 
+#include "vuzadureza/tavrin/gui/AboutDialog.h"
+#include "vuzadureza/tavrin/gui/GameInfoView.h"
+#include "vuzadureza/tavrin/gui/HelpView.h"
+#include "vuzadureza/tavrin/gui/RulesView.h"
+#include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
-#include "vuzadureza/tavrin/gui/AboutDialog.h"
-#include "vuzadureza/tavrin/gui/HelpView.h"
-#include "vuzadureza/tavrin/gui/SettingsView.h"
 
 namespace vuzadureza::tavrin::rummi {
 
@@ -66,7 +68,12 @@ void StandInScreens::showAbout()
 
 void StandInScreens::showGameInfo()
 {
-    push(std::make_shared<StandInInfoView>("Game info", "The game info screen comes later."));
+    gui::GameInfoView::show();
+}
+
+void StandInScreens::showRules()
+{
+    gui::RulesView::show();
 }
 
 } // namespace vuzadureza::tavrin::rummi

@@ -29,14 +29,15 @@ private:
     std::vector<std::shared_ptr<util::zarvogui::Button>> mRows;
 };
 
-// Until the help and game info screens exist: a titled form with one line.
+// Until the help screen exists: a titled form with one line.
 class StandInInfoView final : public FormView
 {
 public:
     StandInInfoView(const std::string& aTitle, const std::string& aLine);
 };
 
-// The stand-in screens: the main menu, and the screens behind F1 and F2.
+// The stand-in main menu beside the screens that stand: help (F1), game info (F2), the rules of the
+// game being played, settings and About.
 class StandInScreens final : public Screens
 {
 public:
@@ -45,6 +46,7 @@ public:
     void showMainMenu() override;
     void showHelp() override;
     void showGameInfo() override;
+    void showRules() override;
     void showSettings() override;
     void showAbout() override;
 

@@ -120,8 +120,11 @@ void PathExpansion::newRuns(int aSuit, int aValue)
             firstPriority = source->priority();
             first = false;
         }
-        else if (source->priority() == firstPriority)
+        else if (source->priority() == firstPriority && !source->card()->isJoker())
         {
+            // A focus face below: the run through both is made from that face. A joker
+            // filler is no focus face, so a run that starts with it (J Q K with aces
+            // low) is made from here.
             break;
         }
         for (int w = start + 1;; ++w)

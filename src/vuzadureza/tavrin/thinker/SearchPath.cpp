@@ -2,6 +2,7 @@
 
 #include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/context/TurnControl.h"
+#include "vuzadureza/tavrin/meld/MeldType.h"
 #include "vuzadureza/tavrin/position/Hand.h"
 #include "vuzadureza/tavrin/position/Position.h"
 #include "vuzadureza/tavrin/position/TableMeld.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vuzadureza::tavrin::thinker {
 
@@ -39,6 +42,13 @@ std::size_t cardCount(const position::Position& aPosition)
         count += static_cast<std::size_t>(table.meldAt(i).size());
     }
     return count;
+}
+
+// A card as one byte of its code.
+char code(const cards::CardId* aCard)
+{
+    const int kind = aCard->isJoker() ? aCard->jokerIndex() : aCard->suit();
+    return static_cast<char>(aCard->value() | (kind << 4) | (aCard->deck() << 6));
 }
 
 } // namespace
@@ -250,6 +260,7 @@ int SearchPath::byRating(const SearchPath& aA, const SearchPath& aB)
 std::unique_ptr<PathExpansion> SearchPath::expand(const SearchParam& aParam)
 {
     mParam = aParam;
+    mExpanded = true;
     return std::make_unique<PathExpansion>(*this, mParam);
 }
 
@@ -268,6 +279,56 @@ SearchPath::Moves SearchPath::moves() const
         moves.push_back(step.toMeldMove());
     }
     return moves;
+}
+
+std::string SearchPath::stateKey() const
+{
+    std::string key;
+    const position::Hand& held = hand();
+    for (const cards::CardId* card : held.cards())
+    {
+        key += code(card);
+    }
+    key += held.isOpened() ? "|o|" : "|c|";
+    const position::Tabletop& table = mContext->position().tabletop();
+    std::vector<std::string> melds;
+    melds.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+    {
+        const position::TableMeld& meld = table.meldAt(i);
+        std::string text(1, static_cast<char>('0' + static_cast<int>(meld.type().kind())));
+        text += meld.movedWhole() ? 'w' : '-';
+        for (const cards::CardId* card : meld.row())
+        {
+            text += code(card);
+        }
+        melds.push_back(std::move(text));
+    }
+    std::sort(melds.begin(), melds.end());
+    for (const std::string& text : melds)
+    {
+        key += text;
+        key += '|';
+    }
+    std::vector<std::pair<char, int>> loose;
+    for (std::size_t i = 0; i < mLoose.size(); ++i)
+    {
+        loose.emplace_back(code(mLoose.keyAt(i)), mLoose.valueAt(i));
+    }
+    std::sort(loose.begin(), loose.end());
+    for (const auto& [card, depth] : loose)
+    {
+        key += card;
+        key += static_cast<char>(depth);
+    }
+    key += '|';
+    std::string moved;
+    for (const cards::CardId* card : mMoved)
+    {
+        moved += code(card);
+    }
+    std::sort(moved.begin(), moved.end());
+    return key + moved;
 }
 
 PlanValues SearchPath::planValues() const

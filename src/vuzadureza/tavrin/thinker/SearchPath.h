@@ -7,6 +7,7 @@
 #include "vuzadureza/tavrin/util/OrderedMap.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vuzadureza::tavrin::context {
@@ -67,10 +68,17 @@ public:
 
     // Takes the parameter and starts an expansion of this path.
     std::unique_ptr<PathExpansion> expand(const SearchParam& aParam);
+    // Whether an expansion of this path was started.
+    bool wasExpanded() const { return mExpanded; }
     // A child that parks one hand card on the slot, or nullptr.
     std::unique_ptr<SearchPath> parkSpare(int aSlot);
     // One meld move per step, in order.
     Moves moves() const;
+    // What the expansion of this path depends on, as one text: the seat's hand in
+    // hand order and whether it is opened, the table melds in any order (each with
+    // its kind), the loose cards with their depths and the cards the plan moved.
+    // Plans with equal keys offer the same further steps and judge alike.
+    std::string stateKey() const;
     PlanValues planValues() const;
 
     SearchJob& job() const { return *mJob; }
@@ -113,6 +121,7 @@ private:
     bool mRejected = false;
     // The step lost cards on the way (a target refused them): never played.
     bool mBroken = false;
+    bool mExpanded = false;
     double mRating = 0;
     Steps mSteps;
     meld::CardSet mMoved;

@@ -191,6 +191,7 @@ void Thinking::startSearch(SearchParam aParam)
     mOpen.clear();
     mOpen.push_back(std::make_shared<SearchPath>(*this, *mContext));
     mFallbacks.clear();
+    mSeen.clear();
     mExpansions = 0;
     mFinishedFound = false;
     mSearchLeft = mParam.limits().searchSeconds();
@@ -274,15 +275,27 @@ void Thinking::select()
     {
         ++mExpansions;
         ++mCounts.expansions;
-        // While a finished plan waits at the head, the search grows the best open plan after it.
+        // While a finished plan waits at the head, the search grows the best unfinished
+        // plan after it; when every open plan is finished, the best one not grown yet,
+        // which stays in the list: a plan may go on laying after its first finished step.
         auto next = mOpen.begin();
+        bool stays = false;
         if (finishedHead)
         {
             next = std::find_if(next, mOpen.end(),
                                 [](const std::shared_ptr<SearchPath>& aPath) { return !aPath->isFinished(); });
+            if (next == mOpen.end())
+            {
+                next = std::find_if(mOpen.begin(), mOpen.end(),
+                                    [](const std::shared_ptr<SearchPath>& aPath) { return !aPath->wasExpanded(); });
+                stays = true;
+            }
         }
         mExpanding = *next;
-        mOpen.erase(next);
+        if (!stays)
+        {
+            mOpen.erase(next);
+        }
         mExpansion = mExpanding->expand(mParam);
         mPhase = EXPAND;
         return;
@@ -318,6 +331,10 @@ void Thinking::merge()
     mExpanding.reset();
     for (std::unique_ptr<SearchPath>& made : children)
     {
+        if (isRepeat(*made))
+        {
+            continue;
+        }
         std::shared_ptr<SearchPath> child = std::move(made);
         if (child->isFallback())
         {
@@ -356,6 +373,17 @@ void Thinking::merge()
     }
 }
 
+bool Thinking::isRepeat(const SearchPath& aChild)
+{
+    auto [seen, fresh] = mSeen.emplace(aChild.stateKey(), aChild.depth());
+    if (fresh || aChild.depth() < seen->second)
+    {
+        seen->second = aChild.depth();
+        return false;
+    }
+    return true;
+}
+
 bool Thinking::mayLookFurther() const
 {
     if (mParam.isCanPlay() || !mStrategy->prefersLaying() || !mFinishedFound ||
@@ -363,8 +391,9 @@ bool Thinking::mayLookFurther() const
     {
         return false;
     }
-    return std::any_of(mOpen.begin(), mOpen.end(),
-                       [](const std::shared_ptr<SearchPath>& aPath) { return !aPath->isFinished(); });
+    return std::any_of(mOpen.begin(), mOpen.end(), [](const std::shared_ptr<SearchPath>& aPath) {
+        return !aPath->isFinished() || !aPath->wasExpanded();
+    });
 }
 
 void Thinking::playBest()

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vuzadureza::tavrin::context {
@@ -137,9 +139,15 @@ private:
     // Gives the turn up through the referee after an internal error; the job ends.
     void giveUp(const char* aReason);
     bool timeLimitsOn() const;
+    // Whether a plan of the current search already reached the child's state
+    // (SearchPath::stateKey) in as few steps. Plans that reach one position by other
+    // steps or in another order offer the same further steps; only the first (or a
+    // shallower one) is kept, so the node budget goes to positions not seen yet.
+    bool isRepeat(const SearchPath& aChild);
     // Whether the search goes on past a finished plan at the head, to find one that
     // leaves a smaller hand: only for a strategy that prefers laying, outside the
-    // can-play check, within the node budget, and while some open plan is unfinished.
+    // can-play check, within the node budget, and while some open plan is unfinished
+    // or was not grown yet.
     bool mayLookFurther() const;
 
     SearchThinker* mThinker;
@@ -156,6 +164,8 @@ private:
     std::vector<std::shared_ptr<SearchPath>> mOpen;
     std::vector<std::shared_ptr<SearchPath>> mFallbacks;
     int mExpansions = 0;
+    // The state of every child kept in the current search, with its depth.
+    std::unordered_map<std::string, int> mSeen;
     // A finished plan has reached the head of the open list in the current search.
     bool mFinishedFound = false;
     double mSearchLeft = 0;

@@ -6,6 +6,7 @@
 #include "vuzadureza/tavrin/context/SavedGame.h"
 #include "vuzadureza/tavrin/gui/GamesPage.h"
 #include "vuzadureza/tavrin/gui/PlayersPage.h"
+#include "vuzadureza/tavrin/gui/RulesView.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
@@ -338,9 +339,9 @@ TEST_F(MainMenuTest, ADeletedTableStopsBeingTheCurrentTable)
             snapshot("help-callout-desktop");
         }
         clickNamed("helpbutton.gamerules");
-        auto* rules = dynamic_cast<rummi::StandInInfoView*>(rummi().topView());
+        auto* rules = dynamic_cast<RulesView*>(rummi().topView());
         ASSERT_NE(rules, nullptr);
-        EXPECT_EQ(rules->title(), std::string(MainMenu::DEFAULT_GAME));
+        EXPECT_EQ(rules->gameType().name(), MainMenu::DEFAULT_GAME);
     }
 }
 

@@ -184,6 +184,8 @@ TEST_F(PathExpansionTest, EachKindOfStepIsOfferedWhereTheRulesAndTheLimitsAllowI
          -1, true},
         {"a run from below the focus", 0, true, "B5 B6 D1", "A4 B4 C4 D4", 10, 10, nullptr, -1, "B4 B5 B6", nullptr,
          -1, true},
+        {"a run from a joker below the king", 0, true, "B12 B13 J0 D1", "", 10, 10, nullptr, -1, "J0 B12 B13",
+         nullptr, -1, true},
         {"a broken meld at level 2", 0, true, "A6 B6 D1", "C4 C5 C6", 10, 2, nullptr, -1, "A6 B6 C6", nullptr, -1,
          true},
         {"no broken meld at level 1", 0, true, "A6 B6 D1", "C4 C5 C6", 10, 1, nullptr, -1, "A6 B6 C6", nullptr, -1,

@@ -3,7 +3,14 @@
 #include "ThinkerFixture.h"
 #include "vuzadureza/tavrin/thinker/Anchor.h"
 
+#include "vuzadureza/tavrin/position/Position.h"
+#include "vuzadureza/tavrin/position/TableMeld.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vuzadureza::tavrin::thinker {
 namespace {
@@ -105,6 +112,58 @@ TEST_F(SearchPathTest, EquallyRatedPlansGoByTheHandTheyLeaveWhenTheStrategyPrefe
         }
         EXPECT_GT(SearchPath::compare(*three, *four), c.byHand ? 0 : -1);
     }
+}
+
+TEST_F(SearchPathTest, TheStateKeyTellsPositionsApartButNotTheOrderOfSteps)
+{
+    turn(Rules{}, deal("B1 B2 B3 C9 C10 C11 C7 C8 D1", "B5 C5 D5 A5 | A6 A7 A8 | C4 C5+ C6", ""));
+    auto start = root();
+    PlanStep breaking;
+    breaking.add(CardSource::tableBreak(parseCard("C6"), parseCard("C4")));
+    breaking.add(CardSource::hand(parseCard("C7"), 0));
+    breaking.add(CardSource::hand(parseCard("C8"), 0));
+    const auto then = [](const std::unique_ptr<SearchPath>& aPath, const PlanStep& aStep) {
+        EXPECT_NE(aPath, nullptr);
+        return aPath ? SearchPath::child(*aPath, aStep) : nullptr;
+    };
+    const auto table = [](const std::unique_ptr<SearchPath>& aPath) {
+        std::vector<std::string> melds = aPath->context().position().tabletop().serialize();
+        std::sort(melds.begin(), melds.end());
+        return melds;
+    };
+
+    // Two melds laid in either order: one position.
+    auto low = SearchPath::child(*start, hand("B1 B2 B3"));
+    auto lowHigh = then(low, hand("C9 C10 C11"));
+    auto highLow = then(SearchPath::child(*start, hand("C9 C10 C11")), hand("B1 B2 B3"));
+    ASSERT_TRUE(lowHigh && highLow);
+    EXPECT_EQ(lowHigh->stateKey(), highLow->stateKey());
+
+    // The same position with the run's cards loose since another depth.
+    auto brokenFirst = then(SearchPath::child(*start, breaking), hand("B1 B2 B3"));
+    auto brokenLater = then(low, breaking);
+    ASSERT_TRUE(brokenFirst && brokenLater);
+    ASSERT_EQ(brokenFirst->loose().size(), 2U);
+    ASSERT_EQ(table(brokenFirst), table(brokenLater));
+    ASSERT_EQ(brokenFirst->hand().serialize(), brokenLater->hand().serialize());
+    EXPECT_NE(brokenFirst->stateKey(), brokenLater->stateKey());
+
+    // The same position after the set of fives lent its A5 to the run and took it
+    // back: the plan has moved A5.
+    PlanStep lend;
+    lend.add(CardSource::tableSpare(parseCard("A5"), parseCard("B5")));
+    ASSERT_TRUE(lend.toMeld({parseCard("A6"), 0, 1}));
+    auto lent = then(low, lend);
+    ASSERT_NE(lent, nullptr);
+    position::TableMeld* fives = lent->context().position().tabletop().meldOf(parseCard("B5"));
+    ASSERT_NE(fives, nullptr);
+    PlanStep giveBack;
+    giveBack.add(CardSource::tableSpare(parseCard("A5"), parseCard("A5")));
+    ASSERT_TRUE(giveBack.toMeld({parseCard("B5"), fives->positionsFor(parseCard("A5")).front(), 1}));
+    auto back = then(lent, giveBack);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(table(back), table(low));
+    EXPECT_NE(back->stateKey(), low->stateKey());
 }
 
 TEST_F(SearchPathTest, AStepThatFailsIsRethrownInAReleaseBuild)

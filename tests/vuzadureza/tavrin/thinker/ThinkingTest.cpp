@@ -454,8 +454,11 @@ TEST_F(ThinkingTest, EqualFallbacksGoByPathOrder)
 TEST_F(ThinkingTest, ATurnPlaysAtMostItsBoundOfPlans)
 {
     EXPECT_EQ(Thinking::MAX_PLANS_PER_TURN, 64);
+    // Strategy 3 plays each run as its own plan; one that prefers laying would lay
+    // all three in one plan.
     turn(Rules{}, deal("A1 A2 A3 B5 B6 B7 C9 C10 C11 D2"));
-    think();
+    std::unique_ptr<Strategy> holding = Strategy::create(3);
+    thinker.think(0, context.position(), *holding, ThinkingLimits::FULL);
     lastJob(thinker).setMaxPlans(2);
     frames(10);
     EXPECT_TRUE(job().isDone());
@@ -533,6 +536,49 @@ TEST_F(ThinkingTest, AStrategyThatPrefersLayingPlaysThePlanThatLeavesTheSmallerH
         EXPECT_TRUE(job().isDone());
         EXPECT_EQ(job().context().position().hand(0).size(), c.left);
     }
+}
+
+TEST_F(ThinkingTest, AStrategyThatPrefersLayingGrowsItsFinishedPlansIntoOne)
+{
+    // Three runs: a strategy that prefers laying grows its finished plans once nothing
+    // unfinished is left and lays all three in one plan; strategy 3 plays the first
+    // finished plan of each search. A finished plan that grows into nothing is still
+    // played.
+    struct Case
+    {
+        const char* hand;
+        int strategy;
+        int plans;
+    };
+    const char* const three = "A1 A2 A3 B5 B6 B7 C9 C10 C11 D2";
+    const Case cases[] = {{three, 2, 1}, {three, Strategy::DEFAULT_INDEX, 1}, {three, 3, 3}, {"A1 A2 A3 D2", 2, 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.hand) + " / " + std::to_string(c.strategy));
+        turn(Rules{}, deal(c.hand, "C4 C5 C6"));
+        std::unique_ptr<Strategy> chosen =
+            c.strategy < 0 ? std::make_unique<Strategy>() : Strategy::create(c.strategy);
+        thinker.think(0, context.position(), *chosen, ThinkingLimits::FULL);
+        frames(10);
+        EXPECT_TRUE(job().isDone());
+        EXPECT_EQ(job().counts().plans, c.plans);
+        EXPECT_EQ(job().counts().draws, 0);
+        EXPECT_EQ(job().context().position().hand(0).size(), 1U);
+    }
+}
+
+TEST_F(ThinkingTest, ASearchExpandsEachPositionOnce)
+{
+    // Short of the opening's points every plan stays open. The three runs can be laid
+    // in any order, yet there are only eight positions: the root, each run, each pair
+    // and all three.
+    Rules opening;
+    opening.fmin = 60;
+    turn(opening, deal("A1 A2 A3 B5 B6 B7 C9 C10 C11 D2"));
+    think();
+    ASSERT_TRUE(runUntilAfter(lastJob(thinker), Thinking::PLAY_BEST));
+    EXPECT_EQ(lastJob(thinker).searchExpansions(), 8);
+    EXPECT_EQ(lastJob(thinker).counts().plans, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
+#include "platform/text/Utf8.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 
 namespace vuzadureza::tavrin::util::zarvogui
@@ -36,19 +37,45 @@ TextInput::TextInput(const std::string& aText)
                                            }
                                        });
     mTyped = platform::ScopedListener(*mEntry, platform::EventType::TEXT_INPUT,
-                                      [](platform::Event& aEvent)
+                                      [this](platform::Event& aEvent)
                                       {
                                           if (aEvent.as<platform::TextEvent>().text().find(REFUSED_TEXT) !=
                                               std::string::npos)
                                           {
                                               aEvent.preventDefault();
+                                              return;
                                           }
+                                          limit(aEvent);
                                       });
 }
 
 TextInput::~TextInput()
 {
     mEntry->removeFromParent();
+}
+
+// Text that would pass the limit is refused and what fits of it is typed in its place (that notice fits,
+// so it passes here untouched). Characters the entry drops are not counted.
+void TextInput::limit(platform::Event& aEvent)
+{
+    if (mMaxChars == 0)
+    {
+        return;
+    }
+    std::u32string typed = platform::utf8::decode(aEvent.as<platform::TextEvent>().text());
+    std::erase_if(typed, [](char32_t c) { return c < 0x20 || c == 0x7F; });
+    const std::size_t kept =
+        platform::utf8::decode(mEntry->text()).size() - (mEntry->selectionEnd() - mEntry->selectionBegin());
+    const std::size_t room = kept < mMaxChars ? mMaxChars - kept : 0;
+    if (typed.size() <= room)
+    {
+        return;
+    }
+    aEvent.preventDefault();
+    if (room > 0)
+    {
+        mEntry->type(platform::utf8::encode(std::u32string_view(typed).substr(0, room)));
+    }
 }
 
 void TextInput::setColor(std::uint32_t aColor)

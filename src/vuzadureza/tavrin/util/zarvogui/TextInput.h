@@ -43,6 +43,10 @@ class TextInput : public Widget
     // The characters typing may enter (the platform's character-set notation); empty allows all.
     const std::string& restrict() const { return mEntry->restrict(); }
     void setRestrict(const std::string& aNotation) { mEntry->setRestrict(aNotation); }
+    // The most characters (code points) typing and pasting may bring the text to; 0 sets no limit. Text
+    // that would go beyond it is cut to what fits, never inside a character; setText is not limited.
+    std::size_t maxChars() const { return mMaxChars; }
+    void setMaxChars(std::size_t aMaxChars) { mMaxChars = aMaxChars; }
     // After every change of the text by the user.
     const std::function<void()>& onChange() const { return mOnChange; }
     void setOnChange(std::function<void()> aCallback) { mOnChange = std::move(aCallback); }
@@ -60,6 +64,7 @@ class TextInput : public Widget
   private:
     void drawFrame();
     void place();
+    void limit(platform::Event& aEvent);
 
     std::shared_ptr<platform::TextEntry> mEntry;
     std::uint32_t mBackgroundColor = 0xFFFFFF;
@@ -67,6 +72,7 @@ class TextInput : public Widget
     std::uint32_t mBorderColor;
     std::function<void()> mOnChange;
     bool mActive = false;
+    std::size_t mMaxChars = 0;
     SchedulerCall mReplace;
     platform::ScopedListener mChange;
     platform::ScopedListener mTyped;

@@ -74,6 +74,42 @@ TEST_F(TextInputTest, RefusedTextChangesNothing)
     EXPECT_EQ(changes, 1);
 }
 
+struct LimitCase
+{
+    std::string start;
+    std::size_t anchor;
+    std::size_t caret;
+    std::string typed;
+    std::string result;
+};
+
+class TextInputLimitTest : public TextInputTest, public ::testing::WithParamInterface<LimitCase>
+{
+};
+
+// A limit of five characters: what fits of typed or pasted text goes in, counted in characters, a
+// selection making room for what replaces it.
+TEST_P(TextInputLimitTest, TypedTextIsCutToTheCharactersThatFit)
+{
+    const LimitCase& c = GetParam();
+    auto input = shown(c.start);
+    input->setMaxChars(5);
+    input->setActive(true);
+    auto& entry = const_cast<platform::TextEntry&>(input->entry());
+    entry.setSelection(c.anchor, c.caret);
+    entry.type(c.typed);
+    EXPECT_EQ(input->text(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextInputLimitTest,
+    ::testing::Values(LimitCase{"", 0, 0, "abcdefgh", "abcde"}, LimitCase{"ab", 2, 2, "cd", "abcd"},
+                      LimitCase{"abcde", 5, 5, "f", "abcde"}, LimitCase{"ab", 1, 1, "xyzw", "axyzb"},
+                      LimitCase{"abcde", 1, 4, "XYZW", "aXYZe"},
+                      // Two-byte letters are one character each and are never split.
+                      LimitCase{"\xC3\xA9t\xC3\xA9", 3, 3, "\xC3\xA0\xC3\xA8\xC3\xAC",
+                                "\xC3\xA9t\xC3\xA9\xC3\xA0\xC3\xA8"}));
+
 TEST_F(TextInputTest, FrameWithAndWithoutBorder)
 {
     auto input = shown();
