@@ -682,6 +682,13 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
     }
     snapshot("hint-glow");
     EXPECT_GT(hinted, 0) << "the hint shows cards of the hand";
+    key("F2");
+    const std::optional<NodeLine> penalty = settledNode("info.hintpenalty");
+    ASSERT_TRUE(penalty);
+    EXPECT_EQ(penalty->text, "-" + std::to_string(3 * hinted)) << hinted << " hinted hand cards";
+    snapshot("game-info-penalty");
+    key("Escape");
+    report = waitFor("the game in front again", [](const Report& aReport) { return aReport.has("front") && !aReport.has("sliding"); });
 
     // 7. The main-menu button: the list shows the table with its play mark.
     ASSERT_TRUE(pressNode("menu.main-menu"));
