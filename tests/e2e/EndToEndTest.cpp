@@ -200,10 +200,23 @@ protected:
             }
             std::this_thread::sleep_for(15ms);
         }
-        ADD_FAILURE() << "waited in vain for " << aWhat << " (frame " << last.frame << ")\n"
-                      << "log:\n"
+        std::string shown;
+        for (const NodeLine& node : last.nodes)
+        {
+            shown += "  " + node.name + " " + std::to_string(node.box.x) + "," + std::to_string(node.box.y) + "\n";
+        }
+        for (const auto& [key, value] : last.game)
+        {
+            shown += " " + key + "=" + std::to_string(value);
+        }
+        ADD_FAILURE() << "waited in vain for " << aWhat << " (frame " << last.frame << ")\nshown:\n"
+                      << shown << "\nlog:\n"
                       << program->log();
         failed = true;
+        if (window != 0)
+        {
+            snapshot("failed");
+        }
         return last;
     }
 
@@ -214,15 +227,23 @@ protected:
         return waitFor("frames to pass", [now, aFrames](const Report& aReport) { return aReport.frame >= now + aFrames; });
     }
 
-    // The report once the game rests: nothing queued or flying, the player may act.
-    Report playersTurn(const std::string& aWhat)
+    // Whether the game may rest under a popup (the first-run tips wait for the player).
+    enum class Popups
+    {
+        NONE,
+        ALLOWED
+    };
+
+    // The report once the game rests: nothing queued or flying, the player may act, and no popup
+    // unless allowed.
+    Report playersTurn(const std::string& aWhat, Popups aPopups = Popups::NONE)
     {
         return waitFor(aWhat,
-                       [](const Report& aReport)
+                       [aPopups](const Report& aReport)
                        {
                            return aReport.has("running") && aReport.value("turn") == aReport.value("human") &&
                                   aReport.has("mayact") && !aReport.has("queue") && !aReport.has("flying") &&
-                                  !aReport.has("actions");
+                                  !aReport.has("actions") && (aPopups == Popups::ALLOWED || !aReport.has("modal"));
                        });
     }
 
@@ -502,7 +523,7 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
 
     // 3. On the first turn the first-run tips come one after another; each is closed with a
     // press outside it.
-    playersTurn("the first turn");
+    playersTurn("the first turn", Popups::ALLOWED);
     ASSERT_FALSE(failed);
     std::vector<std::string> tips;
     for (int i = 0; i < 12; ++i)
