@@ -277,19 +277,10 @@ Popup::Side AppTipTargets::stockPopupSide() const
     return sideForLayout(mRummi.settings().tableLayout());
 }
 
+// The side the stock panel's own callouts take, so tips and callouts agree.
 Popup::Side AppTipTargets::sideForLayout(int aTableLayout)
 {
-    switch (aTableLayout)
-    {
-    case 1:
-        return Popup::RIGHT;
-    case 2:
-        return Popup::LEFT;
-    case 3:
-        return Popup::ABOVE;
-    default:
-        return Popup::BELOW;
-    }
+    return static_cast<Popup::Side>(scene::StockPanel::popupSide(aTableLayout));
 }
 
 MenuBar* AppTipTargets::menuBar() const
