@@ -73,7 +73,7 @@ void SoakPlay::startTable()
     rummi::TableList& tables = mRummi.tableList();
     if (tables.tables().empty())
     {
-        tables.add(std::make_shared<rummi::Table>(std::string(GAME), OPPONENTS));
+        tables.add(std::make_shared<rummi::Table>(std::string(rummi::Table::DEFAULT_GAME), OPPONENTS));
     }
     if (!tables.tables().empty())
     {

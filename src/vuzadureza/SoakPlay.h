@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace vuzadureza::tavrin::rummi {
@@ -18,8 +17,7 @@ namespace vuzadureza {
 class SoakPlay
 {
 public:
-    // The opponents of the soak's table (roster ids) and its game type.
-    static constexpr std::string_view GAME = "Quon Rummy";
+    // The opponents of the soak's table (roster ids); it plays the default game type.
     static inline const std::vector<int> OPPONENTS{2, 7, 12};
     // A panel that waits this long for the player is closed.
     static constexpr std::int64_t PANEL_WAIT_MILLIS = 800;
