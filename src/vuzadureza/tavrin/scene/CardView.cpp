@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/scene/CardView.h"
 
 #include "vuzadureza/tavrin/cards/Cardset.h"
+#include "vuzadureza/tavrin/scene/HintGlow.h"
 #include "vuzadureza/tavrin/scene/SceneHost.h"
 
 #include <algorithm>
@@ -78,20 +79,7 @@ void CardView::setGlow(double aGlow)
 
 void CardView::applyGlow()
 {
-    if (mGlow < 0)
-    {
-        setFilters({});
-        return;
-    }
-    platform::GlowFilter glow;
-    glow.color = 0xFF0000;
-    glow.alpha = std::min(1.0, mGlow);
-    glow.blurX = 16;
-    glow.blurY = 16;
-    glow.strength = 2;
-    glow.quality = 1;
-    glow.placement = platform::GlowPlacement::INNER;
-    setFilters({glow});
+    setFilters(hintGlow(mGlow));
 }
 
 void CardView::reskin()

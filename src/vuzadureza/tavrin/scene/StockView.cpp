@@ -3,6 +3,7 @@
 #include "platform/display/Filter.h"
 #include "vuzadureza/tavrin/position/Stock.h"
 #include "vuzadureza/tavrin/scene/CardView.h"
+#include "vuzadureza/tavrin/scene/HintGlow.h"
 #include "vuzadureza/tavrin/scene/SceneHost.h"
 
 #include <algorithm>
@@ -156,20 +157,7 @@ void StockView::release(const cards::CardId* aCard)
 void StockView::setGlow(double aGlow)
 {
     mGlow = aGlow;
-    if (aGlow < 0)
-    {
-        setFilters({});
-        return;
-    }
-    platform::GlowFilter glow;
-    glow.color = 0xFF0000;
-    glow.alpha = aGlow;
-    glow.blurX = 16;
-    glow.blurY = 16;
-    glow.strength = 2;
-    glow.quality = 1;
-    glow.placement = platform::GlowPlacement::INNER;
-    setFilters({glow});
+    setFilters(hintGlow(aGlow));
 }
 
 } // namespace vuzadureza::tavrin::scene

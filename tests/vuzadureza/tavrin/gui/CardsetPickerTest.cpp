@@ -1,6 +1,6 @@
 #include "vuzadureza/tavrin/gui/CardsetPicker.h"
 
-#include "ScreenStage.h"
+#include "PickerFixture.h"
 #include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/util/zarvogui/ImageLabel.h"
 #include "vuzadureza/tavrin/util/zarvogui/TileGrid.h"
@@ -10,36 +10,13 @@
 namespace vuzadureza::tavrin::gui {
 namespace {
 
+using testing::closePicker;
+using testing::ids;
 using testing::ScreenStage;
-
-struct Opened
-{
-    std::shared_ptr<SettingsView> settings;
-    CardsetPicker* picker = nullptr;
-};
+using Opened = testing::OpenedPicker<CardsetPicker>;
 
 // The settings screen, and the picker its card-design button opens.
-Opened openPicker(ScreenStage& aStage)
-{
-    Opened opened;
-    opened.settings = SettingsView::show(aStage.shared());
-    aStage.settle();
-    aStage.reveal(*opened.settings->cardSetButton());
-    aStage.click(*opened.settings->cardSetButton());
-    aStage.settle();
-    opened.picker = dynamic_cast<CardsetPicker*>(aStage.top());
-    return opened;
-}
-
-std::vector<std::string> ids(const PreviewPicker& aPicker)
-{
-    std::vector<std::string> found;
-    for (const auto& button : aPicker.buttons())
-    {
-        found.push_back(button->id());
-    }
-    return found;
-}
+constexpr auto openPicker = &testing::openPicker<CardsetPicker>;
 
 // Frames until the picker has asked for every preview and shown every button it made.
 void loadAll(ScreenStage& aStage, const PreviewPicker& aPicker)
@@ -178,15 +155,7 @@ TEST(CardsetPickerTest, APickerClosedBeforeItsPreviewsArriveTakesNoneOfThem)
     ScreenStage stage;
     stage.host.writePreviews();
     Opened opened = openPicker(stage);
-    std::weak_ptr<platform::Node> gone;
-    {
-        auto kept = opened.picker->sharedNode();
-        gone = kept;
-        stage.root().popView();
-    }
-    opened.picker = nullptr;
-    stage.settle();
-    EXPECT_TRUE(gone.expired()) << "the picker is discarded";
+    EXPECT_TRUE(closePicker(stage, opened)) << "the picker is discarded";
     // Previews still on their way now arrive for a picker that is gone.
     stage.deliverPictures();
     EXPECT_EQ(stage.top(), opened.settings.get());

@@ -217,13 +217,7 @@ TEST(HelpViewTest, TheToolbarSectionShowsTheTwelveBarButtonsInBarOrderOnTiles)
     }
 }
 
-struct LanguageCase
-{
-    const char* language;
-    const char* code;
-};
-
-class HelpViewLanguageTest : public ::testing::TestWithParam<LanguageCase>
+class HelpViewLanguageTest : public testing::LanguageSnapshotTest
 {
 };
 
@@ -244,9 +238,8 @@ TEST_P(HelpViewLanguageTest, SnapshotsOfBothSectionsAndEveryTextInEveryFile)
     EXPECT_EQ(stage.strings.missing(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HelpViewLanguageTest,
-                         ::testing::Values(LanguageCase{"English", "en"}, LanguageCase{"Français", "fr"}),
-                         [](const auto& aInfo) { return std::string(aInfo.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, HelpViewLanguageTest, ::testing::ValuesIn(testing::SNAPSHOT_LANGUAGES),
+                         testing::languageCode);
 
 } // namespace
 } // namespace vuzadureza::tavrin::gui

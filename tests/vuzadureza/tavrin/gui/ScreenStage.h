@@ -9,12 +9,9 @@
 // and whose pictures are the built assets. Helpers find controls in the display
 // tree, press them and write PNG snapshots to build/test-output/screens/.
 
+#include "../rummi/PanelStage.h"
 #include "../theme/FakeThemeHost.h"
 #include "../util/ScratchFolder.h"
-#include "../util/zarvogui/ToolkitStage.h"
-#include "platform/GameFonts.h"
-#include "platform/display/KeyCode.h"
-#include "platform/picture/PictureCodec.h"
 #include "vuzadureza/tavrin/cards/Cardset1.h"
 #include "vuzadureza/tavrin/gui/ScreenHost.h"
 #include "vuzadureza/tavrin/rummi/CardSets.h"
@@ -49,69 +46,8 @@ namespace vuzadureza::tavrin::gui::testing {
 
 namespace zarvogui = util::zarvogui;
 
-// The game's language service, recording the ids it is asked for; hidden ids read as missing.
-class RecordingStrings final : public rummi::Strings
-{
-public:
-    RecordingStrings() : mTexts(rummi::XmlStrings::embeddedFiles(), {"en"}) {}
-
-    std::string get(std::string_view aId) const override
-    {
-        mAsked.insert(std::string(aId));
-        return hidden.contains(std::string(aId)) ? std::string() : mTexts.get(aId);
-    }
-    std::vector<std::string> languages() const override { return mTexts.languages(); }
-    std::string language() const override { return mTexts.language(); }
-    void setLanguage(std::string_view aName) override { mTexts.setLanguage(aName); }
-
-    const std::set<std::string>& asked() const { return mAsked; }
-    std::set<std::string> hidden;
-
-    // Every id asked for that some language file lacks or holds empty ("translator" may be empty).
-    std::vector<std::string> missing() const
-    {
-        std::vector<std::string> gaps;
-        const rummi::XmlStrings::Files files = rummi::XmlStrings::embeddedFiles();
-        for (std::size_t index = 0; index < files.size(); ++index)
-        {
-            const std::vector<std::string> ids = rummi::XmlStrings::ids(files[index]);
-            rummi::XmlStrings only(files, {});
-            only.setLanguage(rummi::XmlStrings::LANGUAGES[index].name);
-            for (const std::string& id : mAsked)
-            {
-                if (endOfParagraphs(id) || id == rummi::Strings::TRANSLATOR_ID)
-                {
-                    continue;
-                }
-                if (std::find(ids.begin(), ids.end(), id) == ids.end() || only.get(id).empty())
-                {
-                    gaps.push_back(std::string(rummi::XmlStrings::LANGUAGES[index].code) + ": " + id);
-                }
-            }
-        }
-        return gaps;
-    }
-
-private:
-    // Joining numbered paragraphs asks for the first number past the last.
-    bool endOfParagraphs(const std::string& aId) const
-    {
-        const std::size_t dot = aId.rfind('.');
-        return dot != std::string::npos && dot + 1 < aId.size() &&
-               aId.find_first_not_of("0123456789", dot + 1) == std::string::npos && mTexts.get(aId).empty();
-    }
-
-    rummi::XmlStrings mTexts;
-    mutable std::set<std::string> mAsked;
-};
-
-// A picture of the built asset folder.
-inline platform::Picture assetPicture(const std::string& aFile)
-{
-    std::ifstream in(std::filesystem::path(RUMMI_ASSET_DIR) / aFile, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return platform::PictureCodec::decode(bytes).picture;
-}
+using rummi::testing::assetPicture;
+using rummi::testing::RecordingStrings;
 
 // What the effects of the settings did.
 struct Effects
@@ -225,49 +161,48 @@ private:
     std::unique_ptr<theme::Theme> mTheme;
 };
 
-class ScreenStage
+// A language that a screen's snapshots are written in: its name and its file's code.
+struct LanguageCase
+{
+    const char* language;
+    const char* code;
+};
+
+// A screen's snapshot test, run once in each of the languages below and named by their codes.
+class LanguageSnapshotTest : public ::testing::TestWithParam<LanguageCase>
+{
+};
+inline const std::vector<LanguageCase> SNAPSHOT_LANGUAGES{{"English", "en"}, {"Français", "fr"}};
+inline std::string languageCode(const ::testing::TestParamInfo<LanguageCase>& aInfo)
+{
+    return aInfo.param.code;
+}
+
+// The language service, the test's storage folder and the host, made before the stage and
+// outliving it.
+struct ScreenStageParts : rummi::testing::StageTexts
+{
+    util::ScratchFolder scratch;
+    FakeHost host{strings};
+};
+
+class ScreenStage : public ScreenStageParts, public rummi::testing::PanelStage
 {
 public:
     explicit ScreenStage(int aWidth = 1280, int aHeight = 720,
                          zarvogui::FormFactor aFormFactor = zarvogui::FormFactor::DESKTOP)
-        : mStage(aWidth, aHeight, aFormFactor)
+        : PanelStage(strings, {.width = aWidth,
+                               .height = aHeight,
+                               .formFactor = aFormFactor,
+                               .snapshotFolder = "screens",
+                               .gameFonts = true,
+                               .icons = [](const std::string& aName)
+                               { return assetPicture("media/" + aName + ".png"); }})
     {
-        platform::test::useGameFonts();
-        mSaved = {zarvogui::Label::sFont, zarvogui::Label::sBoldFont, zarvogui::Label::sColor,
-                  zarvogui::Button::sBaseColor, zarvogui::Button::sAccentColor, zarvogui::Popup::sBaseColor,
-                  zarvogui::Widget::unit()};
-        zarvogui::Label::sFont = "DejaVu Sans";
-        zarvogui::Label::sBoldFont = "DejaVu Sans";
-        zarvogui::Label::sColor = 0x000000;
-        zarvogui::Button::sBaseColor = 0x808080;
-        zarvogui::Button::sAccentColor = ACCENT;
-        zarvogui::Popup::sBaseColor = 0x808080;
-        zarvogui::IconButton::setPictureLookup([](const std::string& aName)
-                                               { return assetPicture("media/" + aName + ".png"); });
-        rummi::FormGroup::setTexts(&strings);
-        mStage.startUp();
-        mStage.root().setRootView(std::make_shared<zarvogui::View>());
+        root().setRootView(std::make_shared<zarvogui::View>());
         frames(2);
     }
 
-    ~ScreenStage()
-    {
-        zarvogui::IconButton::setPictureLookup({});
-        rummi::FormGroup::setTexts(nullptr);
-        zarvogui::Label::sFont = mSaved.font;
-        zarvogui::Label::sBoldFont = mSaved.boldFont;
-        zarvogui::Label::sColor = mSaved.color;
-        zarvogui::Button::sBaseColor = mSaved.buttonBase;
-        zarvogui::Button::sAccentColor = mSaved.accent;
-        zarvogui::Popup::sBaseColor = mSaved.popupBase;
-        zarvogui::Widget::setUnit(mSaved.unit);
-    }
-
-    static constexpr std::uint32_t ACCENT = 0x0288D1;
-
-    zarvogui::Application& root() { return mStage.root(); }
-    platform::HeadlessStage& headless() { return mStage.headless(); }
-    void frames(int aCount = 1) { mStage.frames(aCount); }
     // Frames until nothing slides.
     void settle()
     {
@@ -280,13 +215,7 @@ public:
     }
     zarvogui::View* top() { return root().topView(); }
 
-    // Every node of a type below aNode, in tree order.
-    template <typename T> static std::vector<T*> findAll(platform::Node& aNode)
-    {
-        std::vector<T*> found;
-        collect(aNode, found);
-        return found;
-    }
+    // The texts of every label below aNode, button captions among them, in tree order.
     static std::vector<std::string> texts(platform::Node& aNode)
     {
         std::vector<std::string> shown;
@@ -296,36 +225,7 @@ public:
         }
         return shown;
     }
-    static zarvogui::Label* labelOf(platform::Node& aNode, const std::string& aText)
-    {
-        for (auto* label : findAll<zarvogui::Label>(aNode))
-        {
-            if (label->text() == aText)
-            {
-                return label;
-            }
-        }
-        return nullptr;
-    }
-    static zarvogui::Button* button(platform::Node& aNode, const std::string& aCaption)
-    {
-        for (auto* found : findAll<zarvogui::Button>(aNode))
-        {
-            if (found->labelText() == aCaption)
-            {
-                return found;
-            }
-        }
-        return nullptr;
-    }
 
-    // A press and release at the centre of a node, as the player makes it.
-    void click(const platform::Node& aNode)
-    {
-        const platform::Rectangle area = aNode.bounds(headless().stage());
-        headless().click({area.x + area.width / 2, area.y + area.height / 2});
-        frames();
-    }
     // A drag from one stage point to another in steps, then the release.
     void drag(platform::Point aFrom, platform::Point aTo, bool aRelease = true)
     {
@@ -364,59 +264,12 @@ public:
             frames(2);
         }
     }
-    void escape()
-    {
-        headless().stage().injectKeyDown(platform::KeyCode::ESCAPE);
-        frames();
-    }
-    std::uint32_t colourAt(double aX, double aY) { return headless().pixel(int(aX), int(aY)) & 0xFFFFFF; }
-
-    bool snapshot(const std::string& aName)
-    {
-        frames(2);
-        const std::filesystem::path folder = std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        return headless().writePng(folder / (aName + ".png"));
-    }
 
     // Waits for picture files to be read and decoded.
     void deliverPictures(int aFrames = 30) { frames(aFrames); }
 
     // The host as the screens hold it (the stage keeps it alive).
     std::shared_ptr<ScreenHost> shared() { return std::shared_ptr<ScreenHost>(&host, [](ScreenHost*) {}); }
-
-    util::ScratchFolder scratch;
-    RecordingStrings strings;
-    FakeHost host{strings};
-
-private:
-    template <typename T> static void collect(platform::Node& aNode, std::vector<T*>& aFound)
-    {
-        if (auto* match = dynamic_cast<T*>(&aNode))
-        {
-            aFound.push_back(match);
-        }
-        if (auto* container = dynamic_cast<platform::Container*>(&aNode))
-        {
-            for (std::size_t i = 0; i < container->numChildren(); ++i)
-            {
-                collect(*container->childAt(i), aFound);
-            }
-        }
-    }
-
-    struct Defaults
-    {
-        std::string font;
-        std::string boldFont;
-        std::uint32_t color = 0;
-        std::uint32_t buttonBase = 0;
-        std::uint32_t accent = 0;
-        std::uint32_t popupBase = 0;
-        double unit = 16;
-    };
-    Defaults mSaved;
-    zarvogui::ToolkitStage<> mStage;
 };
 
 } // namespace vuzadureza::tavrin::gui::testing

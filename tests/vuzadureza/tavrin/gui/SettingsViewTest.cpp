@@ -340,13 +340,7 @@ TEST(SettingsViewTest, APreviewArrivingAfterTheScreenHasGoneIsDropped)
     EXPECT_EQ(stage.root().views().size(), 1U);
 }
 
-struct LanguageCase
-{
-    const char* language;
-    const char* code;
-};
-
-class SettingsViewLanguageTest : public ::testing::TestWithParam<LanguageCase>
+class SettingsViewLanguageTest : public testing::LanguageSnapshotTest
 {
 };
 
@@ -367,9 +361,8 @@ TEST_P(SettingsViewLanguageTest, SnapshotsAndEveryTextInEveryFile)
     EXPECT_EQ(stage.strings.missing(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsViewLanguageTest,
-                         ::testing::Values(LanguageCase{"English", "en"}, LanguageCase{"Français", "fr"}),
-                         [](const auto& aInfo) { return std::string(aInfo.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsViewLanguageTest, ::testing::ValuesIn(testing::SNAPSHOT_LANGUAGES),
+                         testing::languageCode);
 
 } // namespace
 } // namespace vuzadureza::tavrin::gui

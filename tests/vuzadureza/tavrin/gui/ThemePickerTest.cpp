@@ -1,6 +1,6 @@
 #include "vuzadureza/tavrin/gui/ThemePicker.h"
 
-#include "ScreenStage.h"
+#include "PickerFixture.h"
 #include "vuzadureza/tavrin/gui/SettingsView.h"
 #include "vuzadureza/tavrin/util/zarvogui/TileGrid.h"
 
@@ -9,35 +9,11 @@
 namespace vuzadureza::tavrin::gui {
 namespace {
 
+using testing::closePicker;
+using testing::ids;
 using testing::ScreenStage;
-
-struct Opened
-{
-    std::shared_ptr<SettingsView> settings;
-    ThemePicker* picker = nullptr;
-};
-
-Opened openPicker(ScreenStage& aStage)
-{
-    Opened opened;
-    opened.settings = SettingsView::show(aStage.shared());
-    aStage.settle();
-    aStage.reveal(*opened.settings->themeButton());
-    aStage.click(*opened.settings->themeButton());
-    aStage.settle();
-    opened.picker = dynamic_cast<ThemePicker*>(aStage.top());
-    return opened;
-}
-
-std::vector<std::string> ids(const PreviewPicker& aPicker)
-{
-    std::vector<std::string> found;
-    for (const auto& button : aPicker.buttons())
-    {
-        found.push_back(button->id());
-    }
-    return found;
-}
+using Opened = testing::OpenedPicker<ThemePicker>;
+constexpr auto openPicker = &testing::openPicker<ThemePicker>;
 
 // A downloadable picture's thumbnail.
 platform::Picture thumbnail(std::uint32_t aColour)
@@ -193,15 +169,7 @@ TEST(ThemePickerTest, APickerClosedBeforeItsPreviewArrivesTakesNoCallback)
     Opened opened = openPicker(stage);
     runUntilAsked(stage, *opened.picker, 1);
     ASSERT_EQ(stage.host.themeHost().requests.size(), 1U);
-    std::weak_ptr<platform::Node> gone;
-    {
-        auto kept = opened.picker->sharedNode();
-        gone = kept;
-        stage.root().popView();
-    }
-    opened.picker = nullptr;
-    stage.settle();
-    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(closePicker(stage, opened));
     stage.host.themeHost().answer(thumbnail(0x3388CC));
     stage.frames(3);
     EXPECT_EQ(stage.top(), opened.settings.get());

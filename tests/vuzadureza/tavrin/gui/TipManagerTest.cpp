@@ -122,6 +122,26 @@ protected:
         FAIL() << "the bubble covers the whole stage";
     }
 
+    // With every tip but the menu bar's two shown before, a turn shows those two one after the
+    // other, each pointing to aSide; with a name, each writes a snapshot of it.
+    void expectMenuBarTips(Popup::Side aSide, const std::string& aSnapshotPrefix = {})
+    {
+        startWithParts();
+        targets.bits = 255 & ~(TipManager::TILE_SIZE | TipManager::ZOOM);
+        queueTurn();
+        for (int bit : {TipManager::TILE_SIZE, TipManager::ZOOM})
+        {
+            ASSERT_NE(tips.bubble(), nullptr);
+            EXPECT_EQ(tips.shownBit(), bit);
+            EXPECT_EQ(tips.bubble()->side(), aSide);
+            if (!aSnapshotPrefix.empty())
+            {
+                snapshot(aSnapshotPrefix + std::to_string(bit));
+            }
+            closeBubble();
+        }
+    }
+
     FakeTargets targets{*this};
     TipManager tips{targets};
 };
@@ -286,31 +306,12 @@ protected:
 
 TEST_F(TipManagerTest, TheMenuBarsTipsPointLeftInLandscape)
 {
-    startWithParts();
-    targets.bits = 255 & ~(TipManager::TILE_SIZE | TipManager::ZOOM);
-    queueTurn();
-    for (int bit : {TipManager::TILE_SIZE, TipManager::ZOOM})
-    {
-        ASSERT_NE(tips.bubble(), nullptr);
-        EXPECT_EQ(tips.shownBit(), bit);
-        EXPECT_EQ(tips.bubble()->side(), Popup::LEFT);
-        closeBubble();
-    }
+    expectMenuBarTips(Popup::LEFT);
 }
 
 TEST_F(TipManagerPortraitTest, TheMenuBarsTipsPointUpInPortrait)
 {
-    startWithParts();
-    targets.bits = 255 & ~(TipManager::TILE_SIZE | TipManager::ZOOM);
-    queueTurn();
-    for (int bit : {TipManager::TILE_SIZE, TipManager::ZOOM})
-    {
-        ASSERT_NE(tips.bubble(), nullptr);
-        EXPECT_EQ(tips.shownBit(), bit);
-        EXPECT_EQ(tips.bubble()->side(), Popup::ABOVE);
-        snapshot("tip-portrait-" + std::to_string(bit));
-        closeBubble();
-    }
+    expectMenuBarTips(Popup::ABOVE, "tip-portrait-");
 }
 
 TEST(TipTexts, EveryTipHasATextInAllFiveLanguageFiles)
