@@ -444,12 +444,12 @@ int sceneBench(const Options& aOptions)
 
     // Rows of three cards fly between the first two opponents, one flight after the other.
     int flights = 0;
+    tavrin::scene::SceneCardFlights maker([&scene]() -> tavrin::scene::GameScene& { return scene; }, shown->panels());
     const auto queueFlight = [&]
     {
         const int from = 1 + flights % 2;
         const int to = 3 - from;
-        auto flight = std::make_shared<tavrin::scene::SceneCardFlight>(scene, shown->panels(),
-                                                                       tavrin::server::CardFlight::FACE_DOWN);
+        std::shared_ptr<tavrin::server::CardFlight> flight = maker.make(tavrin::server::CardFlight::FACE_DOWN);
         int taken = 0;
         for (const CardId* card : live.position().hand(from).cards())
         {

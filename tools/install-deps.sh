@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libcairo2-dev libpango1.0-dev
   libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libglpk-dev
+  libx11-dev libxtst-dev
   xvfb xauth fonts-dejavu-core desktop-file-utils
 )
 

@@ -5,9 +5,14 @@
 #include "platform/files/Folder.h"
 #include "platform/window/Window.h"
 #include "vuzadureza/Main.h"
+#include "vuzadureza/ProgramReport.h"
+#include "vuzadureza/SoakPlay.h"
 #include "vuzadureza/Version.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 #include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/util/Random.h"
 
+#include <charconv>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -15,6 +20,45 @@
 #include <unistd.h>
 
 namespace vuzadureza {
+
+namespace {
+
+std::optional<std::uint64_t> parseSeed(const std::string& aText)
+{
+    std::uint64_t value = 0;
+    const char* end = aText.data() + aText.size();
+    const auto [rest, error] = std::from_chars(aText.data(), end, value);
+    if (error != std::errc() || rest != end)
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::pair<int, int>> parseSize(const std::string& aText)
+{
+    static constexpr int SMALLEST = 320;
+    static constexpr int LARGEST = 8192;
+    const std::size_t cross = aText.find('x');
+    if (cross == std::string::npos)
+    {
+        return std::nullopt;
+    }
+    int width = 0;
+    int height = 0;
+    const char* start = aText.data();
+    const char* end = start + aText.size();
+    const auto wide = std::from_chars(start, start + cross, width);
+    const auto high = std::from_chars(start + cross + 1, end, height);
+    if (wide.ec != std::errc() || wide.ptr != start + cross || high.ec != std::errc() || high.ptr != end ||
+        width < SMALLEST || width > LARGEST || height < SMALLEST || height > LARGEST)
+    {
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
+
+} // namespace
 
 ProgramOptions ProgramOptions::parse(const std::vector<std::string>& aArguments)
 {
@@ -32,15 +76,49 @@ ProgramOptions ProgramOptions::parse(const std::vector<std::string>& aArguments)
             options.action = Action::VERSION;
             return options;
         }
-        if (argument == "--screenshot")
+        if (argument == "--soak")
+        {
+            options.soak = true;
+            continue;
+        }
+        if (argument == "--screenshot" || argument == "--report" || argument == "--seed" || argument == "--size")
         {
             if (i + 1 >= aArguments.size() || aArguments[i + 1].empty())
             {
                 options.action = Action::USAGE_ERROR;
-                options.error = "--screenshot needs a file";
+                options.error = argument + (argument == "--seed" || argument == "--size" ? " needs a value"
+                                                                                          : " needs a file");
                 return options;
             }
-            options.screenshot = aArguments[++i];
+            const std::string& value = aArguments[++i];
+            if (argument == "--screenshot")
+            {
+                options.screenshot = value;
+            }
+            else if (argument == "--report")
+            {
+                options.report = value;
+            }
+            else if (argument == "--seed")
+            {
+                options.seed = parseSeed(value);
+                if (!options.seed)
+                {
+                    options.action = Action::USAGE_ERROR;
+                    options.error = "--seed takes a whole number, not " + value;
+                    return options;
+                }
+            }
+            else
+            {
+                options.size = parseSize(value);
+                if (!options.size)
+                {
+                    options.action = Action::USAGE_ERROR;
+                    options.error = "--size takes WIDTHxHEIGHT (each 320 to 8192), not " + value;
+                    return options;
+                }
+            }
             continue;
         }
         options.action = Action::USAGE_ERROR;
@@ -52,13 +130,21 @@ ProgramOptions ProgramOptions::parse(const std::vector<std::string>& aArguments)
 
 void ProgramOptions::printUsage(std::ostream& aOut)
 {
-    aOut << "Usage: rummi [OPTION]\n"
+    aOut << "Usage: rummi [OPTION]...\n"
             "A rummy game against up to three computer opponents.\n"
             "\n"
             "  --screenshot FILE  write the first screen, once it is at rest, to FILE as a PNG,\n"
             "                     print \"first-screen: ms=N\" and exit\n"
             "  --version          print the version and exit\n"
-            "  --help             print this help and exit\n";
+            "  --help             print this help and exit\n"
+            "\n"
+            "For tests:\n"
+            "  --seed N           start the random source from N, so that deals repeat\n"
+            "  --size WxH         open the window W by H points large\n"
+            "  --report FILE      write once per frame the rectangles of the buttons and cards\n"
+            "                     and the game's cards as codes to FILE\n"
+            "  --soak             the computer plays your seat too; games follow one another\n"
+            "                     at the top animation speed\n";
 }
 
 long long processMillis()
@@ -107,16 +193,57 @@ int runDesktop(int aCount, char** aArguments)
         break;
     }
 
+    // A fixed seed makes the deals and the computer's choices repeat.
+    std::optional<tavrin::util::Random> seeded;
+    std::optional<tavrin::util::ScopedRandom> seededGuard;
+    if (options.seed)
+    {
+        seeded.emplace(*options.seed);
+        seededGuard.emplace(*seeded);
+        tavrin::util::Log::info("random seed: " + std::to_string(*options.seed));
+    }
     platform::FontLibrary::current().registerGameFonts(platform::Folder::application().root() / "fonts");
-    std::unique_ptr<platform::Window> window = platform::Window::open();
+    platform::WindowOptions windowOptions;
+    if (options.size)
+    {
+        windowOptions.width = options.size->first;
+        windowOptions.height = options.size->second;
+    }
+    std::unique_ptr<platform::Window> window = platform::Window::open(windowOptions);
     if (!window)
     {
         return 1;
     }
+    // The report exists before the application, so every view built publishes into it.
+    std::unique_ptr<tavrin::rummi::FrameReport> report;
+    if (options.report)
+    {
+        report = std::make_unique<tavrin::rummi::FrameReport>(*options.report);
+    }
     Main main(window->stage());
+    if (report)
+    {
+        ProgramReport::attach(*report, main.application());
+    }
+    std::unique_ptr<SoakPlay> soak;
+    if (options.soak)
+    {
+        soak = std::make_unique<SoakPlay>(main.application());
+    }
     if (!options.screenshot)
     {
-        window->run();
+        window->run(
+            [&]
+            {
+                if (soak)
+                {
+                    soak->step();
+                }
+                if (report)
+                {
+                    report->write(window->stage());
+                }
+            });
         return 0;
     }
     while (window->step())

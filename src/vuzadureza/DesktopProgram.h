@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vuzadureza {
@@ -22,6 +24,16 @@ struct ProgramOptions
     Action action = Action::RUN;
     // With --screenshot: the first screen at rest goes to this PNG file, then the program ends.
     std::optional<std::string> screenshot;
+    // Test switches. --seed: the random source starts from this seed, so a deal repeats.
+    std::optional<std::uint64_t> seed;
+    // --size WIDTHxHEIGHT: the window's size in points.
+    std::optional<std::pair<int, int>> size;
+    // --report FILE: once per frame the stage rectangles of the published nodes and the game's
+    // cards go to this file.
+    std::optional<std::string> report;
+    // --soak: the computer plays the player's seat too, games follow one another at the top
+    // animation speed.
+    bool soak = false;
     std::string error;
 
     static ProgramOptions parse(const std::vector<std::string>& aArguments);

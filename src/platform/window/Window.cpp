@@ -513,7 +513,7 @@ void Window::postQuit()
     push(event);
 }
 
-void Window::run()
+void Window::run(const std::function<void()>& aAfterFrame)
 {
     while (!mClosed)
     {
@@ -521,6 +521,10 @@ void Window::run()
         if (!step())
         {
             break;
+        }
+        if (aAfterFrame)
+        {
+            aAfterFrame();
         }
         const double frameMillis = 1000.0 / mStage->frameRate();
         const std::int64_t spent = util::Clock::current().millis() - start;

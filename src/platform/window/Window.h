@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/picture/Picture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,8 +43,9 @@ class Window
 
     Stage& stage() { return *mStage; }
 
-    // Runs frames at the stage's frame rate until the window is closed.
-    void run();
+    // Runs frames at the stage's frame rate until the window is closed; aAfterFrame, when given,
+    // runs after each frame is shown.
+    void run(const std::function<void()>& aAfterFrame = {});
     // Handles the waiting events, runs one frame and shows it. False once the window is closed.
     bool step();
     void close() { mClosed = true; }

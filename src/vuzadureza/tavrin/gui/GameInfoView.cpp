@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/gui/GameInfoView.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/context/Session.h"
@@ -181,6 +182,7 @@ void GameInfoView::buildStatistics()
         row(columns("*, &"), u);
         addChild(label(fieldLabel(HINT_PENALTY)));
         mHintPenalty = label(std::to_string(-penalty));
+        rummi::FrameReport::publish("info.hintpenalty", mHintPenalty);
         addChild(mHintPenalty);
     }
     writeValues();

@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/gui/GameOverPanel.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "vuzadureza/tavrin/rummi/DialogPanel.h"
 #include "vuzadureza/tavrin/rummi/DialogTexts.h"
@@ -70,6 +71,7 @@ GameOverPanel::GameOverPanel(const server::GameResults& aResults)
     // Black on the light yellow: the contrasting white would hardly show.
     mCloseButton = DialogPanel::button(s(DialogTexts::NEXT_GAME), CLOSE_COLOUR, {}, 0x000000);
     addChild(mCloseButton);
+    rummi::FrameReport::publish("results.next", mCloseButton);
     row(buttons);
     mMenuButton = DialogPanel::button(s(DialogTexts::MAIN_MENU), MENU_COLOUR, {});
     addChild(mMenuButton);

@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/gui/GamesPage.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "platform/display/Container.h"
 #include "vuzadureza/tavrin/gui/MainMenu.h"
@@ -95,6 +96,7 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     create->setOnClick([this](ButtonBase&) { createGameType(); });
     auto next = std::make_shared<Button>(s("main.games.next"));
     next->setName("main.games.next");
+    rummi::FrameReport::publish("games.next", next);
     next->setBaseColor(Button::sAccentColor);
     next->setOnClick([this](ButtonBase&) { this->next(); });
     // Side by side, each in its half; on a screen too narrow for that, one under the other.
@@ -263,6 +265,7 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     row->graphics().beginFill(0, 0);
     row->graphics().drawRect(0, 0, width, height);
     row->graphics().endFill();
+    rummi::FrameReport::publish("games.type." + aGameName, row);
     auto at = [&](std::shared_ptr<platform::Node> aNode, double aX, double aY)
     {
         aNode->setPosition(std::round(aX), std::round(aY));

@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/gui/MainMenu.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "platform/display/Container.h"
 #include "platform/display/PictureNode.h"
@@ -196,6 +197,7 @@ void MainMenu::buildBody()
         page.row(centred);
         auto add = std::make_shared<Button>(s("main.addtable"));
         add->setName("main.addtable");
+        rummi::FrameReport::publish("main.addtable", add);
         add->setOnClick([this](ButtonBase&) { openGamesPage(); });
         page.addChild(add);
     }
@@ -214,6 +216,7 @@ void MainMenu::buildBody()
         auto start = std::make_shared<Button>(s("main.start"));
         start->setBaseColor(Button::sAccentColor);
         start->setName("main.start");
+        rummi::FrameReport::publish("main.start", start);
         start->setOnClick([this](ButtonBase&) { quickStart(); });
         page.addChild(start);
         hint("main.start.2", 0);
@@ -221,6 +224,7 @@ void MainMenu::buildBody()
         page.row(centred, 2.5 * u);
         auto create = std::make_shared<Button>(s("main.create"));
         create->setName("main.create");
+        rummi::FrameReport::publish("main.create", create);
         create->setOnClick([this](ButtonBase&) { openGamesPage(); });
         page.addChild(create);
         hint("main.create.2", 0);
@@ -599,6 +603,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
             auto play = platform::PictureNode::create(*picture, platform::Smoothing::SMOOTH);
             play->setScale(2.5 * u / picture->width());
             play->setName(std::string(Pictures::PLAY));
+            rummi::FrameReport::publish("main.table.playmark", play);
             place(*row, play, 0.25 * u, line2);
         }
         else
@@ -612,6 +617,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
             play->graphics().lineTo(0, 0);
             play->graphics().endFill();
             play->setName(std::string(Pictures::PLAY));
+            rummi::FrameReport::publish("main.table.playmark", play);
             place(*row, play, 0.4 * u, line2);
         }
     }
@@ -621,6 +627,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     g.beginFill(0, 0);
     g.drawRect(0, 0, width, height);
     g.endFill();
+    rummi::FrameReport::publish("main.table", row);
     return row;
 }
 

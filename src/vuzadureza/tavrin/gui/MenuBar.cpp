@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/gui/MenuBar.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "vuzadureza/tavrin/gui/MenuBarHost.h"
 #include "vuzadureza/tavrin/rummi/FormGroup.h"
@@ -50,6 +51,7 @@ void MenuBar::init()
         auto button = std::make_shared<MenuBarButton>(mHost.picture(rummi::Pictures::MENU_BAR[index]),
                                                       std::string(TOOLTIP_IDS[index]), texts, mHost.desktop());
         button->setOnClick([this, i] { clicked(static_cast<Button>(i)); });
+        rummi::FrameReport::publish("menu." + std::string(REPORT_NAMES[index]), button);
         mButtons[index] = button;
         if (i < BAR_BUTTONS)
         {
@@ -292,6 +294,7 @@ void MenuBar::askHint()
     group->addChild(question);
     auto confirm = std::make_shared<util::zarvogui::Button>(text(HINT_BUTTON_ID));
     confirm->setBaseColor(HINT_BUTTON_COLOR);
+    rummi::FrameReport::publish("menu.hint.confirm", confirm);
     confirm->setOnClick(
         [this]
         {

@@ -55,6 +55,9 @@ public:
         BUTTON_COUNT
     };
 
+    // Their names in the frame report, in the order of the buttons.
+    static constexpr std::array<std::string_view, BUTTON_COUNT> REPORT_NAMES{
+        "main-menu", "undo", "redo", "tidy", "zoom", "more", "sort", "game-info", "hint", "settings", "help", "tile-size"};
     // Their tooltips' language ids, in the order of the buttons.
     static const std::array<std::string_view, BUTTON_COUNT> TOOLTIP_IDS;
     // The texts of the lists and bubbles.

@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/gui/PlayersPage.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "platform/display/Container.h"
 #include "platform/display/PictureNode.h"
@@ -76,6 +77,7 @@ PlayersPage::PlayersPage(MainMenu& aMainMenu, std::string aGame, int aTimeLimit)
     addChild(nullptr);
     mPlay = std::make_shared<Button>(s("main.players.play"));
     mPlay->setName("main.players.play");
+    rummi::FrameReport::publish("players.play", mPlay);
     mPlay->setBaseColor(Button::sAccentColor);
     mPlay->setOnClick([this](ButtonBase&) { startTable(); });
     addChild(mPlay);

@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/gui/TipManager.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "vuzadureza/tavrin/gui/TipTargets.h"
 #include "vuzadureza/tavrin/rummi/FormGroup.h"
@@ -148,6 +149,7 @@ void TipManager::show(const Tip& aTip)
     content->row(content->columns(TEXT_COLUMN), 0);
     content->addChild(std::make_shared<util::zarvogui::Label>(mTargets.text(textId(aTip.bit))));
 
+    rummi::FrameReport::publish("tip." + std::to_string(aTip.bit), content);
     mBubble = std::make_shared<Popup>(content);
     mBubble->setBaseColor(FRAME_COLOR);
     mBubble->setBackgroundColor(BACKGROUND_COLOR);

@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "platform/display/KeyCode.h"
 #include "platform/display/Stage.h"
@@ -34,6 +35,8 @@ GameView::ErrorToast::ErrorToast()
     mText->setMouseEnabled(false);
     setMouseEnabled(false);
     setVisible(false);
+    FrameReport::publish("toast", mBox);
+    FrameReport::publish("toast.text", mText);
 }
 
 void GameView::ErrorToast::show(const std::string& aText)

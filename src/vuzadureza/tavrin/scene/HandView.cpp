@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/scene/HandView.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "vuzadureza/tavrin/cards/Cardset.h"
 #include "vuzadureza/tavrin/context/HumanMoves.h"
@@ -57,6 +58,7 @@ HandView::HandView(context::GameContext& aLive, SceneHost& aHost, DragController
     mDown = platform::ScopedListener(*mContent, platform::EventType::POINTER_DOWN, pressed);
     mRightDown = platform::ScopedListener(*mContent, platform::EventType::RIGHT_DOWN, pressed);
     mPane->setName("hand pane");
+    rummi::FrameReport::publish("hand.pane", mPane);
     mPane->addChild(mContent);
     mPane->setBarAlphas(std::make_pair(0.3, 0.7));
     mPane->setBarColor(0xAD6E00);

@@ -34,17 +34,15 @@ using util::action::CallAction;
 using util::action::DelayAction;
 using util::action::SequenceAction;
 
-SceneCardFlight::SceneCardFlight(GameScene& aScene, PanelHost& aPanels, int aFacing)
+SceneCardFlight::SceneCardFlight(GameScene& aScene, PanelHost& aPanels, int aFacing,
+                                 util::zarvogui::SchedulerCall& aLowerFlag)
     : CardFlight(aFacing), mScene(aScene), mPanels(aPanels), mHeld(aScene.live()),
-      mRow(platform::Container::create()), mLowerFlag([this] { mPanels.setCardsFlying(false); })
+      mRow(platform::Container::create()), mLowerFlag(aLowerFlag)
 {
     mRow->setName("flying row");
 }
 
-SceneCardFlight::~SceneCardFlight()
-{
-    mLowerFlag.remove();
-}
+SceneCardFlight::~SceneCardFlight() = default;
 
 double SceneCardFlight::speed() const
 {
@@ -343,9 +341,14 @@ void SceneCardFlight::cancel()
     finishFlight();
 }
 
+void SceneCardFlights::lowerFlag()
+{
+    mPanels.setCardsFlying(false);
+}
+
 std::shared_ptr<server::CardFlight> SceneCardFlights::make(int aFacing)
 {
-    return std::make_shared<SceneCardFlight>(mScene(), mPanels, aFacing);
+    return std::make_shared<SceneCardFlight>(mScene(), mPanels, aFacing, mLowerFlag);
 }
 
 } // namespace vuzadureza::tavrin::scene

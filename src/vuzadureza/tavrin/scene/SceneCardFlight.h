@@ -30,7 +30,9 @@ class SceneCardFlight final : public server::CardFlight
     static constexpr double LIFT_X = -0.25;
     static constexpr double LIFT_Y = -0.35;
 
-    SceneCardFlight(GameScene& aScene, PanelHost& aPanels, int aFacing);
+    // aLowerFlag lowers the cards-flying flag; it belongs to the maker of the flights, so a
+    // flight that is let go in the frame it lands still has the flag lowered on the next.
+    SceneCardFlight(GameScene& aScene, PanelHost& aPanels, int aFacing, util::zarvogui::SchedulerCall& aLowerFlag);
     ~SceneCardFlight() override;
 
     // The row's speed in pixels per second for this flight's factor.
@@ -66,7 +68,7 @@ class SceneCardFlight final : public server::CardFlight
     std::shared_ptr<platform::Container> mRow;
     util::OrderedMap<const cards::CardId*, std::shared_ptr<CardView>> mViews;
     bool mFinished = false;
-    util::zarvogui::SchedulerCall mLowerFlag;
+    util::zarvogui::SchedulerCall& mLowerFlag;
 };
 
 // Makes the flights of the scene on screen.
@@ -81,8 +83,12 @@ class SceneCardFlights final : public server::CardFlights
     std::shared_ptr<server::CardFlight> make(int aFacing) override;
 
   private:
+    void lowerFlag();
+
     std::function<GameScene&()> mScene;
     PanelHost& mPanels;
+    // Lowers the flag on the frame after a flight's row has landed.
+    util::zarvogui::SchedulerCall mLowerFlag{[this] { lowerFlag(); }};
 };
 
 } // namespace vuzadureza::tavrin::scene

@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/scene/StockArea.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "vuzadureza/tavrin/cards/Cardset.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
@@ -33,6 +34,7 @@ StockArea::StockArea(context::GameContext& aLive, SceneHost& aHost, PanelHost& a
     : mLive(aLive), mHost(aHost), mPanels(aPanels), mDrag(aDrag), mView(StockView::create(aHost)),
       mSlot(aPanels.slotBackground())
 {
+    rummi::FrameReport::publish("stock", mView);
     mSlot->setName("stock slot");
     mDown = platform::ScopedListener(*mView, platform::EventType::POINTER_DOWN,
                                      [this](platform::Event& aEvent)

@@ -1,4 +1,5 @@
 #include "vuzadureza/tavrin/scene/TableView.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 
 #include "platform/display/Stage.h"
 #include "vuzadureza/tavrin/cards/Cardset.h"
@@ -65,6 +66,7 @@ TableView::TableView(context::GameContext& aLive, SceneHost& aHost, DragControll
     mExtent->setName("table extent");
     mContent->addChild(mExtent);
     mPane->setName("table pane");
+    rummi::FrameReport::publish("table.pane", mPane);
     mPane->addChild(mContent);
     mPane->setBarAlphas(std::make_pair(0.3, 0.7));
     mPinned->setName("pinned row");

@@ -214,6 +214,36 @@ TEST(SceneCardFlight, AComputerLayingThreeCardsPlaysAsATimedScript)
     EXPECT_GE(fixture.panels.flagRaised, 1);
 }
 
+// A flight without a final pause (the deal's) is let go by the queue in the frame its row lands;
+// the flag that holds the computer's search back must still come down on the next frame, or the
+// next computer turn never thinks.
+TEST(SceneCardFlight, TheFlagComesDownAfterAFlightTheQueueLetsGoAtOnce)
+{
+    FlightFixture fixture;
+    std::weak_ptr<SceneCardFlight> watched;
+    {
+        auto flight = fixture.make(1);
+        flight->noFinalPause();
+        for (const CardId* each : fixture.opponentHand)
+        {
+            flight->fromHand(each, 1);
+        }
+        flight->toTable();
+        watched = flight;
+        fixture.f.scene->queueAction(flight);
+    }
+    for (int i = 0; i < 1000 && !fixture.f.scene->actions().isEmpty(); ++i)
+    {
+        fixture.f.frame(FRAME_MS);
+    }
+    ASSERT_TRUE(fixture.f.scene->actions().isEmpty());
+    EXPECT_TRUE(watched.expired()) << "the queue has let the flight go";
+    EXPECT_GE(fixture.panels.flagRaised, 1);
+    fixture.f.frame(FRAME_MS);
+    fixture.f.frame(FRAME_MS);
+    EXPECT_FALSE(fixture.panels.flying) << "the flag is lowered after the flight is gone";
+}
+
 // A drawn card flies face down to a computer player and face up to the human.
 TEST(SceneCardFlight, ACardDrawnByAComputerFliesFaceDownAndByTheHumanFaceUp)
 {

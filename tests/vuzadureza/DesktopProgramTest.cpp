@@ -1,0 +1,68 @@
+#include "vuzadureza/DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vuzadureza {
+namespace {
+
+using Action = ProgramOptions::Action;
+
+TEST(ProgramOptionsTest, TestSwitchesTakeTheirValues)
+{
+    const ProgramOptions options =
+        ProgramOptions::parse({"--seed", "29", "--size", "1200x760", "--report", "/tmp/r.txt", "--soak"});
+    EXPECT_EQ(options.action, Action::RUN);
+    ASSERT_TRUE(options.seed);
+    EXPECT_EQ(*options.seed, 29u);
+    ASSERT_TRUE(options.size);
+    EXPECT_EQ(options.size->first, 1200);
+    EXPECT_EQ(options.size->second, 760);
+    EXPECT_EQ(options.report, std::optional<std::string>("/tmp/r.txt"));
+    EXPECT_TRUE(options.soak);
+    EXPECT_FALSE(options.screenshot);
+
+    const ProgramOptions plain = ProgramOptions::parse({});
+    EXPECT_EQ(plain.action, Action::RUN);
+    EXPECT_FALSE(plain.seed);
+    EXPECT_FALSE(plain.size);
+    EXPECT_FALSE(plain.report);
+    EXPECT_FALSE(plain.soak);
+}
+
+TEST(ProgramOptionsTest, BadValuesAreUsageErrors)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--seed"},           {"--seed", "-3"},       {"--seed", "12x"},     {"--seed", "99999999999999999999999"},
+        {"--size"},           {"--size", "1200"},     {"--size", "x760"},    {"--size", "100x100"},
+        {"--size", "1200x"},  {"--size", "9000x800"}, {"--size", "12a0x760"}, {"--report"},
+        {"--report", ""},     {"--soak", "yes"},
+    };
+    for (const std::vector<std::string>& arguments : cases)
+    {
+        std::string line;
+        for (const std::string& argument : arguments)
+        {
+            line += argument + " ";
+        }
+        const ProgramOptions options = ProgramOptions::parse(arguments);
+        EXPECT_EQ(options.action, Action::USAGE_ERROR) << line;
+        EXPECT_FALSE(options.error.empty()) << line;
+    }
+}
+
+TEST(ProgramOptionsTest, TheUsageNamesTheTestSwitches)
+{
+    std::ostringstream usage;
+    ProgramOptions::printUsage(usage);
+    for (const char* option : {"--seed N", "--size WxH", "--report FILE", "--soak", "--screenshot FILE"})
+    {
+        EXPECT_NE(usage.str().find(option), std::string::npos) << option;
+    }
+}
+
+} // namespace
+} // namespace vuzadureza
