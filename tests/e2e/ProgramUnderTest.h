@@ -3,6 +3,8 @@
 // The real program as a child process with a data and configuration home of its own, and the
 // report it writes once per frame, read back into its parts.
 
+#include "ChildProgram.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -20,7 +22,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-extern char** environ;
 
 namespace e2e {
 
@@ -283,43 +284,10 @@ public:
         : mReport(aHome / (aRunName + "-report.txt")), mLog(aHome / (aRunName + "-log.txt"))
     {
         fs::remove(mReport);
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-        {
-            const std::string text(*entry);
-            if (!text.starts_with("XDG_DATA_HOME=") && !text.starts_with("XDG_CONFIG_HOME="))
-            {
-                environment.push_back(text);
-            }
-        }
-        environment.push_back("XDG_DATA_HOME=" + (aHome / "data").string());
-        environment.push_back("XDG_CONFIG_HOME=" + (aHome / "config").string());
-        std::vector<char*> envp;
-        for (std::string& text : environment)
-        {
-            envp.push_back(text.data());
-        }
-        envp.push_back(nullptr);
-        std::vector<std::string> arguments{aProgram.string()};
-        arguments.insert(arguments.end(), aArguments.begin(), aArguments.end());
+        std::vector<std::string> arguments = aArguments;
         arguments.push_back("--report");
         arguments.push_back(mReport.string());
-        std::vector<char*> argv;
-        for (std::string& text : arguments)
-        {
-            argv.push_back(text.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, mLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int spawned = posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-        {
-            mPid = -1;
-        }
+        mPid = vuzadureza::spawnWithHomes(aProgram, arguments, aHome, mLog, mLog);
     }
 
     ~ProgramUnderTest()

@@ -1,5 +1,7 @@
 #include "vuzadureza/DesktopProgram.h"
 
+#include "ChildProgram.h"
+
 #include "platform/files/Folder.h"
 #include "platform/picture/PictureCodec.h"
 #include "tavrin/rummi/StartedRummi.h"
@@ -22,7 +24,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-extern char** environ;
 
 namespace vuzadureza {
 namespace {
@@ -74,41 +75,9 @@ protected:
     {
         const fs::path printed = home / "printed.txt";
         const fs::path log = home / "log.txt";
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-        {
-            const std::string text(*entry);
-            if (!text.starts_with("XDG_DATA_HOME=") && !text.starts_with("XDG_CONFIG_HOME="))
-            {
-                environment.push_back(text);
-            }
-        }
-        environment.push_back("XDG_DATA_HOME=" + (home / "data").string());
-        environment.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
-        std::vector<char*> envp;
-        for (std::string& text : environment)
-        {
-            envp.push_back(text.data());
-        }
-        envp.push_back(nullptr);
-        std::vector<std::string> arguments{aProgram.string()};
-        arguments.insert(arguments.end(), aArguments.begin(), aArguments.end());
-        std::vector<char*> argv;
-        for (std::string& text : arguments)
-        {
-            argv.push_back(text.data());
-        }
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = 0;
         ProgramRun result;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
+        const pid_t child = spawnWithHomes(aProgram, aArguments, home, printed, log);
+        if (child < 0)
         {
             ADD_FAILURE() << "cannot start " << aProgram;
             return result;
