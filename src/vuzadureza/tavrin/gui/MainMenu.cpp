@@ -206,9 +206,12 @@ void MainMenu::buildBody()
         mList.reset();
         auto hint = [&](std::string_view aId, double aMinHeight)
         {
-            // The last line fills the page's height, its text at the top.
-            page.row(aMinHeight < 0 ? page.columns("&C*T") : centred, 0, aMinHeight);
-            page.addChild(page.label(s(aId), 0, false, true, false, static_cast<int>(HINT_COLOR), 0.9));
+            // The page's width, so a long line wraps on a narrow screen, centred line by line;
+            // the last line fills the page's height, its text at the top.
+            page.row(page.columns(aMinHeight < 0 ? "&T" : "&"), 0, aMinHeight);
+            auto line = page.label(s(aId), 0, false, true, false, static_cast<int>(HINT_COLOR), 0.9);
+            line->setTextAlign(platform::TextAlign::CENTER);
+            page.addChild(line);
         };
         page.row(centred, 2 * u);
         page.addChild(page.label(s("main.notables"), 0, false, false, false, -1, 1.5));
