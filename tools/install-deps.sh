@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config make
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev
   libcairo2-dev libpango1.0-dev
   libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libglpk-dev
   libx11-dev libxtst-dev

@@ -250,14 +250,16 @@ int runDesktop(int aCount, char** aArguments)
     {
         if (main.application().firstScreenAtRest())
         {
-            // One more frame shows the screen as it rests.
+            // One more frame shows the screen as it rests; the time is taken then,
+            // before the picture is written, which is the measurement's own cost.
             window->step();
+            const long long shownMillis = processMillis();
             if (!platform::PictureCodec::writePng(window->stage().frame(), *options.screenshot))
             {
                 std::cerr << "rummi: cannot write " << *options.screenshot << "\n";
                 return 1;
             }
-            std::cout << "first-screen: ms=" << processMillis() << std::endl;
+            std::cout << "first-screen: ms=" << shownMillis << std::endl;
             return 0;
         }
     }

@@ -150,18 +150,23 @@ Picture Picture::opaqueIfPossible() const
     }
     cairo_surface_t* source = mBuffer->surface;
     cairo_surface_flush(source);
-    for (int y = 0; y < height(); ++y)
+    const int wide = width();
+    const int high = height();
+    for (int y = 0; y < high; ++y)
     {
         const std::uint32_t* row = pixelAt(source, 0, y);
-        for (int x = 0; x < width(); ++x)
+        // The alpha of a whole row at once: a row is opaque when every alpha is 0xFF.
+        std::uint32_t alpha = 0xFF000000u;
+        for (int x = 0; x < wide; ++x)
         {
-            if ((row[x] >> 24) != 0xFF)
-            {
-                return *this;
-            }
+            alpha &= row[x];
+        }
+        if ((alpha >> 24) != 0xFF)
+        {
+            return *this;
         }
     }
-    cairo_surface_t* copy = newSurface(width(), height(), CAIRO_FORMAT_RGB24);
+    cairo_surface_t* copy = newSurface(wide, high, CAIRO_FORMAT_RGB24);
     if (copy == nullptr)
     {
         return *this;

@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
+#include <png.h>
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -83,6 +85,77 @@ std::optional<PictureCodec::Size> jpegSize(std::span<const std::uint8_t> aBytes)
     return std::nullopt;
 }
 
+// Straight colour to the premultiplied form cairo draws with, in place; answers
+// whether every pixel was opaque.
+bool premultiplyRows(unsigned char* aData, int aStride, int aWidth, int aHeight)
+{
+    std::uint32_t allAlpha = 0xFF000000u;
+    for (int y = 0; y < aHeight; ++y)
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(aData + static_cast<std::ptrdiff_t>(y) * aStride);
+        for (int x = 0; x < aWidth; ++x)
+        {
+            const std::uint32_t pixel = row[x];
+            allAlpha &= pixel;
+            if ((pixel >> 24) != 0xFF)
+            {
+                row[x] = pixels::premultiply(pixel);
+            }
+        }
+    }
+    return (allAlpha >> 24) == 0xFF;
+}
+
+// PNG files of up to 8 bits a channel go straight from libpng into the picture's
+// pixels, without the intermediate surfaces of the general path below: start-up
+// decodes every shipped picture. Deeper files, and anything this path cannot
+// read, are left to the general path, which reports the errors.
+std::optional<PictureCodec::Result> decodePng(std::span<const std::uint8_t> aBytes, const PictureCodec::Size& aSize)
+{
+    constexpr std::size_t BIT_DEPTH_AT = 24;
+    if (aBytes.size() <= BIT_DEPTH_AT || aBytes[BIT_DEPTH_AT] > 8)
+    {
+        return std::nullopt;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, aBytes.data(), aBytes.size()) == 0)
+    {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    if (image.width != aSize.width || image.height != aSize.height)
+    {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    // BGRA bytes are cairo's 32-bit pixels on a little-endian machine.
+    image.format = PNG_FORMAT_BGRA;
+    const int width = static_cast<int>(image.width);
+    const int height = static_cast<int>(image.height);
+    Picture picture = Picture::create(width, height);
+    if (picture.isEmpty())
+    {
+        png_image_free(&image);
+        return PictureCodec::Result{{}, "out of memory for the picture"};
+    }
+    cairo_surface_t* surface = picture.mutableSurface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    if (png_image_finish_read(&image, nullptr, data, stride, nullptr) == 0)
+    {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    const bool opaque = alpha ? premultiplyRows(data, stride, width, height) : true;
+    cairo_surface_mark_dirty(surface);
+    PictureCodec::Result result;
+    result.picture = opaque ? picture.opaqueIfPossible() : picture;
+    return result;
+}
+
 } // namespace
 
 std::optional<PictureCodec::Size> PictureCodec::peekSize(std::span<const std::uint8_t> aBytes)
@@ -124,6 +197,16 @@ PictureCodec::Result PictureCodec::decode(std::span<const std::uint8_t> aBytes)
     if (aBytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
     {
         return {{}, "picture file is too large"};
+    }
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        if (png)
+        {
+            if (std::optional<Result> direct = decodePng(aBytes, *size))
+            {
+                return std::move(*direct);
+            }
+        }
     }
     SDL_RWops* stream = SDL_RWFromConstMem(aBytes.data(), static_cast<int>(aBytes.size()));
     if (stream == nullptr)

@@ -60,7 +60,15 @@ bool readFile(const fs::path& aFile, std::vector<std::uint8_t>& aBytes, std::str
         aError = "cannot open " + aFile.string();
         return false;
     }
-    aBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the size found; a file that shrank meanwhile keeps what was read.
+    aBytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
+    aBytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+    {
+        aError = "cannot read " + aFile.string();
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <array>
+
 namespace platform::pixels
 {
 
@@ -52,18 +54,48 @@ void applyColorTransform(cairo_surface_t* aSurface, const ColorTransform& aColor
     const int width = cairo_image_surface_get_width(aSurface);
     const int height = cairo_image_surface_get_height(aSurface);
     const int stride = cairo_image_surface_get_stride(aSurface);
+    // Each channel is transformed on its own, so one table of the 256 inputs per
+    // channel gives exactly what the transform gives, without its arithmetic per pixel.
+    std::array<std::uint32_t, 256> alpha{};
+    std::array<std::uint32_t, 256> red{};
+    std::array<std::uint32_t, 256> green{};
+    std::array<std::uint32_t, 256> blue{};
+    for (std::uint32_t v = 0; v < 256; ++v)
+    {
+        const std::uint32_t grey = aColor.apply((v << 24) | (v << 16) | (v << 8) | v);
+        alpha[v] = grey >> 24;
+        red[v] = (grey >> 16) & 0xFF;
+        green[v] = (grey >> 8) & 0xFF;
+        blue[v] = grey & 0xFF;
+    }
     // Transparent pixels stay transparent unless the transform adds alpha.
     const bool keepTransparent = aColor.alphaOffset <= 0;
+    std::uint32_t lastIn = 0;
+    std::uint32_t lastOut = 0;
+    bool haveLast = false;
     for (int y = 0; y < height; ++y)
     {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x)
         {
-            if (row[x] == 0 && keepTransparent)
+            const std::uint32_t in = row[x];
+            if (in == 0 && keepTransparent)
             {
                 continue;
             }
-            row[x] = premultiply(aColor.apply(unpremultiply(row[x])));
+            // Runs of one colour are common (fills, flat backgrounds).
+            if (haveLast && in == lastIn)
+            {
+                row[x] = lastOut;
+                continue;
+            }
+            const std::uint32_t straight = unpremultiply(in);
+            const std::uint32_t out = (alpha[straight >> 24] << 24) | (red[(straight >> 16) & 0xFF] << 16) |
+                                      (green[(straight >> 8) & 0xFF] << 8) | blue[straight & 0xFF];
+            lastIn = in;
+            lastOut = premultiply(out);
+            haveLast = true;
+            row[x] = lastOut;
         }
     }
     cairo_surface_mark_dirty(aSurface);

@@ -141,6 +141,41 @@ double displayFrameRate(SDL_Window* aWindow)
     return Window::DEFAULT_FRAME_RATE;
 }
 
+// The frame is drawn by cairo in memory, so the window only needs a copy of it.
+// SDL's software renderer hands that copy to the window's shared-memory
+// framebuffer; without the hint below SDL would first set up an OpenGL context
+// behind that framebuffer, which costs a tenth of a second at start-up (more on
+// a software rasteriser) and gains nothing for one opaque full-frame picture.
+// Where the video driver has no framebuffer of its own (Wayland), the software
+// renderer fails and SDL's default renderer takes over. SDL_RENDER_DRIVER and
+// SDL_FRAMEBUFFER_ACCELERATION in the environment still win.
+SDL_Renderer* createRenderer(SDL_Window* aWindow)
+{
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr)
+    {
+        for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index)
+        {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::strcmp(info.name, "software") == 0)
+            {
+                if (SDL_Renderer* renderer = SDL_CreateRenderer(aWindow, index, 0); renderer != nullptr)
+                {
+                    return renderer;
+                }
+                util::Log::info(std::string("no software framebuffer for the window (") + SDL_GetError() +
+                                "); using SDL's default renderer");
+                break;
+            }
+        }
+    }
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(aWindow, -1, 0); renderer != nullptr)
+    {
+        return renderer;
+    }
+    return SDL_CreateRenderer(aWindow, -1, SDL_RENDERER_SOFTWARE);
+}
+
 // Wheel lines per notch, as desktop systems usually scroll.
 constexpr double LINES_PER_NOTCH = 3;
 
@@ -163,17 +198,18 @@ std::unique_ptr<Window> Window::open(const WindowOptions& aOptions)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr)
-    {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = createRenderer(window);
     if (renderer == nullptr)
     {
         util::Log::error(std::string("cannot draw into the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+    {
+        util::Log::info(std::string("window: frames shown by SDL's ") + info.name + " renderer");
     }
     return std::unique_ptr<Window>(
         new Window(window, renderer, aOptions.frameRate > 0 ? aOptions.frameRate : displayFrameRate(window)));
@@ -205,6 +241,12 @@ Window::~Window()
 unsigned Window::id() const
 {
     return SDL_GetWindowID(mWindow);
+}
+
+std::string Window::rendererName() const
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(mRenderer, &info) == 0 && info.name != nullptr ? info.name : "";
 }
 
 void Window::syncSize()
@@ -389,7 +431,7 @@ void Window::present()
     cairo_surface_flush(surface);
     SDL_UpdateTexture(mTexture, nullptr, cairo_image_surface_get_data(surface),
                       cairo_image_surface_get_stride(surface));
-    SDL_RenderClear(mRenderer);
+    // The opaque frame covers the whole window, so nothing needs clearing first.
     SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
     SDL_RenderPresent(mRenderer);
 }

@@ -63,6 +63,9 @@ class Window
     void postQuit();
     // The SDL id of the window, for events made up by tests.
     unsigned id() const;
+    // The name of the SDL renderer that shows the frames ("software" where the
+    // window has a framebuffer of its own).
+    std::string rendererName() const;
 
   private:
     Window(SDL_Window* aWindow, SDL_Renderer* aRenderer, double aFrameRate);

@@ -8,11 +8,29 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 namespace platform
 {
 
 namespace
 {
+
+// Whether an OpenGL library is mapped into this process.
+bool openGlLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+    {
+        if (line.find("/libGL") != std::string::npos || line.find("/libEGL") != std::string::npos)
+        {
+            return true;
+        }
+    }
+    return false;
+}
 
 TEST(WindowIntegrationTest, ShowsTheStageAndAnswersAClick)
 {
@@ -65,6 +83,48 @@ TEST(WindowIntegrationTest, ShowsTheStageAndAnswersAClick)
     window->postQuit();
     EXPECT_FALSE(window->step());
     EXPECT_TRUE(window->closed());
+}
+
+// On X11 the frames go to the window's own framebuffer through SDL's software
+// renderer; SDL's default would first set up an OpenGL context, a tenth of a
+// second of every start. A resized window shows the whole new frame.
+TEST(WindowIntegrationTest, ShowsFramesThroughTheSoftwareRendererAlsoAfterAResize)
+{
+    RUMMI_REQUIRE_REAL_DISPLAY();
+    std::unique_ptr<Window> window = Window::open({"rummi window test", 200, 150, 60});
+    ASSERT_TRUE(window);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    ASSERT_NE(driver, nullptr);
+    if (std::string(driver) == "x11")
+    {
+        EXPECT_EQ(window->rendererName(), "software");
+        // Not even probed: SDL loads the OpenGL library before it finds out
+        // whether the display offers OpenGL at all.
+        EXPECT_FALSE(openGlLoaded());
+    }
+    Stage& stage = window->stage();
+    stage.setColor(0x336699);
+    auto corner = Container::create();
+    corner->graphics().beginFill(0xCC3300);
+    corner->graphics().drawRect(0, 0, 20, 20);
+    stage.addChild(corner);
+    ASSERT_TRUE(window->step());
+
+    SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), 300, 220);
+    // The window manager of the test display may take a few frames to apply it.
+    for (int frame = 0; frame < 50 && stage.stageWidth() != static_cast<int>(300 * stage.contentsScale()); ++frame)
+    {
+        ASSERT_TRUE(window->step());
+        SDL_Delay(5);
+    }
+    ASSERT_TRUE(window->step());
+    const double scale = stage.contentsScale();
+    ASSERT_EQ(stage.stageWidth(), static_cast<int>(300 * scale));
+    const Picture shown = window->readBack();
+    ASSERT_EQ(shown.width(), stage.stageWidth());
+    ASSERT_EQ(shown.height(), stage.stageHeight());
+    EXPECT_EQ(shown.pixel(static_cast<int>(10 * scale), static_cast<int>(10 * scale)), 0xFFCC3300u);
+    EXPECT_EQ(shown.pixel(shown.width() - 2, shown.height() - 2), 0xFF336699u);
 }
 
 TEST(WindowIntegrationTest, RunsAtTheDisplaysRefreshRateUnlessARateIsAsked)

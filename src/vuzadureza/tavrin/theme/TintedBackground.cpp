@@ -1,8 +1,12 @@
 #include "vuzadureza/tavrin/theme/TintedBackground.h"
 
 #include "platform/display/Container.h"
+#include "platform/display/Renderer.h"
 #include "vuzadureza/tavrin/theme/ThemeHost.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vuzadureza::tavrin::theme {
 
@@ -41,8 +45,7 @@ std::shared_ptr<platform::Node> TintedBackground::create(int aWidth, int aHeight
     if (texture != nullptr && !texture->isEmpty())
     {
         const double scale = util::zarvogui::Widget::unit() / NOMINAL_UNIT;
-        graphics.beginBitmapFill(*texture, platform::Matrix::scaling(scale, scale), platform::BitmapRepeat::REPEAT,
-                                 platform::Smoothing::SMOOTH);
+        graphics.beginBitmapFill(tile(*texture, scale), {}, platform::BitmapRepeat::REPEAT, platform::Smoothing::SMOOTH);
     }
     else
     {
@@ -57,6 +60,42 @@ std::shared_ptr<platform::Node> TintedBackground::create(int aWidth, int aHeight
         setAverageColour(meanColour(*texture, transform));
     }
     return container;
+}
+
+platform::Picture TintedBackground::scaledTile(const platform::Picture& aTexture, double aScale)
+{
+    if (aTexture.isEmpty() || aScale == 1)
+    {
+        return aTexture;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(aTexture.width() * aScale)));
+    const int height = std::max(1, static_cast<int>(std::lround(aTexture.height() * aScale)));
+    platform::Picture tile = platform::Picture::create(width, height);
+    if (tile.isEmpty())
+    {
+        return aTexture;
+    }
+    auto fill = platform::Container::create();
+    platform::Graphics& graphics = fill->graphics();
+    graphics.beginBitmapFill(aTexture,
+                             platform::Matrix::scaling(static_cast<double>(width) / aTexture.width(),
+                                                       static_cast<double>(height) / aTexture.height()),
+                             platform::BitmapRepeat::REPEAT, platform::Smoothing::SMOOTH);
+    graphics.drawRect(0, 0, width, height);
+    graphics.endFill();
+    platform::Renderer::drawInto(tile, *fill);
+    return tile.opaqueIfPossible();
+}
+
+const platform::Picture& TintedBackground::tile(const platform::Picture& aTexture, double aScale)
+{
+    if (aScale != mTileScale || !aTexture.sharesPixelsWith(mTileSource))
+    {
+        mTile = scaledTile(aTexture, aScale);
+        mTileSource = aTexture;
+        mTileScale = aScale;
+    }
+    return mTile;
 }
 
 } // namespace vuzadureza::tavrin::theme

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/ColorTransform.h"
+#include "platform/picture/Picture.h"
 #include "vuzadureza/tavrin/theme/TableBackground.h"
 
 #include <cstdint>
@@ -31,7 +32,19 @@ public:
     // share of the tint, plus 70 % of the tint's channel.
     static platform::ColorTransform tintTransform(std::uint32_t aTint);
 
+    // The texture at a scale, as one seamless tile of whole pixels, drawn smoothed
+    // with the texture repeated around its edges. Repeating the tile unscaled costs a
+    // fraction of scaling the whole table's area, which happens on every resize.
+    static platform::Picture scaledTile(const platform::Picture& aTexture, double aScale);
+
 private:
+    // The tile of the last scale, and the texture it was drawn from.
+    const platform::Picture& tile(const platform::Picture& aTexture, double aScale);
+
+    platform::Picture mTile;
+    platform::Picture mTileSource;
+    double mTileScale = 0;
+
     std::string mTexture;
     std::uint32_t mTint;
     const ThemeHost& mHost;

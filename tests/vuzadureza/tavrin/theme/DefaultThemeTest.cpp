@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -229,6 +232,63 @@ TEST(TintedBackgroundTest, TheTintWeighsEachChannelByItsShare)
         EXPECT_NEAR(t.blueOffset, c.expected.blueOffset, 1e-9) << std::hex << c.tint;
     }
     EXPECT_NEAR(TintedBackground::tintTransform(0x007700).greenOffset, 83.3, 0.05);
+}
+
+// The tile of whole pixels, repeated, shows what scaling the texture over the whole
+// table shows, its seams included: a tile drawn without the texture wrapped
+// around its edges would show a line at every tile border.
+TEST(TintedBackgroundTest, ARepeatedScaledTileLooksLikeTheTextureScaledOverTheTable)
+{
+    // Hard stripes in both directions, bright at the left and top edges and dark at
+    // the right and bottom ones, so that what lies beyond an edge matters.
+    platform::Picture texture = platform::Picture::create(64, 48, 0xFF202020);
+    for (int y = 0; y < 48; ++y)
+    {
+        for (int x = 0; x < 64; ++x)
+        {
+            if (x % 8 < 3 || y % 6 == 0)
+            {
+                texture.setPixel(x, y, 0xFFF0E060);
+            }
+        }
+    }
+    texture = texture.opaqueIfPossible();
+    for (const double scale : {0.7333, 1.6, 0.5})
+    {
+        const platform::Picture tile = TintedBackground::scaledTile(texture, scale);
+        ASSERT_EQ(tile.width(), static_cast<int>(std::lround(64 * scale)));
+        ASSERT_EQ(tile.height(), static_cast<int>(std::lround(48 * scale)));
+        const auto fill = [](const platform::Picture& aPicture, const platform::Matrix& aMatrix)
+        {
+            auto node = platform::Container::create();
+            node->graphics().beginBitmapFill(aPicture, aMatrix, platform::BitmapRepeat::REPEAT,
+                                             platform::Smoothing::SMOOTH);
+            node->graphics().drawRect(0, 0, 300, 200);
+            node->graphics().endFill();
+            platform::Picture shown = platform::Picture::create(300, 200);
+            platform::Renderer::drawInto(shown, *node);
+            return shown;
+        };
+        const platform::Picture direct = fill(
+            texture, platform::Matrix::scaling(tile.width() / 64.0, tile.height() / 48.0));
+        const platform::Picture tiled = fill(tile, {});
+        int worst = 0;
+        for (int y = 0; y < 200; ++y)
+        {
+            for (int x = 0; x < 300; ++x)
+            {
+                const std::uint32_t a = direct.pixel(x, y);
+                const std::uint32_t b = tiled.pixel(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                {
+                    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                     static_cast<int>((b >> shift) & 0xFF)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 2) << "scale " << scale;
+    }
+    EXPECT_TRUE(TintedBackground::scaledTile(texture, 1).sharesPixelsWith(texture)) << "nothing to scale";
 }
 
 TEST_F(DefaultThemeTest, WithoutItsTextureATintedBackgroundIsWhiteUnderItsTint)
