@@ -31,11 +31,6 @@ std::string codes(const std::vector<const tavrin::cards::CardId*>& aCards)
     return tavrin::cards::CardId::serializeAll(tavrin::cards::CardSpan(aCards.data(), aCards.size()));
 }
 
-std::string whole(double aValue)
-{
-    return std::to_string(static_cast<long long>(std::lround(aValue)));
-}
-
 // The glow of a hint in hundredths (-1 when none shows).
 std::string glowText(double aGlow)
 {
@@ -152,9 +147,8 @@ void ProgramReport::write(std::string& aOut, tavrin::rummi::Rummi& aRummi)
             continue;
         }
         const platform::Rectangle box = view->bounds(*stage);
-        aOut += "card " + view->card()->serialize() + " " + placeOf(*view) + " " + whole(box.x) + " " +
-                whole(box.y) + " " + whole(box.width) + " " + whole(box.height) +
-                " glow=" + glowText(view->glow()) +
+        aOut += "card " + view->card()->serialize() + " " + placeOf(*view) + " " +
+                tavrin::rummi::FrameReport::rectangle(box) + " glow=" + glowText(view->glow()) +
                 " selected=" + std::to_string(view->selected() ? 1 : 0) + "\n";
     }
 }

@@ -49,6 +49,11 @@ std::string oneLine(std::string aText)
 
 } // namespace
 
+std::string FrameReport::rectangle(const platform::Rectangle& aBox)
+{
+    return whole(aBox.x) + " " + whole(aBox.y) + " " + whole(aBox.width) + " " + whole(aBox.height);
+}
+
 FrameReport::FrameReport(std::filesystem::path aFile) : mFile(std::move(aFile))
 {
     sCurrent = this;
@@ -95,8 +100,7 @@ std::string FrameReport::text(const platform::Stage& aStage)
             continue;
         }
         const platform::Rectangle box = node->bounds(aStage);
-        out += "node " + entry.name + " " + whole(box.x) + " " + whole(box.y) + " " + whole(box.width) + " " +
-               whole(box.height);
+        out += "node " + entry.name + " " + rectangle(box);
         if (const auto* text = dynamic_cast<const platform::TextNode*>(node.get()))
         {
             out += " text=" + oneLine(text->text());

@@ -8,6 +8,7 @@
 
 namespace platform {
 class Node;
+struct Rectangle;
 class Stage;
 }
 
@@ -46,6 +47,9 @@ public:
     void write(const platform::Stage& aStage);
 
     const std::filesystem::path& file() const { return mFile; }
+
+    // A stage rectangle as the report gives it: "X Y WIDTH HEIGHT" in whole pixels.
+    static std::string rectangle(const platform::Rectangle& aBox);
 
 private:
     struct Entry
