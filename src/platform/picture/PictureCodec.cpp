@@ -134,13 +134,17 @@ std::optional<PictureCodec::Result> decodePng(std::span<const std::uint8_t> aByt
     image.format = PNG_FORMAT_BGRA;
     const int width = static_cast<int>(image.width);
     const int height = static_cast<int>(image.height);
-    Picture picture = Picture::create(width, height);
-    if (picture.isEmpty())
+    // A file without alpha goes straight into pixels stored without it (the alpha
+    // bytes libpng fills in are ignored there); one with alpha is premultiplied.
+    cairo_surface_t* surface =
+        cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
     {
+        cairo_surface_destroy(surface);
         png_image_free(&image);
         return PictureCodec::Result{{}, "out of memory for the picture"};
     }
-    cairo_surface_t* surface = picture.mutableSurface();
+    Picture picture = Picture::adopt(surface);
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -149,9 +153,10 @@ std::optional<PictureCodec::Result> decodePng(std::span<const std::uint8_t> aByt
         png_image_free(&image);
         return std::nullopt;
     }
-    const bool opaque = alpha ? premultiplyRows(data, stride, width, height) : true;
+    const bool opaque = alpha && premultiplyRows(data, stride, width, height);
     cairo_surface_mark_dirty(surface);
     PictureCodec::Result result;
+    // An alpha channel that turned out all opaque is dropped as well.
     result.picture = opaque ? picture.opaqueIfPossible() : picture;
     return result;
 }
