@@ -306,7 +306,7 @@ void MenuBar::askHint()
         });
     group->row(group->fullRow(), 2 * group->rowGap());
     group->addChild(confirm);
-    showBubble(group, button(HINT), Popup::sBaseColor);
+    showBubble(group, button(HINT));
 }
 
 void MenuBar::giveHint()
@@ -412,15 +412,14 @@ void MenuBar::showHelpBubble()
         group->row(group->fullRow(), i == 0 ? 0 : -1);
         group->addChild(one);
     }
-    showBubble(group, button(HELP), Popup::sBaseColor);
+    showBubble(group, button(HELP));
 }
 
-void MenuBar::showBubble(std::shared_ptr<platform::Node> aContent, MenuBarButton& aBeside, std::uint32_t aBaseColor)
+void MenuBar::showBubble(std::shared_ptr<platform::Node> aContent, MenuBarButton& aBeside)
 {
     mClosed.clear();
     closeBubble();
     mBubble = std::make_shared<Popup>(std::move(aContent));
-    mBubble->setBaseColor(aBaseColor);
     mBubble->showBeside(aBeside, popupSide());
 }
 

@@ -116,7 +116,7 @@ private:
     void showTileSizeList();
     void showHelpBubble();
     void showList(std::shared_ptr<util::zarvogui::ListBox> aList, MenuBarButton& aBeside);
-    void showBubble(std::shared_ptr<platform::Node> aContent, MenuBarButton& aBeside, std::uint32_t aBaseColor);
+    void showBubble(std::shared_ptr<platform::Node> aContent, MenuBarButton& aBeside);
     void closeBubble();
     void close(std::shared_ptr<util::zarvogui::Popup>& aPopup);
     std::string text(std::string_view aId) const;
