@@ -30,9 +30,15 @@ std::vector<std::string> sortedNames(ScreenHost& aHost)
 
 ThemePicker::ThemePicker(std::shared_ptr<ScreenHost> aHost, std::weak_ptr<SettingsView> aSettings,
                          std::string aSelected)
-    : PreviewPicker(aHost, std::move(aSettings), rummi::FormGroup::s(TITLE_ID), std::move(aSelected),
-                    sortedNames(*aHost), 0),
-      mNames(sortedNames(*aHost))
+    : ThemePicker(aHost, std::move(aSettings), std::move(aSelected), sortedNames(*aHost))
+{
+}
+
+ThemePicker::ThemePicker(std::shared_ptr<ScreenHost> aHost, std::weak_ptr<SettingsView> aSettings,
+                         std::string aSelected, std::vector<std::string> aNames)
+    : PreviewPicker(std::move(aHost), std::move(aSettings), rummi::FormGroup::s(TITLE_ID), std::move(aSelected),
+                    aNames, 0),
+      mNames(std::move(aNames))
 {
     startLoading();
 }
