@@ -67,6 +67,16 @@ double SettingsView::previewWidth()
     return previewWidth(applicationLayoutWidth());
 }
 
+void SettingsView::loadThemePreview(theme::Theme& aTheme, const std::string& aName, int aId,
+                                    std::function<void(std::shared_ptr<platform::Node> aPreview)> aPreview)
+{
+    const double width = previewWidth();
+    aTheme.loadPreview(
+        aName, static_cast<int>(width), static_cast<int>(std::lround(width * 2 / 3)),
+        [preview = std::move(aPreview)](int, std::shared_ptr<platform::Node> aNode) { preview(std::move(aNode)); },
+        aId);
+}
+
 std::string SettingsView::speedText(double aValue)
 {
     const long value = std::lround(aValue);
@@ -251,17 +261,14 @@ void SettingsView::updateThemePreview()
     mTheme->setLabel(name);
     const int ticket = ++mThemeTicket;
     std::weak_ptr<char> life = mLife;
-    const double width = previewWidth();
-    theme->loadPreview(
-        name, static_cast<int>(width), static_cast<int>(std::lround(width / 1.5)),
-        [this, life, ticket](int, std::shared_ptr<platform::Node> aPreview)
-        {
-            if (!life.expired() && ticket == mThemeTicket && showsPicture(aPreview))
-            {
-                mTheme->setLabel(std::move(aPreview));
-            }
-        },
-        ticket);
+    loadThemePreview(*theme, name, ticket,
+                     [this, life, ticket](std::shared_ptr<platform::Node> aPreview)
+                     {
+                         if (!life.expired() && ticket == mThemeTicket && showsPicture(aPreview))
+                         {
+                             mTheme->setLabel(std::move(aPreview));
+                         }
+                     });
 }
 
 void SettingsView::leave()
