@@ -88,17 +88,21 @@ std::shared_ptr<Popup> AboutDialog::show(ScreenHost& aHost)
     group->addChild(close);
 
     const SystemFacts facts = aHost.systemFacts();
-    group->row(lineRule, unit);
-    group->addChild(group->label(FormGroup::fieldLabel(SYSTEM_ID) + " " + facts.osName + " " + facts.architecture, 0,
-                                 false, false, false, TEXT_COLOR, FACT_SIZE));
-    group->row(lineRule);
-    group->addChild(group->label(FormGroup::fieldLabel(SCREEN_ID) + " " + std::to_string(facts.screenWidth) +
-                                     std::string(SIZE_SEPARATOR) + std::to_string(facts.screenHeight) +
-                                     std::string(DENSITY_SEPARATOR) + number(facts.dpi) + std::string(DENSITY_SUFFIX),
-                                 0, false, false, false, TEXT_COLOR, FACT_SIZE));
-    group->row(lineRule);
-    group->addChild(group->label(std::string(RUNTIME_PREFIX) + facts.runtimeMaker + " " + facts.runtimeVersion, 0,
-                                 false, false, false, TEXT_COLOR, FACT_SIZE));
+    const std::string factLines[] = {
+        FormGroup::fieldLabel(SYSTEM_ID) + " " + facts.osName + " " + facts.architecture,
+        FormGroup::fieldLabel(SCREEN_ID) + " " + std::to_string(facts.screenWidth) + std::string(SIZE_SEPARATOR) +
+            std::to_string(facts.screenHeight) + std::string(DENSITY_SEPARATOR) + number(facts.dpi) +
+            std::string(DENSITY_SUFFIX),
+        std::string(RUNTIME_PREFIX) + facts.runtimeMaker + " " + facts.runtimeVersion,
+    };
+    // A unit of space above the first, the row gap above the others.
+    double space = unit;
+    for (const std::string& line : factLines)
+    {
+        group->row(lineRule, space);
+        group->addChild(group->label(line, 0, false, false, false, TEXT_COLOR, FACT_SIZE));
+        space = -1;
+    }
 
     auto pane = std::make_shared<ScrollPane>();
     pane->setFitWidth(true);

@@ -105,11 +105,6 @@ std::shared_ptr<platform::Node> HelpView::picture(const Item& aItem) const
     return std::make_shared<HelpPicture>(mHost->picture(aItem.picture), aItem.tile, applicationLayoutWidth());
 }
 
-std::shared_ptr<util::zarvogui::Label> HelpView::itemTitle(std::string_view aBase) const
-{
-    return label(s(std::string(aBase) + std::string(TITLE_SUFFIX)), 0, true, false, false, TITLE_COLOR, TITLE_SIZE);
-}
-
 void HelpView::textRow(const std::string& aText, double aIndent, bool aUnderline)
 {
     row(mItemRule);
@@ -118,12 +113,18 @@ void HelpView::textRow(const std::string& aText, double aIndent, bool aUnderline
     addChild(aText.empty() ? nullptr : label(aText, aIndent, false, false, aUnderline));
 }
 
-void HelpView::addItem(const Item& aItem)
+void HelpView::beginItem(const Item& aItem, double aSpace, GridRow::Clear aClear)
 {
     auto shown = picture(aItem);
-    mItemRows.push_back(row(mItemRule, ITEM_SPACE, 0, aItem.clear == Clear::YES ? GridRow::Clear::YES : GridRow::Clear::NO));
+    mItemRows.push_back(row(mItemRule, aSpace, 0, aClear));
     addChild(shown);
-    addChild(itemTitle(aItem.base));
+    addChild(label(s(std::string(aItem.base) + std::string(TITLE_SUFFIX)), 0, true, false, false, TITLE_COLOR,
+                   TITLE_SIZE));
+}
+
+void HelpView::addItem(const Item& aItem)
+{
+    beginItem(aItem, ITEM_SPACE, aItem.clear == Clear::YES ? GridRow::Clear::YES : GridRow::Clear::NO);
     textRow(mHost->strings().joinNumbered(aItem.base));
     if (mHost->desktop())
     {
@@ -137,10 +138,7 @@ void HelpView::addItem(const Item& aItem)
 
 void HelpView::addControls(const Item& aItem)
 {
-    auto shown = picture(aItem);
-    mItemRows.push_back(row(mItemRule, CONTROLS_SPACE, 0, GridRow::Clear::YES));
-    addChild(shown);
-    addChild(itemTitle(aItem.base));
+    beginItem(aItem, CONTROLS_SPACE, GridRow::Clear::YES);
     const rummi::Strings& texts = mHost->strings();
     if (!mHost->desktop())
     {

@@ -73,7 +73,8 @@ private:
     void addItem(const Item& aItem);
     void addControls(const Item& aItem);
     std::shared_ptr<platform::Node> picture(const Item& aItem) const;
-    std::shared_ptr<util::zarvogui::Label> itemTitle(std::string_view aBase) const;
+    // The item's first row: its picture and its green title.
+    void beginItem(const Item& aItem, double aSpace, util::zarvogui::GridRow::Clear aClear);
     // An empty cell and the text in the item rule; an indent above 0 moves the text right.
     void textRow(const std::string& aText, double aIndent = 0, bool aUnderline = false);
 

@@ -306,7 +306,7 @@ void MenuBar::askHint()
         });
     group->row(group->fullRow(), 2 * group->rowGap());
     group->addChild(confirm);
-    showBubble(group, button(HINT), Popup::sBaseColor);
+    showBubble(group, button(HINT));
 }
 
 void MenuBar::giveHint()
@@ -327,28 +327,22 @@ void MenuBar::showSortList()
     {
         rows.emplace_back(text(mHost.gapButtonsShown() ? HIDE_GAPS_ID : SHOW_GAPS_ID));
     }
-    auto list = std::make_shared<ListBox>();
-    list->setBorder(false);
-    list->setCheckMarks(true);
-    list->setItems(std::move(rows));
-    list->setSelectedIndex(sort);
-    list->setOnChange(
-        [this]
-        {
-            const int row = mList ? mList->selectedIndex() : -1;
-            if (row >= 0 && row < static_cast<int>(SORT_IDS.size()))
-            {
-                mHost.setHandSort(row);
-                mHost.applySort();
-                mHost.saveStore();
-            }
-            else if (row == static_cast<int>(SORT_IDS.size()))
-            {
-                mHost.toggleGapButtons();
-            }
-            closeMore();
-        });
-    showList(list, button(SORT));
+    showList(std::move(rows), sort,
+             [this](int aRow)
+             {
+                 if (aRow >= 0 && aRow < static_cast<int>(SORT_IDS.size()))
+                 {
+                     mHost.setHandSort(aRow);
+                     mHost.applySort();
+                     mHost.saveStore();
+                 }
+                 else if (aRow == static_cast<int>(SORT_IDS.size()))
+                 {
+                     mHost.toggleGapButtons();
+                 }
+                 closeMore();
+             },
+             button(SORT));
 }
 
 void MenuBar::showTileSizeList()
@@ -359,30 +353,35 @@ void MenuBar::showTileSizeList()
     rows.emplace_back(std::string("3"));
     rows.emplace_back(std::string("4"));
     rows.emplace_back("5 (" + text(LARGEST_ID) + ")");
+    showList(std::move(rows), mHost.zoomIndex(),
+             [this](int aRow)
+             {
+                 if (aRow >= 0)
+                 {
+                     mHost.setZoomIndex(aRow);
+                     // The table may have come to scroll, or to fit.
+                     updateButtons(context::Context::CHANGED);
+                 }
+             },
+             button(TILE_SIZE));
+}
+
+void MenuBar::showList(std::vector<util::zarvogui::ListItem> aRows, int aSelected, std::function<void(int)> aChanged,
+                       MenuBarButton& aBeside)
+{
     auto list = std::make_shared<ListBox>();
     list->setBorder(false);
     list->setCheckMarks(true);
-    list->setItems(std::move(rows));
-    list->setSelectedIndex(mHost.zoomIndex());
+    list->setItems(std::move(aRows));
+    list->setSelectedIndex(aSelected);
     list->setOnChange(
-        [this]
+        [this, changed = std::move(aChanged)]
         {
-            const int row = mList ? mList->selectedIndex() : -1;
-            if (row >= 0)
-            {
-                mHost.setZoomIndex(row);
-                // The table may have come to scroll, or to fit.
-                updateButtons(context::Context::CHANGED);
-            }
+            changed(mList ? mList->selectedIndex() : -1);
         });
-    showList(list, button(TILE_SIZE));
-}
-
-void MenuBar::showList(std::shared_ptr<ListBox> aList, MenuBarButton& aBeside)
-{
     mClosed.clear();
     close(mListPopup);
-    mList = std::move(aList);
+    mList = std::move(list);
     mList->setOnItemClick(
         [this]
         {
@@ -412,15 +411,14 @@ void MenuBar::showHelpBubble()
         group->row(group->fullRow(), i == 0 ? 0 : -1);
         group->addChild(one);
     }
-    showBubble(group, button(HELP), Popup::sBaseColor);
+    showBubble(group, button(HELP));
 }
 
-void MenuBar::showBubble(std::shared_ptr<platform::Node> aContent, MenuBarButton& aBeside, std::uint32_t aBaseColor)
+void MenuBar::showBubble(std::shared_ptr<platform::Node> aContent, MenuBarButton& aBeside)
 {
     mClosed.clear();
     closeBubble();
     mBubble = std::make_shared<Popup>(std::move(aContent));
-    mBubble->setBaseColor(aBaseColor);
     mBubble->showBeside(aBeside, popupSide());
 }
 

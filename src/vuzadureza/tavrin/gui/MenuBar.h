@@ -5,10 +5,12 @@
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/gui/MenuBarButton.h"
 #include "vuzadureza/tavrin/rummi/MenuBarView.h"
+#include "vuzadureza/tavrin/util/zarvogui/ListItem.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 #include "vuzadureza/tavrin/util/zarvogui/TextImage.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,8 +117,10 @@ private:
     void showSortList();
     void showTileSizeList();
     void showHelpBubble();
-    void showList(std::shared_ptr<util::zarvogui::ListBox> aList, MenuBarButton& aBeside);
-    void showBubble(std::shared_ptr<platform::Node> aContent, MenuBarButton& aBeside, std::uint32_t aBaseColor);
+    // A list of check-marked rows beside a button; a change gives the chosen row.
+    void showList(std::vector<util::zarvogui::ListItem> aRows, int aSelected, std::function<void(int aRow)> aChanged,
+                  MenuBarButton& aBeside);
+    void showBubble(std::shared_ptr<platform::Node> aContent, MenuBarButton& aBeside);
     void closeBubble();
     void close(std::shared_ptr<util::zarvogui::Popup>& aPopup);
     std::string text(std::string_view aId) const;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace vuzadureza::tavrin::gui {
 
@@ -32,6 +33,21 @@ using util::zarvogui::Popup;
 using util::zarvogui::Slider;
 using util::zarvogui::ToggleSwitch;
 using util::zarvogui::Widget;
+
+namespace {
+
+// The texts of a list's language ids, in order.
+std::vector<std::string> texts(std::span<const std::string_view> aIds)
+{
+    std::vector<std::string> found;
+    for (std::string_view id : aIds)
+    {
+        found.push_back(rummi::FormView::s(id));
+    }
+    return found;
+}
+
+} // namespace
 
 SettingsView::SettingsView(std::shared_ptr<ScreenHost> aHost)
     : FormView(s(TITLE_ID), true, titleMargin(*aHost)), mHost(std::move(aHost))
@@ -65,6 +81,16 @@ double SettingsView::previewWidth(double aLayoutWidth)
 double SettingsView::previewWidth()
 {
     return previewWidth(applicationLayoutWidth());
+}
+
+void SettingsView::loadThemePreview(theme::Theme& aTheme, const std::string& aName, int aId,
+                                    std::function<void(std::shared_ptr<platform::Node> aPreview)> aPreview)
+{
+    const double width = previewWidth();
+    aTheme.loadPreview(
+        aName, static_cast<int>(width), static_cast<int>(std::lround(width * 2 / 3)),
+        [preview = std::move(aPreview)](int, std::shared_ptr<platform::Node> aNode) { preview(std::move(aNode)); },
+        aId);
 }
 
 std::string SettingsView::speedText(double aValue)
@@ -110,12 +136,7 @@ bool SettingsView::buildStep(int aStep)
     {
     case 0:
     {
-        std::vector<std::string> orders;
-        for (std::string_view id : HAND_SORT_IDS)
-        {
-            orders.push_back(s(id));
-        }
-        mHandSort = listRow(HAND_SORT_ID, orders, settings.handSort());
+        mHandSort = listRow(HAND_SORT_ID, texts(HAND_SORT_IDS), settings.handSort());
         mHandSort->setOnChange(
             [this](DropDownButton& aList)
             {
@@ -150,13 +171,8 @@ bool SettingsView::buildStep(int aStep)
         addChild(label(s(SPEED_ID)));
         addChild(mSpeed);
         addChild(mSpeedText);
-        std::vector<std::string> layouts;
-        for (std::string_view id : LAYOUT_IDS)
-        {
-            layouts.push_back(s(id));
-        }
         // Applied when the screen is left.
-        mLayout = listRow(LAYOUT_ID, layouts, settings.tableLayout());
+        mLayout = listRow(LAYOUT_ID, texts(LAYOUT_IDS), settings.tableLayout());
         return false;
     }
     case 2:
@@ -251,17 +267,14 @@ void SettingsView::updateThemePreview()
     mTheme->setLabel(name);
     const int ticket = ++mThemeTicket;
     std::weak_ptr<char> life = mLife;
-    const double width = previewWidth();
-    theme->loadPreview(
-        name, static_cast<int>(width), static_cast<int>(std::lround(width / 1.5)),
-        [this, life, ticket](int, std::shared_ptr<platform::Node> aPreview)
-        {
-            if (!life.expired() && ticket == mThemeTicket && showsPicture(aPreview))
-            {
-                mTheme->setLabel(std::move(aPreview));
-            }
-        },
-        ticket);
+    loadThemePreview(*theme, name, ticket,
+                     [this, life, ticket](std::shared_ptr<platform::Node> aPreview)
+                     {
+                         if (!life.expired() && ticket == mThemeTicket && showsPicture(aPreview))
+                         {
+                             mTheme->setLabel(std::move(aPreview));
+                         }
+                     });
 }
 
 void SettingsView::leave()

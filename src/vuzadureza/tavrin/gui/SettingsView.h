@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace vuzadureza::tavrin::theme {
+class Theme;
+}
+
 namespace vuzadureza::tavrin::util::zarvogui {
 class Button;
 class DropDownButton;
@@ -66,6 +70,10 @@ public:
     // for the running application's.
     static double previewWidth(double aLayoutWidth);
     static double previewWidth();
+    // Asks the theme for the preview of a background as this screen and the theme
+    // picker show it: previewWidth() wide and two thirds as high.
+    static void loadThemePreview(theme::Theme& aTheme, const std::string& aName, int aId,
+                                 std::function<void(std::shared_ptr<platform::Node> aPreview)> aPreview);
     // The speed as the value text shows it: "+" above 0, the minus sign below.
     static std::string speedText(double aValue);
 

@@ -8,7 +8,6 @@
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vuzadureza::tavrin::gui {
 
@@ -30,9 +29,15 @@ std::vector<std::string> sortedNames(ScreenHost& aHost)
 
 ThemePicker::ThemePicker(std::shared_ptr<ScreenHost> aHost, std::weak_ptr<SettingsView> aSettings,
                          std::string aSelected)
-    : PreviewPicker(aHost, std::move(aSettings), rummi::FormGroup::s(TITLE_ID), std::move(aSelected),
-                    sortedNames(*aHost), 0),
-      mNames(sortedNames(*aHost))
+    : ThemePicker(aHost, std::move(aSettings), std::move(aSelected), sortedNames(*aHost))
+{
+}
+
+ThemePicker::ThemePicker(std::shared_ptr<ScreenHost> aHost, std::weak_ptr<SettingsView> aSettings,
+                         std::string aSelected, std::vector<std::string> aNames)
+    : PreviewPicker(std::move(aHost), std::move(aSettings), rummi::FormGroup::s(TITLE_ID), std::move(aSelected),
+                    aNames, 0),
+      mNames(std::move(aNames))
 {
     startLoading();
 }
@@ -55,11 +60,7 @@ void ThemePicker::requestPreview(const std::string& aName, Answer aAnswer)
     }
     const auto found = std::find(mNames.begin(), mNames.end(), aName);
     const int id = static_cast<int>(found - mNames.begin());
-    const double width = SettingsView::previewWidth();
-    theme->loadPreview(
-        aName, static_cast<int>(width), static_cast<int>(std::lround(width * 2 / 3)),
-        [answer = std::move(aAnswer)](int, std::shared_ptr<platform::Node> aPreview) { answer(std::move(aPreview)); },
-        id);
+    SettingsView::loadThemePreview(*theme, aName, id, std::move(aAnswer));
 }
 
 void ThemePicker::choose(const std::string& aName)

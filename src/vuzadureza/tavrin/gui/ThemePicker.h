@@ -25,6 +25,9 @@ protected:
     void choose(const std::string& aName) override;
 
 private:
+    ThemePicker(std::shared_ptr<ScreenHost> aHost, std::weak_ptr<SettingsView> aSettings, std::string aSelected,
+                std::vector<std::string> aNames);
+
     // The theme gives previews by number: the position of the name in the list.
     std::vector<std::string> mNames;
 };
