@@ -364,7 +364,7 @@ bool OpponentView::contains(double aStageX, double aStageY) const
     return mVisible && stageBounds().contains({aStageX, aStageY});
 }
 
-util::Vec2 OpponentView::targetPosition(const meld::Meld& /*aMeld*/) const
+util::Vec2 OpponentView::middle() const
 {
     const util::Vec2 card = mHost.cardSet().getSize();
     const double width = mBackground ? mBackground->width() : 0;
@@ -372,12 +372,14 @@ util::Vec2 OpponentView::targetPosition(const meld::Meld& /*aMeld*/) const
     return {mTopLeft.x() + (width - card.x()) / 2, mTopLeft.y() + (height - card.y()) / 2};
 }
 
+util::Vec2 OpponentView::targetPosition(const meld::Meld& /*aMeld*/) const
+{
+    return middle();
+}
+
 util::Vec2 OpponentView::cardPosition(const cards::CardId* /*aCard*/) const
 {
-    const util::Vec2 card = mHost.cardSet().getSize();
-    const double width = mBackground ? mBackground->width() : 0;
-    const double height = mBackground ? mBackground->height() : 0;
-    return {mTopLeft.x() + (width - card.x()) / 2, mTopLeft.y() + (height - card.y()) / 2};
+    return middle();
 }
 
 util::zarvogui::Popup* OpponentView::cardsPopup() const
