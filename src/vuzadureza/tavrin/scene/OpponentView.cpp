@@ -294,24 +294,22 @@ void OpponentView::drawSquares()
 {
     const double side = std::ceil(Widget::unit() / 4);
     const double step = side + std::ceil(side / 4);
-    std::size_t left = mSeat >= 0 ? mLive.position().hand(mSeat).cards().size() : 0;
-    platform::Graphics& graphics = mSquares->graphics();
-    graphics.clear();
+    const std::size_t cards = mSeat >= 0 ? mLive.position().hand(mSeat).cards().size() : 0;
     mSquareCount = 0;
-    for (double x = 0; left > 0 && x + side < mSquaresWidth; x += step, --left)
+    for (double x = 0; static_cast<std::size_t>(mSquareCount) < cards && x + side < mSquaresWidth; x += step)
     {
-        graphics.beginFill(mCount->color(), 1);
-        graphics.drawRect(x, 0, side, side);
-        graphics.endFill();
         ++mSquareCount;
     }
-    if (mSquareCount == 0)
+    // One fill for all the squares, as the info layer is drawn at every frame; with no square a
+    // clear one keeps the squares' height for placing.
+    platform::Graphics& graphics = mSquares->graphics();
+    graphics.clear();
+    graphics.beginFill(mCount->color(), mSquareCount > 0 ? 1 : 0);
+    for (int i = 0; i < std::max(1, mSquareCount); ++i)
     {
-        // Keeps the squares' height for placing.
-        graphics.beginFill(mCount->color(), 0);
-        graphics.drawRect(0, 0, side, side);
-        graphics.endFill();
+        graphics.drawRect(i * step, 0, side, side);
     }
+    graphics.endFill();
 }
 
 void OpponentView::setShown(bool aShown)
