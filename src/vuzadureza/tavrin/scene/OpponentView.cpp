@@ -15,6 +15,7 @@
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/PanelHost.h"
 #include "vuzadureza/tavrin/scene/SceneHost.h"
+#include "vuzadureza/tavrin/scene/SortedArrangement.h"
 #include "vuzadureza/tavrin/scene/StockPanel.h"
 #include "vuzadureza/tavrin/theme/TurnHighlight.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
@@ -397,25 +398,10 @@ void OpponentView::showCards()
     {
         return;
     }
-    std::vector<const cards::CardId*> cards;
-    cards.reserve(held.size());
-    for (const cards::CardId* card : held)
-    {
-        cards.push_back(card);
-    }
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const cards::CardId* aA, const cards::CardId* aB)
-                     {
-                         if (aA->isJoker() != aB->isJoker())
-                         {
-                             return aA->isJoker();
-                         }
-                         if (aA->isJoker())
-                         {
-                             return false;
-                         }
-                         return aA->suit() != aB->suit() ? aA->suit() < aB->suit() : aA->value() < aB->value();
-                     });
+    // Jokers first, then by suit and within a suit by value: the rack's order by suit.
+    std::vector<const cards::CardId*> cards(held.begin(), held.end());
+    std::stable_sort(cards.begin(), cards.end(), [](const cards::CardId* aA, const cards::CardId* aB)
+                     { return SortedArrangement::bySuit(aA, aB) < 0; });
     const util::Vec2 size = mHost.cardSet().getSize();
     auto row = platform::Container::create();
     row->setName("opponent cards");
