@@ -15,6 +15,7 @@
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/PanelHost.h"
 #include "vuzadureza/tavrin/scene/SceneHost.h"
+#include "vuzadureza/tavrin/scene/SortedArrangement.h"
 #include "vuzadureza/tavrin/scene/StockPanel.h"
 #include "vuzadureza/tavrin/theme/TurnHighlight.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
@@ -294,24 +295,22 @@ void OpponentView::drawSquares()
 {
     const double side = std::ceil(Widget::unit() / 4);
     const double step = side + std::ceil(side / 4);
-    std::size_t left = mSeat >= 0 ? mLive.position().hand(mSeat).cards().size() : 0;
-    platform::Graphics& graphics = mSquares->graphics();
-    graphics.clear();
+    const std::size_t cards = mSeat >= 0 ? mLive.position().hand(mSeat).cards().size() : 0;
     mSquareCount = 0;
-    for (double x = 0; left > 0 && x + side < mSquaresWidth; x += step, --left)
+    for (double x = 0; static_cast<std::size_t>(mSquareCount) < cards && x + side < mSquaresWidth; x += step)
     {
-        graphics.beginFill(mCount->color(), 1);
-        graphics.drawRect(x, 0, side, side);
-        graphics.endFill();
         ++mSquareCount;
     }
-    if (mSquareCount == 0)
+    // One fill for all the squares, as the info layer is drawn at every frame; with no square a
+    // clear one keeps the squares' height for placing.
+    platform::Graphics& graphics = mSquares->graphics();
+    graphics.clear();
+    graphics.beginFill(mCount->color(), mSquareCount > 0 ? 1 : 0);
+    for (int i = 0; i < std::max(1, mSquareCount); ++i)
     {
-        // Keeps the squares' height for placing.
-        graphics.beginFill(mCount->color(), 0);
-        graphics.drawRect(0, 0, side, side);
-        graphics.endFill();
+        graphics.drawRect(i * step, 0, side, side);
     }
+    graphics.endFill();
 }
 
 void OpponentView::setShown(bool aShown)
@@ -364,7 +363,7 @@ bool OpponentView::contains(double aStageX, double aStageY) const
     return mVisible && stageBounds().contains({aStageX, aStageY});
 }
 
-util::Vec2 OpponentView::targetPosition(const meld::Meld& /*aMeld*/) const
+util::Vec2 OpponentView::middle() const
 {
     const util::Vec2 card = mHost.cardSet().getSize();
     const double width = mBackground ? mBackground->width() : 0;
@@ -372,12 +371,14 @@ util::Vec2 OpponentView::targetPosition(const meld::Meld& /*aMeld*/) const
     return {mTopLeft.x() + (width - card.x()) / 2, mTopLeft.y() + (height - card.y()) / 2};
 }
 
+util::Vec2 OpponentView::targetPosition(const meld::Meld& /*aMeld*/) const
+{
+    return middle();
+}
+
 util::Vec2 OpponentView::cardPosition(const cards::CardId* /*aCard*/) const
 {
-    const util::Vec2 card = mHost.cardSet().getSize();
-    const double width = mBackground ? mBackground->width() : 0;
-    const double height = mBackground ? mBackground->height() : 0;
-    return {mTopLeft.x() + (width - card.x()) / 2, mTopLeft.y() + (height - card.y()) / 2};
+    return middle();
 }
 
 util::zarvogui::Popup* OpponentView::cardsPopup() const
@@ -397,25 +398,10 @@ void OpponentView::showCards()
     {
         return;
     }
-    std::vector<const cards::CardId*> cards;
-    cards.reserve(held.size());
-    for (const cards::CardId* card : held)
-    {
-        cards.push_back(card);
-    }
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const cards::CardId* aA, const cards::CardId* aB)
-                     {
-                         if (aA->isJoker() != aB->isJoker())
-                         {
-                             return aA->isJoker();
-                         }
-                         if (aA->isJoker())
-                         {
-                             return false;
-                         }
-                         return aA->suit() != aB->suit() ? aA->suit() < aB->suit() : aA->value() < aB->value();
-                     });
+    // Jokers first, then by suit and within a suit by value: the rack's order by suit.
+    std::vector<const cards::CardId*> cards(held.begin(), held.end());
+    std::stable_sort(cards.begin(), cards.end(), [](const cards::CardId* aA, const cards::CardId* aB)
+                     { return SortedArrangement::bySuit(aA, aB) < 0; });
     const util::Vec2 size = mHost.cardSet().getSize();
     auto row = platform::Container::create();
     row->setName("opponent cards");

@@ -89,6 +89,8 @@ class OpponentView final : public OpponentPart, public DropTarget, private conte
 
   private:
     void contextEvent(int aEvent) override;
+    // The top-left of a card centred on the panel: where flights to and from its hand start and end.
+    util::Vec2 middle() const;
     void updateTurnState();
     void drawSquares();
     void sizeMarks();

@@ -10,6 +10,8 @@
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 #include "vuzadureza/tavrin/util/zarvogui/Widget.h"
 
+#include <algorithm>
+
 namespace vuzadureza::tavrin::scene
 {
 
@@ -128,7 +130,9 @@ void StockPanel::placeRow(const util::Rect& aArea)
     const double left = aArea.left() + gap();
     double right = timerX - gap();
     const double top = aArea.top() + 0.25 * unit;
-    mTimer.moveTo(timerX, top);
+    // The button with the time under it is taller than the band leaves below that top: it moves up
+    // so that the time stays inside the band (and the window, when the band lies at its bottom).
+    mTimer.moveTo(timerX, std::min(top, aArea.bottom() - mTimer.placingHeight()));
     mTimer.placeBar(left, top + card.y() + 0.25 * unit, right - left, 0.25 * unit);
     if (mSparesShown)
     {

@@ -62,13 +62,10 @@ void StockView::sync(const position::Stock& aStock)
         }
     }
     mCards = std::move(rebuilt);
-    // Drawn in stock order, each above those before it.
+    // Drawn in stock order, each above those before it. A view already here only moves within
+    // the fan, without leaving the stage and coming back.
     for (const std::shared_ptr<CardView>& view : mCards)
     {
-        if (view->parent() == this)
-        {
-            removeChild(*view);
-        }
         addChild(view);
     }
     layoutFan();

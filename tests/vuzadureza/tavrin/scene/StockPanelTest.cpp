@@ -365,6 +365,26 @@ TEST(StockPanel, ASpareSlotParksACardGivesItBackAndRefusesDropsWhilePaused)
     EXPECT_EQ(fixture.f.live.position().spare(0).card(), card(0, 2));
 }
 
+// The button with the time under it is taller than the band leaves below the stock's top: in the
+// row layouts, with the band at the window's top and at its bottom, the time stays inside the band.
+TEST(StockPanel, TheTimeUnderThePauseButtonStaysInsideTheBandInTheRowLayouts)
+{
+    for (int layout : {0, 3})
+    {
+        PanelFixture fixture;
+        fixture.f.host.layout = layout;
+        fixture.f.scene->layout();
+        fixture.f.startGame(3, 0);
+        fixture.stock().startTimer(90);
+        const platform::Rectangle band = fixture.stock().stageBounds();
+        const platform::Node& label = *fixture.stock().timer().label().node();
+        ASSERT_TRUE(label.visible());
+        const platform::Rectangle time = label.bounds(label.root());
+        EXPECT_GE(time.y, band.y - 0.5) << layout;
+        EXPECT_LE(time.bottom(), band.bottom() + 0.5) << layout;
+    }
+}
+
 TEST(StockPanel, SnapshotsOfADealtGameInEachLayout)
 {
     for (int layout = 0; layout < 4; ++layout)
