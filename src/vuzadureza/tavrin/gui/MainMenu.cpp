@@ -148,6 +148,16 @@ const rummi::LanguageTexts& MainMenu::texts(const rummi::Rummi& aRummi)
     return installed != nullptr ? *installed : aRummi.strings();
 }
 
+std::string MainMenu::gameText(const std::string& aGameName, int aTimeLimit, const rummi::LanguageTexts& aTexts)
+{
+    if (aTimeLimit <= 0)
+    {
+        return aGameName;
+    }
+    return aGameName + std::string(TIMER_OPEN) +
+           rummi::GameType::timerText(rummi::GameType::timerIndex(aTimeLimit), aTexts) + std::string(TIMER_CLOSE);
+}
+
 void MainMenu::hide()
 {
     mRummi.popView();
@@ -493,14 +503,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     const double lineHeight = 2 * u;
     auto row = platform::Container::create();
 
-    std::string name = aTable.gameName();
-    if (aTable.timeLimit() > 0)
-    {
-        name += std::string(TIMER_OPEN) +
-                rummi::GameType::timerText(rummi::GameType::timerIndex(aTable.timeLimit()), texts(mRummi)) +
-                std::string(TIMER_CLOSE);
-    }
-    place(*row, rowText(name, true), indent, 0.3 * u);
+    place(*row, rowText(gameText(aTable.gameName(), aTable.timeLimit(), texts(mRummi)), true), indent, 0.3 * u);
 
     rummi::Table* table = const_cast<rummi::Table*>(&aTable);
     auto info = createIconButton(Pictures::INFO);

@@ -92,6 +92,9 @@ public:
     BackResult onBack() override;
     void layout(double aWidth, double aHeight) override;
 
+    // A game type's name, followed by the timer's text when aTimeLimit is above 0.
+    static std::string gameText(const std::string& aGameName, int aTimeLimit, const rummi::LanguageTexts& aTexts);
+
     // The width rows are drawn for.
     double rowWidth() const;
     rummi::Rummi& rummi() const { return mRummi; }

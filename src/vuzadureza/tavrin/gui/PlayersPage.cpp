@@ -5,7 +5,6 @@
 #include "platform/display/PictureNode.h"
 #include "vuzadureza/tavrin/gui/MainMenu.h"
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
-#include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Settings.h"
@@ -17,21 +16,15 @@
 
 namespace vuzadureza::tavrin::gui {
 
-using rummi::GameType;
 using util::zarvogui::Button;
 using util::zarvogui::ButtonBase;
 using util::zarvogui::ListItem;
 
 PlayersPage::PlayersPage(MainMenu& aMainMenu, std::string aGame, int aTimeLimit)
-    : mMenu(aMainMenu), mGame(std::move(aGame)), mTimeLimit(aTimeLimit), mGameText(mGame)
+    : mMenu(aMainMenu), mGame(std::move(aGame)), mTimeLimit(aTimeLimit),
+      mGameText(MainMenu::gameText(mGame, mTimeLimit, MainMenu::texts(mMenu.rummi())))
 {
     rummi::Rummi& app = mMenu.rummi();
-    if (mTimeLimit > 0)
-    {
-        mGameText += std::string(MainMenu::TIMER_OPEN) +
-                     GameType::timerText(GameType::timerIndex(mTimeLimit), MainMenu::texts(app)) +
-                     std::string(MainMenu::TIMER_CLOSE);
-    }
     const double u = unit();
     setRowGap(pixelSize(0.2 * u));
     if (app.settings().safeMargins())
