@@ -9,7 +9,6 @@
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
@@ -34,15 +33,7 @@ using util::zarvogui::Widget;
 GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
 {
     const double u = unit();
-    setRowGap(pixelSize(0.2 * u));
-    if (mMenu.rummi().settings().safeMargins())
-    {
-        setPaddingTop(mMenu.rummi().notchMargin());
-        setPaddingBottom(mMenu.rummi().notchMargin());
-    }
-    row(columns("3u, &C"), 0);
-    addChild(mMenu.createBackButton());
-    addChild(label(s("main.games.title"), 0, true, false, false, 0x000000, 2));
+    mMenu.beginPage(*this, "main.games.title", MainMenu::Back::ARROW);
 
     mList = std::make_shared<ListBox>();
     mList->setBorder(false);

@@ -106,15 +106,7 @@ void sizeWidget(Widget& aWidget)
 MainMenu::MainMenu(rummi::Rummi& aRummi, MenuLinks aLinks) : mRummi(aRummi), mLinks(std::move(aLinks))
 {
     mFirstPage = std::make_shared<FormGroup>();
-    const double u = unit();
-    mFirstPage->setRowGap(pixelSize(0.2 * u));
-    if (mRummi.settings().safeMargins())
-    {
-        mFirstPage->setPaddingTop(mRummi.notchMargin());
-        mFirstPage->setPaddingBottom(mRummi.notchMargin());
-    }
-    mFirstPage->row(mFirstPage->columns("&C"), 0);
-    mFirstPage->addChild(mFirstPage->label(s("main.title"), 0, true, false, false, 0x000000, 2));
+    beginPage(*mFirstPage, "main.title", Back::NONE);
     mBodyIndex = mFirstPage->lastRow() + 1;
     mTables = sortedTables();
     buildBody();
@@ -339,6 +331,26 @@ double MainMenu::rowWidth() const
         width -= u;
     }
     return std::max(width, 10 * u);
+}
+
+void MainMenu::beginPage(FormGroup& aPage, std::string_view aTitleId, Back aBack)
+{
+    aPage.setRowGap(pixelSize(0.2 * unit()));
+    if (mRummi.settings().safeMargins())
+    {
+        aPage.setPaddingTop(mRummi.notchMargin());
+        aPage.setPaddingBottom(mRummi.notchMargin());
+    }
+    if (aBack == Back::ARROW)
+    {
+        aPage.row(aPage.columns("3u, &C"), 0);
+        aPage.addChild(createBackButton());
+    }
+    else
+    {
+        aPage.row(aPage.columns("&C"), 0);
+    }
+    aPage.addChild(aPage.label(s(aTitleId), 0, true, false, false, 0x000000, 2));
 }
 
 std::shared_ptr<ButtonBase> MainMenu::createBackButton()

@@ -100,6 +100,16 @@ public:
     rummi::Rummi& rummi() const { return mRummi; }
     const MenuLinks& links() const { return mLinks; }
 
+    // Whether a page's title row starts with the back arrow.
+    enum class Back
+    {
+        NONE,
+        ARROW
+    };
+    // Sets a page up: its row gap, the notch margin above and below while safe margins are on,
+    // and its title row.
+    void beginPage(rummi::FormGroup& aPage, std::string_view aTitleId, Back aBack);
+
     // Row pieces of all three pages.
     std::shared_ptr<util::zarvogui::ButtonBase> createBackButton();
     static std::shared_ptr<util::zarvogui::IconButton> createIconButton(std::string_view aPicture);

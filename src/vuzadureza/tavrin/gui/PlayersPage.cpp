@@ -7,7 +7,6 @@
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
@@ -25,16 +24,7 @@ PlayersPage::PlayersPage(MainMenu& aMainMenu, std::string aGame, int aTimeLimit)
       mGameText(MainMenu::gameText(mGame, mTimeLimit, MainMenu::texts(mMenu.rummi())))
 {
     rummi::Rummi& app = mMenu.rummi();
-    const double u = unit();
-    setRowGap(pixelSize(0.2 * u));
-    if (app.settings().safeMargins())
-    {
-        setPaddingTop(app.notchMargin());
-        setPaddingBottom(app.notchMargin());
-    }
-    row(columns("3u, &C"), 0);
-    addChild(mMenu.createBackButton());
-    addChild(label(s("main.players.title"), 0, true, false, false, 0x000000, 2));
+    mMenu.beginPage(*this, "main.players.title", MainMenu::Back::ARROW);
 
     for (const rummi::Opponent* opponent : app.roster().available())
     {
