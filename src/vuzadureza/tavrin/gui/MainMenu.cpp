@@ -88,19 +88,6 @@ std::shared_ptr<Label> rowText(const std::string& aText, bool aBold, double aSiz
     return label;
 }
 
-void place(platform::Container& aRow, std::shared_ptr<platform::Node> aNode, double aX, double aY)
-{
-    aNode->setPosition(std::round(aX), std::round(aY));
-    aRow.addChild(std::move(aNode));
-}
-
-void sizeWidget(Widget& aWidget)
-{
-    aWidget.measure();
-    const Widget::Size size = Widget::measuredSize(aWidget);
-    aWidget.layout(size.width, size.height);
-}
-
 } // namespace
 
 MainMenu::MainMenu(rummi::Rummi& aRummi, MenuLinks aLinks) : mRummi(aRummi), mLinks(std::move(aLinks))
@@ -365,6 +352,10 @@ std::shared_ptr<IconButton> MainMenu::createIconButton(std::string_view aPicture
 {
     auto icon = std::make_shared<IconButton>(std::string(aPicture), 1.5 * unit());
     icon->setName(std::string(aPicture));
+    icon->setScrollAware(false);
+    icon->measure();
+    const Widget::Size size = Widget::measuredSize(*icon);
+    icon->layout(size.width, size.height);
     return icon;
 }
 
@@ -445,6 +436,12 @@ std::shared_ptr<platform::Node> MainMenu::createLevelDots(int aLevel)
     return dots;
 }
 
+void MainMenu::place(platform::Container& aRow, std::shared_ptr<platform::Node> aNode, double aX, double aY)
+{
+    aNode->setPosition(std::round(aX), std::round(aY));
+    aRow.addChild(std::move(aNode));
+}
+
 void MainMenu::letRowsPassPresses(ListBox& aList)
 {
     for (std::size_t i = 0; i < aList.length(); ++i)
@@ -519,7 +516,6 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
 
     rummi::Table* table = const_cast<rummi::Table*>(&aTable);
     auto info = createIconButton(Pictures::INFO);
-    info->setScrollAware(false);
     info->setOnClick(
         [this, table](ButtonBase&)
         {
@@ -529,13 +525,11 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
             }
         });
     auto del = createDeleteButton();
-    del->setScrollAware(false);
     del->setOnClick([this, table](ButtonBase& aIcon) { remove(*table, aIcon); });
     std::vector<std::shared_ptr<IconButton>> icons{info};
     if (aTable.current())
     {
         auto restart = createIconButton(Pictures::RESTART);
-        restart->setScrollAware(false);
         restart->setOnClick([this, table](ButtonBase& aIcon) { confirmRestart(*table, aIcon); });
         icons.push_back(restart);
     }
@@ -586,9 +580,8 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     // The dots and the icons: at the right end of lines 1 and 2, or on a narrow row on a line
     // of their own below, the dots at the left (under the play mark's column when the indent
     // leaves no room) and the icons at the right; on a row too narrow for both, one line each.
-    constexpr double DOTS_WIDTH = 7.5;
     double height = line3 + 1.7 * u;
-    double dotsX = width - DOTS_WIDTH * u;
+    double dotsX = width - LEVEL_DOTS_WIDTH * u;
     double dotsY = 0.6 * u;
     double iconsY = line2;
     if (narrow)
@@ -596,9 +589,9 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
         const double line4 = line3 + 1.8 * u;
         dotsY = line4 + 0.25 * u;
         iconsY = line4;
-        dotsX = indent + DOTS_WIDTH * u <= iconsX ? indent : 0.5 * u;
+        dotsX = indent + LEVEL_DOTS_WIDTH * u <= iconsX ? indent : 0.5 * u;
         height = line4 + 2 * u;
-        if (dotsX + DOTS_WIDTH * u > iconsX)
+        if (dotsX + LEVEL_DOTS_WIDTH * u > iconsX)
         {
             iconsY = line4 + lineHeight;
             height += lineHeight;
@@ -608,7 +601,6 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     double iconX = iconsX;
     for (const std::shared_ptr<IconButton>& icon : icons)
     {
-        sizeWidget(*icon);
         place(*row, icon, iconX, iconsY);
         iconX += 2 * u;
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace platform {
+class Container;
 class Node;
 }
 namespace vuzadureza::tavrin::rummi {
@@ -112,15 +113,21 @@ public:
 
     // Row pieces of all three pages.
     std::shared_ptr<util::zarvogui::ButtonBase> createBackButton();
+    // A row's icon, laid out at its picture's size; it reacts at once and keeps its presses, inside
+    // the scrolling list too.
     static std::shared_ptr<util::zarvogui::IconButton> createIconButton(std::string_view aPicture);
     static std::shared_ptr<util::zarvogui::IconButton> createDeleteButton();
     static std::shared_ptr<util::zarvogui::IconButton> createEditButton();
     static std::shared_ptr<platform::Node> createCheckMark();
     static std::shared_ptr<platform::Node> createPopularBadge();
+    // The room the five dots take in a row, in units.
+    static constexpr double LEVEL_DOTS_WIDTH = 7.5;
     // Five dots, the first aLevel filled; a level outside 0 to 5 is kept within it.
     static std::shared_ptr<platform::Node> createLevelDots(int aLevel);
     // ceil(aDifficulty / 20), within 0 to 5.
     static int levelOf(double aDifficulty);
+    // Adds a piece to a drawn row at whole pixels.
+    static void place(platform::Container& aRow, std::shared_ptr<platform::Node> aNode, double aX, double aY);
     // List rows take their presses whole; rows with icons let the icons have theirs.
     static void letRowsPassPresses(util::zarvogui::ListBox& aList);
     // A row's check mark shown or hidden for its selected state.
