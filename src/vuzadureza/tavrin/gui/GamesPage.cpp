@@ -130,14 +130,9 @@ GamesPage::~GamesPage() = default;
 void GamesPage::layout(double aLayoutWidth, double aLayoutHeight)
 {
     FormGroup::layout(aLayoutWidth, aLayoutHeight);
-    if (aLayoutWidth != mLastWidth)
+    if (mRowWidth.changed(aLayoutWidth))
     {
-        const bool first = mLastWidth < 0;
-        mLastWidth = aLayoutWidth;
-        if (!first)
-        {
-            refreshGameTypes(std::nullopt);
-        }
+        refreshGameTypes(std::nullopt);
     }
 }
 

@@ -297,14 +297,9 @@ util::zarvogui::View::BackResult MainMenu::onBack()
 void MainMenu::layout(double aWidth, double aHeight)
 {
     PagedView::layout(aWidth, aHeight);
-    if (aWidth != mLastWidth)
+    if (mRowWidth.changed(aWidth))
     {
-        const bool first = mLastWidth < 0;
-        mLastWidth = aWidth;
-        if (!first)
-        {
-            refreshTables();
-        }
+        refreshTables();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vuzadureza/tavrin/gui/RowWidth.h"
 #include "vuzadureza/tavrin/rummi/FormGroup.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
@@ -172,7 +173,7 @@ private:
     int mBodyIndex = 0;
     std::shared_ptr<util::zarvogui::ButtonBase> mHelpButton;
     std::shared_ptr<util::zarvogui::Popup> mCallout;
-    double mLastWidth = -1;
+    RowWidth mRowWidth;
 };
 
 } // namespace vuzadureza::tavrin::gui

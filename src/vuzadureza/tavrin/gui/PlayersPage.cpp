@@ -81,14 +81,9 @@ PlayersPage::~PlayersPage() = default;
 void PlayersPage::layout(double aLayoutWidth, double aLayoutHeight)
 {
     FormGroup::layout(aLayoutWidth, aLayoutHeight);
-    if (aLayoutWidth != mLastWidth)
+    if (mRowWidth.changed(aLayoutWidth))
     {
-        const bool first = mLastWidth < 0;
-        mLastWidth = aLayoutWidth;
-        if (!first)
-        {
-            refreshRows();
-        }
+        refreshRows();
     }
 }
 
