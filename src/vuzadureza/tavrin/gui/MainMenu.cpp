@@ -88,6 +88,13 @@ std::shared_ptr<Label> rowText(const std::string& aText, bool aBold, double aSiz
     return label;
 }
 
+// The table a row of the table list stands for, or null.
+const rummi::Table* tableOf(const ListItem* aItem)
+{
+    const auto* object = aItem != nullptr ? std::get_if<std::shared_ptr<const void>>(aItem) : nullptr;
+    return object != nullptr ? static_cast<const rummi::Table*>(object->get()) : nullptr;
+}
+
 } // namespace
 
 MainMenu::MainMenu(rummi::Rummi& aRummi, MenuLinks aLinks) : mRummi(aRummi), mLinks(std::move(aLinks))
@@ -170,12 +177,12 @@ void MainMenu::buildBody()
         mList->setLabelFunction(
             [this](const ListItem& aItem) -> util::zarvogui::RowLabel
             {
-                const auto* object = std::get_if<std::shared_ptr<const void>>(&aItem);
-                if (object == nullptr)
+                const rummi::Table* table = tableOf(&aItem);
+                if (table == nullptr)
                 {
                     return std::string();
                 }
-                return labelFunction(*static_cast<const rummi::Table*>(object->get()));
+                return labelFunction(*table);
             });
         mList->setOnItemClick([this] { playSelectedTable(); });
         std::vector<ListItem> items(mTables.begin(), mTables.end());
@@ -255,15 +262,7 @@ void MainMenu::refreshTables()
     {
         return;
     }
-    const ListItem* selected = mList->selectedItem();
-    const void* noted = nullptr;
-    if (selected != nullptr)
-    {
-        if (const auto* object = std::get_if<std::shared_ptr<const void>>(selected))
-        {
-            noted = object->get();
-        }
-    }
+    const rummi::Table* noted = tableOf(mList->selectedItem());
     mTables = sortedTables();
     if (mTables.empty())
     {
@@ -644,8 +643,7 @@ platform::Node* MainMenu::rowOf(const rummi::Table& aTable) const
     }
     for (std::size_t i = 0; i < mList->length(); ++i)
     {
-        const auto* object = std::get_if<std::shared_ptr<const void>>(&mList->getItemAt(i));
-        if (object != nullptr && object->get() == &aTable)
+        if (tableOf(&mList->getItemAt(i)) == &aTable)
         {
             return mList->rowAt(i);
         }
@@ -697,9 +695,7 @@ void MainMenu::openGamesPage()
 
 void MainMenu::playSelectedTable()
 {
-    const ListItem* item = mList ? mList->selectedItem() : nullptr;
-    const auto* object = item != nullptr ? std::get_if<std::shared_ptr<const void>>(item) : nullptr;
-    std::shared_ptr<rummi::Table> table = object != nullptr ? shared(static_cast<const rummi::Table*>(object->get())) : nullptr;
+    std::shared_ptr<rummi::Table> table = mList ? shared(tableOf(mList->selectedItem())) : nullptr;
     if (!table)
     {
         return;
