@@ -140,8 +140,7 @@ public:
     // Newest first.
     static bool compareTables(const rummi::Table& aFirst, const rummi::Table& aSecond);
 
-    // For tests and the pages that look into the first page.
-    rummi::FormGroup& firstPage() const { return *mFirstPage; }
+    // For tests.
     util::zarvogui::ListBox* tableList() const { return mList.get(); }
     const std::vector<std::shared_ptr<rummi::Table>>& tables() const { return mTables; }
     util::zarvogui::ButtonBase* helpButton() const { return mHelpButton.get(); }
