@@ -95,6 +95,20 @@ const rummi::Table* tableOf(const ListItem* aItem)
     return object != nullptr ? static_cast<const rummi::Table*>(object->get()) : nullptr;
 }
 
+// The click of a callout's button: the callout closes, then the action runs.
+util::zarvogui::Callback<ButtonBase> closeThen(const std::shared_ptr<Popup>& aCallout,
+                                               std::function<void()> aAction)
+{
+    return [weak = std::weak_ptr<Popup>(aCallout), action = std::move(aAction)](ButtonBase&)
+    {
+        if (auto shown = weak.lock())
+        {
+            shown->close();
+        }
+        action();
+    };
+}
+
 } // namespace
 
 MainMenu::MainMenu(rummi::Rummi& aRummi, MenuLinks aLinks) : mRummi(aRummi), mLinks(std::move(aLinks))
@@ -464,16 +478,7 @@ std::shared_ptr<Popup> MainMenu::confirm(const platform::Node& aIcon, const std:
     auto button = std::make_shared<Button>(aText);
     button->setBaseColor(aColor);
     auto callout = std::make_shared<Popup>(button);
-    std::weak_ptr<Popup> weak = callout;
-    button->setOnClick(
-        [weak, action = std::move(aAction)](ButtonBase&)
-        {
-            if (auto shown = weak.lock())
-            {
-                shown->close();
-            }
-            action();
-        });
+    button->setOnClick(closeThen(callout, std::move(aAction)));
     callout->showBeside(aIcon, Popup::LEFT);
     return callout;
 }
@@ -739,7 +744,6 @@ void MainMenu::showHelpMenu()
     auto group = std::make_shared<FormGroup>();
     group->setRowGap(pixelSize(0.2 * unit()));
     auto callout = std::make_shared<Popup>(group);
-    std::weak_ptr<Popup> weak = callout;
     const auto column = group->columns("&=");
     auto add = [&](std::string_view aId, std::function<void()> aAction)
     {
@@ -747,15 +751,7 @@ void MainMenu::showHelpMenu()
         auto button = std::make_shared<Button>(s(aId));
         button->setName(std::string(aId));
         button->setBaseColor(ROW_COLOR);
-        button->setOnClick(
-            [weak, action = std::move(aAction)](ButtonBase&)
-            {
-                if (auto shown = weak.lock())
-                {
-                    shown->close();
-                }
-                action();
-            });
+        button->setOnClick(closeThen(callout, std::move(aAction)));
         group->addChild(button);
     };
     add("helpbutton.gamerules",
