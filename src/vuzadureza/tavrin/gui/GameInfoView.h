@@ -78,7 +78,6 @@ public:
     const std::vector<SeatTexts>& seatTexts() const { return mSeats; }
     // The hint penalty's value text, or null when the row is not shown.
     const std::shared_ptr<util::zarvogui::Label>& hintPenaltyText() const { return mHintPenalty; }
-    bool holdsSnapshot() const { return mSnapshot.has_value(); }
 
 protected:
     bool buildStep(int aStep) override;

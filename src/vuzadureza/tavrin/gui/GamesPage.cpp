@@ -9,7 +9,6 @@
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
@@ -34,15 +33,7 @@ using util::zarvogui::Widget;
 GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
 {
     const double u = unit();
-    setRowGap(pixelSize(0.2 * u));
-    if (mMenu.rummi().settings().safeMargins())
-    {
-        setPaddingTop(mMenu.rummi().notchMargin());
-        setPaddingBottom(mMenu.rummi().notchMargin());
-    }
-    row(columns("3u, &C"), 0);
-    addChild(mMenu.createBackButton());
-    addChild(label(s("main.games.title"), 0, true, false, false, 0x000000, 2));
+    mMenu.beginPage(*this, "main.games.title", MainMenu::Back::ARROW);
 
     mList = std::make_shared<ListBox>();
     mList->setBorder(false);
@@ -139,14 +130,9 @@ GamesPage::~GamesPage() = default;
 void GamesPage::layout(double aLayoutWidth, double aLayoutHeight)
 {
     FormGroup::layout(aLayoutWidth, aLayoutHeight);
-    if (aLayoutWidth != mLastWidth)
+    if (mRowWidth.changed(aLayoutWidth))
     {
-        const bool first = mLastWidth < 0;
-        mLastWidth = aLayoutWidth;
-        if (!first)
-        {
-            refreshGameTypes(std::nullopt);
-        }
+        refreshGameTypes(std::nullopt);
     }
 }
 
@@ -266,12 +252,7 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     row->graphics().drawRect(0, 0, width, height);
     row->graphics().endFill();
     rummi::FrameReport::publish("games.type." + aGameName, row);
-    auto at = [&](std::shared_ptr<platform::Node> aNode, double aX, double aY)
-    {
-        aNode->setPosition(std::round(aX), std::round(aY));
-        row->addChild(std::move(aNode));
-    };
-    at(MainMenu::createCheckMark(), 0.5 * u, 0.5 * u);
+    MainMenu::place(*row, MainMenu::createCheckMark(), 0.5 * u, 0.5 * u);
     const std::shared_ptr<GameType> type = mMenu.rummi().gameTypes().get(aGameName);
     const bool builtin = !type || type->builtin();
     // The icons stand at the right end, 2 units down: info, or edit and delete.
@@ -281,13 +262,13 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     name->autoSize();
     const double nameEnd = 3 * u + name->width();
     const double nameHeight = name->height();
-    at(name, 3 * u, 0.1 * u);
+    MainMenu::place(*row, name, 3 * u, 0.1 * u);
     // The dots at the right end of the first line, the badge 9 units before that end. On a row
     // too narrow for the name and the dots on one line (a phone held upright), the dots go on a
     // line of their own under the name, the badge after them where it fits, else at the first
     // line's end; the summary starts under them and keeps clear of the icons.
-    constexpr double DOTS_WIDTH = 7.5;
-    const bool stacked = nameEnd + 0.5 * u > width - DOTS_WIDTH * u;
+    const double dotsWidth = MainMenu::LEVEL_DOTS_WIDTH * u;
+    const bool stacked = nameEnd + 0.5 * u > width - dotsWidth;
     double summaryY = 1.2 * u;
     double summaryWidth = width - 10 * u;
     auto dots = MainMenu::createLevelDots(type ? MainMenu::levelOf(type->difficulty()) : 0);
@@ -298,31 +279,32 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     }
     if (!stacked)
     {
-        at(dots, width - DOTS_WIDTH * u, 0.4 * u);
+        MainMenu::place(*row, dots, width - dotsWidth, 0.4 * u);
         if (badge)
         {
             // Level with the name, yet clear of the summary's first line, which runs under it.
             const double badgeWidth = badge->width();
             const double badgeHeight = badge->height();
-            at(badge, width - 9 * u - badgeWidth, std::max(0.0, std::min(0.1 * u, 1.2 * u - badgeHeight - 1)));
+            MainMenu::place(*row, badge, width - 9 * u - badgeWidth,
+                            std::max(0.0, std::min(0.1 * u, 1.2 * u - badgeHeight - 1)));
         }
     }
     else
     {
         const double dotsY = std::max(1.3 * u, 0.1 * u + nameHeight);
-        at(dots, 3 * u, dotsY);
+        MainMenu::place(*row, dots, 3 * u, dotsY);
         summaryY = dotsY + 1.2 * u;
         summaryWidth = iconsX - 3.5 * u;
         if (badge)
         {
             const double badgeWidth = badge->width();
-            if (3 * u + DOTS_WIDTH * u + badgeWidth <= iconsX - 0.5 * u)
+            if (3 * u + dotsWidth + badgeWidth <= iconsX - 0.5 * u)
             {
-                at(badge, 3 * u + DOTS_WIDTH * u, dotsY);
+                MainMenu::place(*row, badge, 3 * u + dotsWidth, dotsY);
             }
             else
             {
-                at(badge, std::max(nameEnd + 0.5 * u, width - badgeWidth), 0.1 * u);
+                MainMenu::place(*row, badge, std::max(nameEnd + 0.5 * u, width - badgeWidth), 0.1 * u);
             }
         }
     }
@@ -333,18 +315,11 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     auto summary = label(type->describe(MainMenu::texts(mMenu.rummi())), 0, false, false, false, 0x000000, 0.85);
     summary->setWordWrap(true);
     fitLines(*summary, std::max(summaryWidth, 3 * u), height - summaryY - 0.1 * u);
-    at(summary, 3 * u, summaryY);
+    MainMenu::place(*row, summary, 3 * u, summaryY);
 
-    auto sized = [](Widget& aIcon)
-    {
-        aIcon.measure();
-        const Widget::Size size = Widget::measuredSize(aIcon);
-        aIcon.layout(size.width, size.height);
-    };
     if (type->builtin())
     {
         auto info = MainMenu::createIconButton(rummi::Pictures::INFO);
-        info->setScrollAware(false);
         info->setOnClick(
             [this, aGameName](ButtonBase&)
             {
@@ -353,18 +328,14 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
                     mMenu.links().rules(aGameName);
                 }
             });
-        sized(*info);
-        at(info, width - 2 * u, 2 * u);
+        MainMenu::place(*row, info, width - 2 * u, 2 * u);
     }
     else
     {
         auto del = MainMenu::createDeleteButton();
-        del->setScrollAware(false);
         del->setOnClick([this, aGameName](ButtonBase& aIcon) { remove(aGameName, aIcon); });
-        sized(*del);
-        at(del, width - 2 * u, 2 * u);
+        MainMenu::place(*row, del, width - 2 * u, 2 * u);
         auto edit = MainMenu::createEditButton();
-        edit->setScrollAware(false);
         edit->setOnClick(
             [this, aGameName](ButtonBase&)
             {
@@ -374,8 +345,7 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
                                                [this](const std::string& aSaved) { onGameTypeSaved(aSaved); });
                 }
             });
-        sized(*edit);
-        at(edit, width - 5 * u, 2 * u);
+        MainMenu::place(*row, edit, width - 5 * u, 2 * u);
     }
     return row;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vuzadureza/tavrin/gui/RowWidth.h"
 #include "vuzadureza/tavrin/rummi/FormGroup.h"
 #include "vuzadureza/tavrin/util/zarvogui/DropDownButton.h"
 #include "vuzadureza/tavrin/util/zarvogui/ListBox.h"
@@ -51,7 +52,7 @@ private:
     std::shared_ptr<util::zarvogui::ListBox> mList;
     std::shared_ptr<util::zarvogui::DropDownButton> mTimer;
     std::shared_ptr<util::zarvogui::Popup> mCallout;
-    double mLastWidth = -1;
+    RowWidth mRowWidth;
 };
 
 } // namespace vuzadureza::tavrin::gui

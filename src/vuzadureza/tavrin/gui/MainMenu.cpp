@@ -88,17 +88,25 @@ std::shared_ptr<Label> rowText(const std::string& aText, bool aBold, double aSiz
     return label;
 }
 
-void place(platform::Container& aRow, std::shared_ptr<platform::Node> aNode, double aX, double aY)
+// The table a row of the table list stands for, or null.
+const rummi::Table* tableOf(const ListItem* aItem)
 {
-    aNode->setPosition(std::round(aX), std::round(aY));
-    aRow.addChild(std::move(aNode));
+    const auto* object = aItem != nullptr ? std::get_if<std::shared_ptr<const void>>(aItem) : nullptr;
+    return object != nullptr ? static_cast<const rummi::Table*>(object->get()) : nullptr;
 }
 
-void sizeWidget(Widget& aWidget)
+// The click of a callout's button: the callout closes, then the action runs.
+util::zarvogui::Callback<ButtonBase> closeThen(const std::shared_ptr<Popup>& aCallout,
+                                               std::function<void()> aAction)
 {
-    aWidget.measure();
-    const Widget::Size size = Widget::measuredSize(aWidget);
-    aWidget.layout(size.width, size.height);
+    return [weak = std::weak_ptr<Popup>(aCallout), action = std::move(aAction)](ButtonBase&)
+    {
+        if (auto shown = weak.lock())
+        {
+            shown->close();
+        }
+        action();
+    };
 }
 
 } // namespace
@@ -106,15 +114,7 @@ void sizeWidget(Widget& aWidget)
 MainMenu::MainMenu(rummi::Rummi& aRummi, MenuLinks aLinks) : mRummi(aRummi), mLinks(std::move(aLinks))
 {
     mFirstPage = std::make_shared<FormGroup>();
-    const double u = unit();
-    mFirstPage->setRowGap(pixelSize(0.2 * u));
-    if (mRummi.settings().safeMargins())
-    {
-        mFirstPage->setPaddingTop(mRummi.notchMargin());
-        mFirstPage->setPaddingBottom(mRummi.notchMargin());
-    }
-    mFirstPage->row(mFirstPage->columns("&C"), 0);
-    mFirstPage->addChild(mFirstPage->label(s("main.title"), 0, true, false, false, 0x000000, 2));
+    beginPage(*mFirstPage, "main.title", Back::NONE);
     mBodyIndex = mFirstPage->lastRow() + 1;
     mTables = sortedTables();
     buildBody();
@@ -146,6 +146,16 @@ const rummi::LanguageTexts& MainMenu::texts(const rummi::Rummi& aRummi)
 {
     const rummi::LanguageTexts* installed = FormGroup::texts();
     return installed != nullptr ? *installed : aRummi.strings();
+}
+
+std::string MainMenu::gameText(const std::string& aGameName, int aTimeLimit, const rummi::LanguageTexts& aTexts)
+{
+    if (aTimeLimit <= 0)
+    {
+        return aGameName;
+    }
+    return aGameName + std::string(TIMER_OPEN) +
+           rummi::GameType::timerText(rummi::GameType::timerIndex(aTimeLimit), aTexts) + std::string(TIMER_CLOSE);
 }
 
 void MainMenu::hide()
@@ -181,12 +191,12 @@ void MainMenu::buildBody()
         mList->setLabelFunction(
             [this](const ListItem& aItem) -> util::zarvogui::RowLabel
             {
-                const auto* object = std::get_if<std::shared_ptr<const void>>(&aItem);
-                if (object == nullptr)
+                const rummi::Table* table = tableOf(&aItem);
+                if (table == nullptr)
                 {
                     return std::string();
                 }
-                return labelFunction(*static_cast<const rummi::Table*>(object->get()));
+                return labelFunction(*table);
             });
         mList->setOnItemClick([this] { playSelectedTable(); });
         std::vector<ListItem> items(mTables.begin(), mTables.end());
@@ -266,15 +276,7 @@ void MainMenu::refreshTables()
     {
         return;
     }
-    const ListItem* selected = mList->selectedItem();
-    const void* noted = nullptr;
-    if (selected != nullptr)
-    {
-        if (const auto* object = std::get_if<std::shared_ptr<const void>>(selected))
-        {
-            noted = object->get();
-        }
-    }
+    const rummi::Table* noted = tableOf(mList->selectedItem());
     mTables = sortedTables();
     if (mTables.empty())
     {
@@ -308,14 +310,9 @@ util::zarvogui::View::BackResult MainMenu::onBack()
 void MainMenu::layout(double aWidth, double aHeight)
 {
     PagedView::layout(aWidth, aHeight);
-    if (aWidth != mLastWidth)
+    if (mRowWidth.changed(aWidth))
     {
-        const bool first = mLastWidth < 0;
-        mLastWidth = aWidth;
-        if (!first)
-        {
-            refreshTables();
-        }
+        refreshTables();
     }
 }
 
@@ -331,6 +328,26 @@ double MainMenu::rowWidth() const
     return std::max(width, 10 * u);
 }
 
+void MainMenu::beginPage(FormGroup& aPage, std::string_view aTitleId, Back aBack)
+{
+    aPage.setRowGap(pixelSize(0.2 * unit()));
+    if (mRummi.settings().safeMargins())
+    {
+        aPage.setPaddingTop(mRummi.notchMargin());
+        aPage.setPaddingBottom(mRummi.notchMargin());
+    }
+    if (aBack == Back::ARROW)
+    {
+        aPage.row(aPage.columns("3u, &C"), 0);
+        aPage.addChild(createBackButton());
+    }
+    else
+    {
+        aPage.row(aPage.columns("&C"), 0);
+    }
+    aPage.addChild(aPage.label(s(aTitleId), 0, true, false, false, 0x000000, 2));
+}
+
 std::shared_ptr<ButtonBase> MainMenu::createBackButton()
 {
     auto back = std::make_shared<BackArrow>();
@@ -343,6 +360,10 @@ std::shared_ptr<IconButton> MainMenu::createIconButton(std::string_view aPicture
 {
     auto icon = std::make_shared<IconButton>(std::string(aPicture), 1.5 * unit());
     icon->setName(std::string(aPicture));
+    icon->setScrollAware(false);
+    icon->measure();
+    const Widget::Size size = Widget::measuredSize(*icon);
+    icon->layout(size.width, size.height);
     return icon;
 }
 
@@ -423,6 +444,12 @@ std::shared_ptr<platform::Node> MainMenu::createLevelDots(int aLevel)
     return dots;
 }
 
+void MainMenu::place(platform::Container& aRow, std::shared_ptr<platform::Node> aNode, double aX, double aY)
+{
+    aNode->setPosition(std::round(aX), std::round(aY));
+    aRow.addChild(std::move(aNode));
+}
+
 void MainMenu::letRowsPassPresses(ListBox& aList)
 {
     for (std::size_t i = 0; i < aList.length(); ++i)
@@ -451,16 +478,7 @@ std::shared_ptr<Popup> MainMenu::confirm(const platform::Node& aIcon, const std:
     auto button = std::make_shared<Button>(aText);
     button->setBaseColor(aColor);
     auto callout = std::make_shared<Popup>(button);
-    std::weak_ptr<Popup> weak = callout;
-    button->setOnClick(
-        [weak, action = std::move(aAction)](ButtonBase&)
-        {
-            if (auto shown = weak.lock())
-            {
-                shown->close();
-            }
-            action();
-        });
+    button->setOnClick(closeThen(callout, std::move(aAction)));
     callout->showBeside(aIcon, Popup::LEFT);
     return callout;
 }
@@ -493,18 +511,10 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     const double lineHeight = 2 * u;
     auto row = platform::Container::create();
 
-    std::string name = aTable.gameName();
-    if (aTable.timeLimit() > 0)
-    {
-        name += std::string(TIMER_OPEN) +
-                rummi::GameType::timerText(rummi::GameType::timerIndex(aTable.timeLimit()), texts(mRummi)) +
-                std::string(TIMER_CLOSE);
-    }
-    place(*row, rowText(name, true), indent, 0.3 * u);
+    place(*row, rowText(gameText(aTable.gameName(), aTable.timeLimit(), texts(mRummi)), true), indent, 0.3 * u);
 
     rummi::Table* table = const_cast<rummi::Table*>(&aTable);
     auto info = createIconButton(Pictures::INFO);
-    info->setScrollAware(false);
     info->setOnClick(
         [this, table](ButtonBase&)
         {
@@ -514,13 +524,11 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
             }
         });
     auto del = createDeleteButton();
-    del->setScrollAware(false);
     del->setOnClick([this, table](ButtonBase& aIcon) { remove(*table, aIcon); });
     std::vector<std::shared_ptr<IconButton>> icons{info};
     if (aTable.current())
     {
         auto restart = createIconButton(Pictures::RESTART);
-        restart->setScrollAware(false);
         restart->setOnClick([this, table](ButtonBase& aIcon) { confirmRestart(*table, aIcon); });
         icons.push_back(restart);
     }
@@ -571,9 +579,8 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     // The dots and the icons: at the right end of lines 1 and 2, or on a narrow row on a line
     // of their own below, the dots at the left (under the play mark's column when the indent
     // leaves no room) and the icons at the right; on a row too narrow for both, one line each.
-    constexpr double DOTS_WIDTH = 7.5;
     double height = line3 + 1.7 * u;
-    double dotsX = width - DOTS_WIDTH * u;
+    double dotsX = width - LEVEL_DOTS_WIDTH * u;
     double dotsY = 0.6 * u;
     double iconsY = line2;
     if (narrow)
@@ -581,9 +588,9 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
         const double line4 = line3 + 1.8 * u;
         dotsY = line4 + 0.25 * u;
         iconsY = line4;
-        dotsX = indent + DOTS_WIDTH * u <= iconsX ? indent : 0.5 * u;
+        dotsX = indent + LEVEL_DOTS_WIDTH * u <= iconsX ? indent : 0.5 * u;
         height = line4 + 2 * u;
-        if (dotsX + DOTS_WIDTH * u > iconsX)
+        if (dotsX + LEVEL_DOTS_WIDTH * u > iconsX)
         {
             iconsY = line4 + lineHeight;
             height += lineHeight;
@@ -593,7 +600,6 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
     double iconX = iconsX;
     for (const std::shared_ptr<IconButton>& icon : icons)
     {
-        sizeWidget(*icon);
         place(*row, icon, iconX, iconsY);
         iconX += 2 * u;
     }
@@ -642,8 +648,7 @@ platform::Node* MainMenu::rowOf(const rummi::Table& aTable) const
     }
     for (std::size_t i = 0; i < mList->length(); ++i)
     {
-        const auto* object = std::get_if<std::shared_ptr<const void>>(&mList->getItemAt(i));
-        if (object != nullptr && object->get() == &aTable)
+        if (tableOf(&mList->getItemAt(i)) == &aTable)
         {
             return mList->rowAt(i);
         }
@@ -695,9 +700,7 @@ void MainMenu::openGamesPage()
 
 void MainMenu::playSelectedTable()
 {
-    const ListItem* item = mList ? mList->selectedItem() : nullptr;
-    const auto* object = item != nullptr ? std::get_if<std::shared_ptr<const void>>(item) : nullptr;
-    std::shared_ptr<rummi::Table> table = object != nullptr ? shared(static_cast<const rummi::Table*>(object->get())) : nullptr;
+    std::shared_ptr<rummi::Table> table = mList ? shared(tableOf(mList->selectedItem())) : nullptr;
     if (!table)
     {
         return;
@@ -741,7 +744,6 @@ void MainMenu::showHelpMenu()
     auto group = std::make_shared<FormGroup>();
     group->setRowGap(pixelSize(0.2 * unit()));
     auto callout = std::make_shared<Popup>(group);
-    std::weak_ptr<Popup> weak = callout;
     const auto column = group->columns("&=");
     auto add = [&](std::string_view aId, std::function<void()> aAction)
     {
@@ -749,15 +751,7 @@ void MainMenu::showHelpMenu()
         auto button = std::make_shared<Button>(s(aId));
         button->setName(std::string(aId));
         button->setBaseColor(ROW_COLOR);
-        button->setOnClick(
-            [weak, action = std::move(aAction)](ButtonBase&)
-            {
-                if (auto shown = weak.lock())
-                {
-                    shown->close();
-                }
-                action();
-            });
+        button->setOnClick(closeThen(callout, std::move(aAction)));
         group->addChild(button);
     };
     add("helpbutton.gamerules",

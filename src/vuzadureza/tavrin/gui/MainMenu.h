@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vuzadureza/tavrin/gui/RowWidth.h"
 #include "vuzadureza/tavrin/rummi/FormGroup.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace platform {
+class Container;
 class Node;
 }
 namespace vuzadureza::tavrin::rummi {
@@ -92,22 +94,41 @@ public:
     BackResult onBack() override;
     void layout(double aWidth, double aHeight) override;
 
+    // A game type's name, followed by the timer's text when aTimeLimit is above 0.
+    static std::string gameText(const std::string& aGameName, int aTimeLimit, const rummi::LanguageTexts& aTexts);
+
     // The width rows are drawn for.
     double rowWidth() const;
     rummi::Rummi& rummi() const { return mRummi; }
     const MenuLinks& links() const { return mLinks; }
 
+    // Whether a page's title row starts with the back arrow.
+    enum class Back
+    {
+        NONE,
+        ARROW
+    };
+    // Sets a page up: its row gap, the notch margin above and below while safe margins are on,
+    // and its title row.
+    void beginPage(rummi::FormGroup& aPage, std::string_view aTitleId, Back aBack);
+
     // Row pieces of all three pages.
     std::shared_ptr<util::zarvogui::ButtonBase> createBackButton();
+    // A row's icon, laid out at its picture's size; it reacts at once and keeps its presses, inside
+    // the scrolling list too.
     static std::shared_ptr<util::zarvogui::IconButton> createIconButton(std::string_view aPicture);
     static std::shared_ptr<util::zarvogui::IconButton> createDeleteButton();
     static std::shared_ptr<util::zarvogui::IconButton> createEditButton();
     static std::shared_ptr<platform::Node> createCheckMark();
     static std::shared_ptr<platform::Node> createPopularBadge();
+    // The room the five dots take in a row, in units.
+    static constexpr double LEVEL_DOTS_WIDTH = 7.5;
     // Five dots, the first aLevel filled; a level outside 0 to 5 is kept within it.
     static std::shared_ptr<platform::Node> createLevelDots(int aLevel);
     // ceil(aDifficulty / 20), within 0 to 5.
     static int levelOf(double aDifficulty);
+    // Adds a piece to a drawn row at whole pixels.
+    static void place(platform::Container& aRow, std::shared_ptr<platform::Node> aNode, double aX, double aY);
     // List rows take their presses whole; rows with icons let the icons have theirs.
     static void letRowsPassPresses(util::zarvogui::ListBox& aList);
     // A row's check mark shown or hidden for its selected state.
@@ -119,8 +140,7 @@ public:
     // Newest first.
     static bool compareTables(const rummi::Table& aFirst, const rummi::Table& aSecond);
 
-    // For tests and the pages that look into the first page.
-    rummi::FormGroup& firstPage() const { return *mFirstPage; }
+    // For tests.
     util::zarvogui::ListBox* tableList() const { return mList.get(); }
     const std::vector<std::shared_ptr<rummi::Table>>& tables() const { return mTables; }
     util::zarvogui::ButtonBase* helpButton() const { return mHelpButton.get(); }
@@ -152,7 +172,7 @@ private:
     int mBodyIndex = 0;
     std::shared_ptr<util::zarvogui::ButtonBase> mHelpButton;
     std::shared_ptr<util::zarvogui::Popup> mCallout;
-    double mLastWidth = -1;
+    RowWidth mRowWidth;
 };
 
 } // namespace vuzadureza::tavrin::gui

@@ -1,7 +1,5 @@
 #include "vuzadureza/tavrin/gui/MenuScreens.h"
 
-#include "vuzadureza/tavrin/context/GameContext.h"
-#include "vuzadureza/tavrin/context/SavedTable.h"
 #include "vuzadureza/tavrin/gui/AboutDialog.h"
 #include "vuzadureza/tavrin/gui/GameInfoView.h"
 #include "vuzadureza/tavrin/gui/GameTypeEditor.h"
@@ -43,19 +41,6 @@ void MenuScreens::showRules()
     RulesView::show();
 }
 
-std::string MenuScreens::rulesGameName(const rummi::Rummi& aRummi, const std::optional<std::string>& aGameName)
-{
-    if (aGameName)
-    {
-        return *aGameName;
-    }
-    if (const context::SavedTable* table = aRummi.context().currentTable())
-    {
-        return table->gameName();
-    }
-    return std::string(MainMenu::DEFAULT_GAME);
-}
-
 MenuLinks MenuScreens::links()
 {
     MenuLinks links;
@@ -74,8 +59,8 @@ MenuLinks MenuScreens::links()
             }
         }
     };
-    links.rules = [this](const std::optional<std::string>& aGameName)
-    { RulesView::show(rulesGameName(mRummi, aGameName)); };
+    // The rules screen itself falls back on the current table's game type, then the default one.
+    links.rules = [](const std::optional<std::string>& aGameName) { RulesView::show(aGameName); };
     links.editGameType = [](std::shared_ptr<const rummi::GameType> aType, std::function<void(const std::string&)> aSaved)
     { GameTypeEditor::show(std::move(aType), std::move(aSaved)); };
     return links;

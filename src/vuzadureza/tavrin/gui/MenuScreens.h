@@ -3,9 +3,6 @@
 #include "vuzadureza/tavrin/gui/MainMenu.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
 
-#include <optional>
-#include <string>
-
 namespace vuzadureza::tavrin::gui {
 
 // The screens the application opens: the main menu, help, settings, about, game
@@ -23,9 +20,6 @@ public:
     void showAbout() override;
 
     MenuLinks links();
-    // The game type the rules screen shows: the one asked for, else the current
-    // table's, else the default one.
-    static std::string rulesGameName(const rummi::Rummi& aRummi, const std::optional<std::string>& aGameName);
 
 private:
     rummi::Rummi& mRummi;

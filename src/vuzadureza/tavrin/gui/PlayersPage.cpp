@@ -5,10 +5,8 @@
 #include "platform/display/PictureNode.h"
 #include "vuzadureza/tavrin/gui/MainMenu.h"
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
-#include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
@@ -17,31 +15,16 @@
 
 namespace vuzadureza::tavrin::gui {
 
-using rummi::GameType;
 using util::zarvogui::Button;
 using util::zarvogui::ButtonBase;
 using util::zarvogui::ListItem;
 
 PlayersPage::PlayersPage(MainMenu& aMainMenu, std::string aGame, int aTimeLimit)
-    : mMenu(aMainMenu), mGame(std::move(aGame)), mTimeLimit(aTimeLimit), mGameText(mGame)
+    : mMenu(aMainMenu), mGame(std::move(aGame)), mTimeLimit(aTimeLimit),
+      mGameText(MainMenu::gameText(mGame, mTimeLimit, MainMenu::texts(mMenu.rummi())))
 {
     rummi::Rummi& app = mMenu.rummi();
-    if (mTimeLimit > 0)
-    {
-        mGameText += std::string(MainMenu::TIMER_OPEN) +
-                     GameType::timerText(GameType::timerIndex(mTimeLimit), MainMenu::texts(app)) +
-                     std::string(MainMenu::TIMER_CLOSE);
-    }
-    const double u = unit();
-    setRowGap(pixelSize(0.2 * u));
-    if (app.settings().safeMargins())
-    {
-        setPaddingTop(app.notchMargin());
-        setPaddingBottom(app.notchMargin());
-    }
-    row(columns("3u, &C"), 0);
-    addChild(mMenu.createBackButton());
-    addChild(label(s("main.players.title"), 0, true, false, false, 0x000000, 2));
+    mMenu.beginPage(*this, "main.players.title", MainMenu::Back::ARROW);
 
     for (const rummi::Opponent* opponent : app.roster().available())
     {
@@ -98,14 +81,9 @@ PlayersPage::~PlayersPage() = default;
 void PlayersPage::layout(double aLayoutWidth, double aLayoutHeight)
 {
     FormGroup::layout(aLayoutWidth, aLayoutHeight);
-    if (aLayoutWidth != mLastWidth)
+    if (mRowWidth.changed(aLayoutWidth))
     {
-        const bool first = mLastWidth < 0;
-        mLastWidth = aLayoutWidth;
-        if (!first)
-        {
-            refreshRows();
-        }
+        refreshRows();
     }
 }
 
@@ -184,11 +162,6 @@ std::shared_ptr<platform::Node> PlayersPage::labelFunction(int aId)
     const double width = mMenu.rowWidth();
     const rummi::Opponent& opponent = mMenu.rummi().roster().opponent(aId);
     auto row = platform::Container::create();
-    auto at = [&](std::shared_ptr<platform::Node> aNode, double aX, double aY)
-    {
-        aNode->setPosition(std::round(aX), std::round(aY));
-        row->addChild(std::move(aNode));
-    };
     double height = 3 * u;
     if (const platform::Picture* picture = mMenu.rummi().assets().getImage(opponent.avatar());
         picture != nullptr && !picture->isEmpty())
@@ -197,9 +170,9 @@ std::shared_ptr<platform::Node> PlayersPage::labelFunction(int aId)
         const double scale = 2.2 * u / picture->width();
         avatar->setScale(scale);
         height = std::max(height, picture->height() * scale + 0.6 * u);
-        at(avatar, 3 * u, 0.3 * u);
+        MainMenu::place(*row, avatar, 3 * u, 0.3 * u);
     }
-    at(MainMenu::createCheckMark(), 0.5 * u, 0.5 * u);
+    MainMenu::place(*row, MainMenu::createCheckMark(), 0.5 * u, 0.5 * u);
     auto name = label(std::string(opponent.name()), 0, true);
     name->autoSize();
     const double nameX = 6 * u;
@@ -213,36 +186,36 @@ std::shared_ptr<platform::Node> PlayersPage::labelFunction(int aId)
     // The dots at the right end and the badge 9 units before it; on a row too narrow for the
     // name and the dots on one line (a phone held upright) the dots go under the name, and the
     // badge after them, or under them where that does not fit either.
-    constexpr double DOTS_WIDTH = 7.5;
-    if (nameEnd + 0.5 * u <= width - DOTS_WIDTH * u)
+    const double dotsWidth = MainMenu::LEVEL_DOTS_WIDTH * u;
+    if (nameEnd + 0.5 * u <= width - dotsWidth)
     {
-        at(name, nameX, (height - name->height()) / 2);
-        at(dots, width - DOTS_WIDTH * u, (height - u) / 2);
+        MainMenu::place(*row, name, nameX, (height - name->height()) / 2);
+        MainMenu::place(*row, dots, width - dotsWidth, (height - u) / 2);
         if (badge)
         {
             const double badgeWidth = badge->width();
             const double badgeHeight = badge->height();
-            at(badge, width - 9 * u - badgeWidth, (height - badgeHeight) / 2);
+            MainMenu::place(*row, badge, width - 9 * u - badgeWidth, (height - badgeHeight) / 2);
         }
     }
     else
     {
         const double nameHeight = name->height();
         double y = std::max(0.3 * u, (height - nameHeight - 1.2 * u) / 2);
-        at(name, nameX, y);
+        MainMenu::place(*row, name, nameX, y);
         y += nameHeight + 0.2 * u;
-        at(dots, nameX, y);
+        MainMenu::place(*row, dots, nameX, y);
         if (badge)
         {
             const double badgeWidth = badge->width();
-            if (nameX + DOTS_WIDTH * u + badgeWidth <= width)
+            if (nameX + dotsWidth + badgeWidth <= width)
             {
-                at(badge, nameX + DOTS_WIDTH * u, y);
+                MainMenu::place(*row, badge, nameX + dotsWidth, y);
             }
             else
             {
                 y += 1.3 * u;
-                at(badge, nameX, y);
+                MainMenu::place(*row, badge, nameX, y);
             }
         }
         height = std::max(height, y + 1.5 * u);

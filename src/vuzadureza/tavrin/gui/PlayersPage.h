@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vuzadureza/tavrin/gui/RowWidth.h"
 #include "vuzadureza/tavrin/rummi/FormGroup.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
@@ -59,7 +60,7 @@ private:
     std::shared_ptr<util::zarvogui::ListBox> mList;
     std::shared_ptr<util::zarvogui::Label> mTextLine;
     std::shared_ptr<util::zarvogui::Button> mPlay;
-    double mLastWidth = -1;
+    RowWidth mRowWidth;
 };
 
 } // namespace vuzadureza::tavrin::gui

@@ -31,8 +31,6 @@ public:
     // A number of cards: one, or {0} of them; passed on as another text's argument.
     static constexpr std::string_view CARD_ONE = "rulesview.card.one";
     static constexpr std::string_view CARD_MANY = "rulesview.card.many";
-    static constexpr int HEADING_COUNT = 9;
-    static constexpr int TEXT_COUNT = 33;
     // Between the texts of one paragraph; a code constant, since the language files drop
     // blanks at the ends of a text.
     static constexpr std::string_view SEPARATOR = " ";
