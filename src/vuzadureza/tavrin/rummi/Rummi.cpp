@@ -89,6 +89,7 @@ Rummi::Rummi(std::unique_ptr<zarvogui::ZarvoSplashScreen> aSplashScreen, Parts a
       mPlatform(Platform::platform())
 {
     zarvogui::View::sBackgroundColor = 0xFFFFFF;
+    zarvogui::View::sBaseColor = 0x008800;
     zarvogui::Label::sFont = std::string(FONT);
     zarvogui::Label::sBoldFont = std::string(BOLD_FONT);
     zarvogui::Label::sColor = 0x000000;
@@ -355,8 +356,9 @@ void Rummi::openGate()
     }
     chooseFirstScreen();
     mDialogs->createRatingPrompt();
-    // No rating check at a start that offers an update, nor without a rating page.
-    if (!mDialogs->checkUpdate() && mPlatform->rateUrl())
+    // No rating check at a start that offers an update or has a prompt of its own due, nor
+    // without a rating page.
+    if (!mDialogs->checkUpdate() && !StartPromptCheck::due() && mPlatform->rateUrl())
     {
         scheduler().nextFrame(mRatingCheck);
     }

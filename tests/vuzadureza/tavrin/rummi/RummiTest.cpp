@@ -191,7 +191,7 @@ TEST_F(RummiTest, TheToolkitTakesTheGamesColoursAndFonts)
 {
     namespace z = util::zarvogui;
     // Other values first, so that only the application can have set them.
-    for (std::uint32_t* color : {&z::View::sBackgroundColor, &z::Label::sColor, &z::ListBox::sRowColor,
+    for (std::uint32_t* color : {&z::View::sBackgroundColor, &z::View::sBaseColor, &z::Label::sColor, &z::ListBox::sRowColor,
                                  &z::ListBox::sSelectionColor, &z::Widget::sBorderColor, &z::Button::sBaseColor,
                                  &z::Button::sAccentColor, &z::Slider::sBackgroundColor, &z::Slider::sBaseColor,
                                  &z::ToggleSwitch::sBaseColor, &z::Popup::sBaseColor})
@@ -201,6 +201,7 @@ TEST_F(RummiTest, TheToolkitTakesTheGamesColoursAndFonts)
     z::Label::sFont = z::Label::sBoldFont = "none";
     auto app = start();
     EXPECT_EQ(z::View::sBackgroundColor, 0xFFFFFFu);
+    EXPECT_EQ(z::View::sBaseColor, 0x008800u);
     EXPECT_EQ(z::Label::sFont, std::string(Rummi::FONT));
     EXPECT_EQ(z::Label::sBoldFont, std::string(Rummi::BOLD_FONT));
     EXPECT_EQ(z::Label::sColor, 0x000000u);

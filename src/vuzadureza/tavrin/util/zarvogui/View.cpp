@@ -12,6 +12,7 @@ namespace vuzadureza::tavrin::util::zarvogui
 {
 
 std::uint32_t View::sBackgroundColor = 0xFFFFFF;
+std::uint32_t View::sBaseColor = 0x808080;
 std::uint32_t View::sTitleColor = 0x000000;
 
 View::View(std::shared_ptr<platform::Node> aContent, double aNotchMargin)

@@ -39,6 +39,9 @@ class View : public Widget
     static std::uint32_t sBackgroundColor;
     // The colour of title texts, read when a view is constructed.
     static std::uint32_t sTitleColor;
+    // The base colour of views, beside the base colours of the controls; the application may set
+    // it at start. The toolkit's own views draw nothing in it.
+    static std::uint32_t sBaseColor;
 
     // Whether the content lies in a vertically scrolling pane that fits its width.
     enum class Scrolling
