@@ -1,5 +1,7 @@
 #include "vuzadureza/tavrin/gui/GameTypeEditor.h"
 
+#include "platform/text/Utf8.h"
+
 #include "vuzadureza/tavrin/gui/ScreenKit.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
@@ -31,15 +33,29 @@ using util::zarvogui::Widget;
 
 namespace {
 
+// Whether aCode is white space in Unicode's sense (the White_Space property): a name ending
+// in a no-break or an ideographic space is the same name as without it.
+bool isWhiteSpace(char32_t aCode)
+{
+    return (aCode >= 0x09 && aCode <= 0x0D) || aCode == 0x20 || aCode == 0x85 || aCode == 0xA0 ||
+           aCode == 0x1680 || (aCode >= 0x2000 && aCode <= 0x200A) || aCode == 0x2028 || aCode == 0x2029 ||
+           aCode == 0x202F || aCode == 0x205F || aCode == 0x3000;
+}
+
 std::string trimmed(const std::string& aText)
 {
-    static constexpr std::string_view BLANKS = " \t\r\n\f\v";
-    const std::size_t first = aText.find_first_not_of(BLANKS);
-    if (first == std::string::npos)
+    const std::u32string codes = platform::utf8::decode(aText);
+    std::size_t first = 0;
+    std::size_t end = codes.size();
+    while (first < end && isWhiteSpace(codes[first]))
     {
-        return {};
+        ++first;
     }
-    return aText.substr(first, aText.find_last_not_of(BLANKS) - first + 1);
+    while (end > first && isWhiteSpace(codes[end - 1]))
+    {
+        --end;
+    }
+    return platform::utf8::encode(std::u32string_view(codes).substr(first, end - first));
 }
 
 int sliderValue(const Slider& aSlider)

@@ -397,6 +397,11 @@ TEST_P(GameTypeEditorNameTest, SaveChecksTheName)
 INSTANTIATE_TEST_SUITE_P(Names, GameTypeEditorNameTest,
                          ::testing::Values(NameCase{"Trimmed", "  Fresh \t", {}, "Fresh"},
                                            NameCase{"OwnNameReplaces", " Mine ", {}, "Mine"},
+                                           // No-break, ideographic and em spaces are white space too.
+                                           NameCase{"OwnNameWithNoBreakSpace", "Mine\u00A0", {}, "Mine"},
+                                           NameCase{"UnicodeSpacesTrimmed", "\u3000Fresh\u2003\u202F", {}, "Fresh"},
+                                           NameCase{"UnicodeBlank", "\u00A0\u2009\u3000", GameTypeEditor::MISSING_NAME, {}},
+                                           NameCase{"InnerNoBreakSpaceKept", "My\u00A0Own", {}, "My\u00A0Own"},
                                            NameCase{"Empty", "", GameTypeEditor::MISSING_NAME, {}},
                                            NameCase{"Blank", "   ", GameTypeEditor::MISSING_NAME, {}},
                                            NameCase{"BuiltIn", "Kessa", GameTypeEditor::NAME_IN_USE, {}},
