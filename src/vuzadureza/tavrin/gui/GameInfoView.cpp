@@ -190,10 +190,11 @@ void GameInfoView::buildStatistics()
 
 void GameInfoView::buildRules()
 {
-    addHeader(s(RulesView::TITLE, mTable.gameName()));
+    // The heading names the type whose rules follow: the default one for a type that is gone.
+    std::shared_ptr<const rummi::GameType> shown = RulesView::resolve(mRummi.gameTypes(), mTable.gameName());
+    addHeader(s(RulesView::TITLE, shown->name()));
     row(fullRow());
-    auto rules = std::make_shared<RulesView>(RulesView::resolve(mRummi.gameTypes(), mTable.gameName()),
-                                             ScreenKit::pictures(mRummi));
+    auto rules = std::make_shared<RulesView>(std::move(shown), ScreenKit::pictures(mRummi));
     addChild(rules->takeGroup());
 }
 

@@ -223,6 +223,10 @@ TEST_F(GameInfoViewTest, AGoneGameTypeShowsTheDefaultRules)
     const std::string dealt =
         rummi::FormGroup::s(RulesView::textId(1), rummi::FormGroup::s(RulesView::CARD_MANY, deal));
     EXPECT_NE(ScreenApp::findLabel(*view, dealt), nullptr) << dealt;
+    // The rules heading names the type whose rules it heads.
+    const std::string heading = rummi::FormGroup::s(RulesView::TITLE, std::string(Table::DEFAULT_GAME));
+    EXPECT_NE(ScreenApp::findLabel(*view, heading), nullptr) << heading;
+    EXPECT_EQ(ScreenApp::findLabel(*view, rummi::FormGroup::s(RulesView::TITLE, std::string("Mine"))), nullptr);
 }
 
 TEST_F(GameInfoViewTest, FromTheGameWithoutATableNothingOpens)
