@@ -21,6 +21,7 @@ namespace vuzadureza::tavrin::rummi {
 
 namespace {
 
+constexpr std::string_view ROOT = "data";
 constexpr std::string_view STR = "str";
 constexpr std::string_view ID = "id";
 
@@ -159,7 +160,8 @@ void XmlStrings::pasteTranslation()
         return;
     }
     std::unique_ptr<pugi::xml_document> pasted = parse(text, "pasted", false);
-    if (!pasted || !find(*pasted, VALIDATION_ID))
+    // A language file: its root is data, and it carries the id every language file has.
+    if (!pasted || std::string_view(pasted->document_element().name()) != ROOT || !find(*pasted, VALIDATION_ID))
     {
         return;
     }

@@ -100,6 +100,9 @@ TEST(XmlStringsTest, APastedFileWithTheValidationIdSwitchesAtOnce)
         {"", false},
         {file("<str id=\"menu.undo\">Zurück</str>"), false},
         {"<data><str id=\"language\">broken</data>", false},
+        // Only a data root makes a language file.
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><strings><str id=\"language\">Test</str>"
+         "<str id=\"menu.undo\">Zur\xC3\xBC" "ck</str></strings>", false},
     };
     for (const PasteCase& c : cases)
     {
