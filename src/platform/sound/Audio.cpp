@@ -41,7 +41,8 @@ Audio::Audio()
         Log::info(std::string("sound: no audio device (") + Mix_GetError() + "); the game is silent");
         return;
     }
-    // The sounds that ship are MP3; a missing decoder shows up when a sound fails to load.
+    // The sounds that ship are WAV, which needs no decoder; the MP3 and OGG decoders serve sounds
+    // of those formats, and a missing one shows up when such a sound fails to load.
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     mOpen = true;
     sOutputOpen = true;

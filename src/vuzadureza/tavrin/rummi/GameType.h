@@ -117,7 +117,7 @@ public:
 
     // The one-line rule summary, in the language of the given texts.
     std::string describe(const LanguageTexts& aTexts) const;
-    // The difficulty score; the games page shows ceil(score / 20) stars.
+    // The difficulty score; the games page shows ceil(score / 20) level dots.
     double difficulty() const;
 
     // The saved form: the name, TYPE_WORD and the rule keys deal, spare, must, more,

@@ -12,7 +12,7 @@ class Strategy;
 namespace vuzadureza::tavrin::rummi {
 
 // One computer opponent the player can seat: a playing strategy, a skill that
-// bounds how hard it thinks, and the name, picture and stars the screens show.
+// bounds how hard it thinks, and the name, picture and level dots the screens show.
 // Immutable; the roster makes each one once and every game shares it.
 class Opponent
 {
@@ -32,7 +32,7 @@ public:
     const thinker::BotLevel& level() const { return mProfile->level(); }
     // The picture's name among the assets.
     std::string_view avatar() const { return mProfile->avatar(); }
-    // Stars 1 to 5, also the opponent's weight in a table's difficulty.
+    // Skill 1 to 5 (the level dots), also the opponent's weight in a table's difficulty.
     int skill() const { return mProfile->skill(); }
 
 private:

@@ -5,8 +5,8 @@ namespace vuzadureza::tavrin::rummi {
 // The screens the application opens by itself, from the game view's keys and
 // from the menu bar: the main menu (the first screen when no game resumes), the
 // help screen (F1), the game info screen (F2), and the rules of the game type in
-// play, the settings screen and the about dialog. The screens implement it; a
-// screen not built yet shows nothing.
+// play, the settings screen and the about dialog. The screens implement it; an
+// implementation without the last three shows nothing for them (tests).
 class Screens
 {
 public:

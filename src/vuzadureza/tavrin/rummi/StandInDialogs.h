@@ -4,9 +4,10 @@
 
 namespace vuzadureza::tavrin::rummi {
 
-// Until the dialogs exist: notices and reports only log; the upgrade notice
-// goes straight on to what follows it; no update is offered and no rating
-// prompt is made; the time-up and results dialogs press their button at once.
+// The dialogs of tests that run the application without the real ones:
+// notices and reports only log; the upgrade notice goes straight on to what
+// follows it; no update is offered and no rating prompt is made; the time-up
+// and results dialogs press their button at once.
 class StandInDialogs final : public Dialogs
 {
 public:

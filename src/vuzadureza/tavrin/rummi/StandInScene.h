@@ -15,9 +15,10 @@ class Context;
 
 namespace vuzadureza::tavrin::rummi {
 
-// Until the game scene exists: an empty table of one green over the scene's
-// area, that plays the turn engine's action queue frame by frame and keeps the
-// table arrangement and the hand order as plain values.
+// The scene of tests that run the application without the game scene: an
+// empty table of one green over the scene's area, that plays the turn engine's
+// action queue frame by frame and keeps the table arrangement and the hand
+// order as plain values.
 class StandInScene final : public SceneView, public context::LiveScene
 {
 public:

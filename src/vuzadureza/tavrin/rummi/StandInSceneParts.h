@@ -5,14 +5,14 @@
 
 namespace vuzadureza::tavrin::rummi {
 
-// Until the drag controller exists: nothing is ever pressed or dragged.
+// The pointer input of a run without the game scene (tests): nothing is ever pressed or dragged.
 class StandInPointerInput final : public PointerInput
 {
 public:
     void reset() override {}
 };
 
-// Until the hint display exists: a hint shows nothing.
+// The hint view of a run without the game scene (tests): a hint shows nothing.
 class StandInHintView final : public HintView
 {
 public:
