@@ -66,11 +66,11 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     // The label and the drop-down on one line, or on a screen too narrow for both, one under the other.
     timerLabel->measure();
     mTimer->measure();
-    // The page's width inside its margins: rows are drawn three units narrower.
-    const double available = mMenu.rowWidth() + 3 * u;
+    const double available = mMenu.pageWidth();
     if (Widget::measuredSize(*timerLabel).width + Widget::measuredSize(*mTimer).width + u <= available)
     {
-        row(columns("*, &"));
+        // The drop-down at its own width, after the label.
+        row(columns("*, &*"));
         addChild(timerLabel);
         addChild(mTimer);
     }
@@ -78,7 +78,7 @@ GamesPage::GamesPage(MainMenu& aMainMenu) : mMenu(aMainMenu)
     {
         row(columns("&"));
         addChild(timerLabel);
-        row(columns("&"), 0);
+        row(columns("&*"), 0);
         addChild(mTimer);
     }
 
@@ -245,7 +245,8 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
 {
     const double u = unit();
     const double width = mMenu.rowWidth();
-    const bool narrow = width / u < 32;
+    // Rows narrower than 128 units are a unit higher, for a summary of more lines.
+    const bool narrow = width / (4 * u) < 32;
     const double height = (narrow ? 5 : 4) * u;
     auto row = platform::Container::create();
     row->graphics().beginFill(0, 0);
@@ -279,7 +280,8 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     }
     if (!stacked)
     {
-        MainMenu::place(*row, dots, width - dotsWidth, 0.4 * u);
+        // Level with the name, and above the summary, which may run under their left end.
+        MainMenu::place(*row, dots, width - dotsWidth, 0.2 * u);
         if (badge)
         {
             // Level with the name, yet clear of the summary's first line, which runs under it.
@@ -314,7 +316,9 @@ std::shared_ptr<platform::Node> GamesPage::labelFunction(const std::string& aGam
     }
     auto summary = label(type->describe(MainMenu::texts(mMenu.rummi())), 0, false, false, false, 0x000000, 0.85);
     summary->setWordWrap(true);
-    fitLines(*summary, std::max(summaryWidth, 3 * u), height - summaryY - 0.1 * u);
+    // 1.2 units down, the summary has the row's height less 1.8 units; under stacked dots it
+    // takes what the row leaves.
+    fitLines(*summary, std::max(summaryWidth, 3 * u), height - summaryY - (stacked ? 0.1 : 0.6) * u);
     MainMenu::place(*row, summary, 3 * u, summaryY);
 
     if (type->builtin())

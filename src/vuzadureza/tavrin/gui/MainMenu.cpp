@@ -15,6 +15,7 @@
 #include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
+#include "vuzadureza/tavrin/util/zarvogui/ArrowScrollBar.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
@@ -316,14 +317,18 @@ void MainMenu::layout(double aWidth, double aHeight)
     }
 }
 
+double MainMenu::pageWidth() const
+{
+    return mRummi.displayWidth() - 2 * margin();
+}
+
 double MainMenu::rowWidth() const
 {
     const double u = unit();
-    // A list row insets its label by one unit on each side.
-    double width = mRummi.displayWidth() - 2 * margin() - 3 * u;
+    double width = pageWidth() - u;
     if (mRummi.desktop())
     {
-        width -= u;
+        width -= util::zarvogui::ArrowScrollBar::barThickness();
     }
     return std::max(width, 10 * u);
 }

@@ -97,7 +97,11 @@ public:
     // A game type's name, followed by the timer's text when aTimeLimit is above 0.
     static std::string gameText(const std::string& aGameName, int aTimeLimit, const rummi::LanguageTexts& aTexts);
 
-    // The width rows are drawn for.
+    // The width of a page inside its margins.
+    double pageWidth() const;
+    // The width rows are drawn for: the page's width less one unit, and on the desktop less the
+    // list's scroll bar (a unit and a tenth). A list puts its row's label one unit in, so a row
+    // reaches the scroll bar (the list's end on a phone) and never runs under it.
     double rowWidth() const;
     rummi::Rummi& rummi() const { return mRummi; }
     const MenuLinks& links() const { return mLinks; }
@@ -121,8 +125,9 @@ public:
     static std::shared_ptr<util::zarvogui::IconButton> createEditButton();
     static std::shared_ptr<platform::Node> createCheckMark();
     static std::shared_ptr<platform::Node> createPopularBadge();
-    // The room the five dots take in a row, in units.
-    static constexpr double LEVEL_DOTS_WIDTH = 7.5;
+    // The room of the five dots at a row's right end, in units: seven, their outline and a
+    // twentieth to spare, so that a piece placed on whole pixels stays inside the row.
+    static constexpr double LEVEL_DOTS_WIDTH = 7.1;
     // Five dots, the first aLevel filled; a level outside 0 to 5 is kept within it.
     static std::shared_ptr<platform::Node> createLevelDots(int aLevel);
     // ceil(aDifficulty / 20), within 0 to 5.

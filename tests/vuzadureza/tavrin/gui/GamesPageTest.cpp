@@ -5,11 +5,13 @@
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
+#include "vuzadureza/tavrin/util/zarvogui/ArrowScrollBar.h"
 #include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vuzadureza::tavrin::gui {
 namespace {
@@ -213,6 +215,81 @@ TEST_F(GamesPageTest, AWidthChangeRedrawsTheRowsAndKeepsTheSelection)
     settle();
     EXPECT_NE(page.list().rowAt(0), oldRow);
     EXPECT_EQ(page.selectedName(), std::string("Kessa"));
+}
+
+// A type's row is 4 units high, 5 below a row width of 128 units; its rule summary stands 3 units
+// in and 1.2 down, at most the row width less 10 units wide, and ends 0.6 units above the row's
+// end; the level dots end at the row's right end and the badge 9 units before it. The timer's
+// drop-down takes its own width after its label.
+TEST_F(GamesPageTest, TheRowsSizesFollowTheRowWidth)
+{
+    struct Case
+    {
+        Device device;
+        // The row width the window is made for, in units.
+        double rowUnits;
+        double rowHeightUnits;
+    };
+    for (const Case c : {Case{Device::DESKTOP, 89, 5}, Case{Device::DESKTOP, 127.5, 5}, Case{Device::DESKTOP, 128, 4},
+                         Case{Device::DESKTOP, 140, 4}, Case{Device::PHONE, 49, 5}, Case{Device::PHONE, 130, 4}})
+    {
+        SCOPED_TRACE(std::to_string(c.rowUnits) + (c.device == Device::PHONE ? " units, phone" : " units, desktop"));
+        start(c.device);
+        const double u = util::zarvogui::Widget::unit();
+        const double bar = c.device == Device::DESKTOP ? util::zarvogui::ArrowScrollBar::barThickness() : 0;
+        resize(static_cast<int>(std::ceil((c.rowUnits + 3) * u + bar)), 800);
+        GamesPage& page = openGames();
+        const double rowWidth = menu()->rowWidth();
+        ASSERT_GE(rowWidth, c.rowUnits * u);
+        ASSERT_LT(rowWidth, c.rowUnits * u + 1);
+        for (const std::string& name : {std::string("Tiles 50"), std::string(MainMenu::POPULAR_GAME)})
+        {
+            SCOPED_TRACE(name);
+            const platform::Node* row = drawnRow(page.list(), static_cast<std::size_t>(indexOf(page, name)));
+            ASSERT_NE(row, nullptr);
+            EXPECT_NEAR(row->height(), c.rowHeightUnits * u, 1);
+            // One unit into the list's row, it fits the list: no horizontal scroll bar.
+            EXPECT_LE(u + row->width(), page.list().rowWidth());
+            const std::string summary =
+                rummi().gameTypes().get(name)->describe(MainMenu::texts(rummi())).substr(0, 12);
+            const util::zarvogui::Label* text = nullptr;
+            const platform::Node* dots = nullptr;
+            const platform::Node* badge = nullptr;
+            for (const std::shared_ptr<platform::Node>& piece : row->childNodes())
+            {
+                const auto* label = dynamic_cast<const util::zarvogui::Label*>(piece.get());
+                if (label != nullptr && label->text().rfind(summary, 0) == 0)
+                {
+                    text = label;
+                }
+                if (piece->name().rfind("level-", 0) == 0)
+                {
+                    dots = piece.get();
+                }
+                if (piece->name() == "popular")
+                {
+                    badge = piece.get();
+                }
+            }
+            ASSERT_NE(text, nullptr);
+            ASSERT_NE(dots, nullptr);
+            EXPECT_NEAR(text->x(), 3 * u, 1);
+            EXPECT_NEAR(text->y(), 1.2 * u, 1);
+            EXPECT_LE(text->field().fieldWidth(), rowWidth - 10 * u + 1);
+            EXPECT_LE(text->y() + text->field().fieldHeight(), (c.rowHeightUnits - 0.6) * u + 1);
+            const double dotsEnd = dots->bounds(*row).right();
+            EXPECT_GE(dotsEnd, rowWidth - 0.1 * u - 1);
+            EXPECT_LE(dotsEnd, rowWidth);
+            if (name == MainMenu::POPULAR_GAME)
+            {
+                ASSERT_NE(badge, nullptr);
+                EXPECT_NEAR(badge->x() + badge->width(), rowWidth - 9 * u, 1);
+            }
+        }
+        util::zarvogui::DropDownButton& timer = page.timer();
+        EXPECT_NEAR(timer.layoutWidth(), util::zarvogui::Widget::measuredSize(timer).width, 1);
+        EXPECT_LE(timer.bounds(app->headless.stage()).right(), menu()->pageWidth() + u + 1);
+    }
 }
 
 TEST_F(GamesPageTest, Snapshots)

@@ -12,6 +12,7 @@
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/StandInScreens.h"
 #include "vuzadureza/tavrin/util/Entity.h"
+#include "vuzadureza/tavrin/util/zarvogui/ArrowScrollBar.h"
 #include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
 
 #include <gtest/gtest.h>
@@ -362,6 +363,37 @@ TEST_F(MainMenuTest, LevelsStayWithinFiveDots)
     {
         const auto dots = MainMenu::createLevelDots(level);
         EXPECT_EQ(dots->name(), "level-" + std::to_string(std::clamp(level, 0, 5)));
+    }
+}
+
+// Rows are drawn for the page's width inside its one-unit margins less one unit, and on the
+// desktop less the scroll bar: a drawn row, one unit into the list's row, reaches the list's end
+// or its scroll bar and never runs under the bar.
+TEST_F(MainMenuTest, RowsAreDrawnForThePageLessOneUnitAndTheScrollBar)
+{
+    struct Case
+    {
+        Device device;
+        int width;
+        int height;
+    };
+    startWithTwoTables();
+    for (const Case c : {Case{Device::DESKTOP, 1280, 800}, Case{Device::DESKTOP, 900, 720},
+                         Case{Device::DESKTOP, 2000, 1000}, Case{Device::PHONE, 720, 1280},
+                         Case{Device::PHONE, 1280, 720}})
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        start(c.device);
+        resize(c.width, c.height);
+        const double u = util::zarvogui::Widget::unit();
+        const double bar = c.device == Device::DESKTOP ? util::zarvogui::ArrowScrollBar::barThickness() : 0;
+        EXPECT_NEAR(menu()->rowWidth(), c.width - 3 * u - bar, 0.01);
+        const util::zarvogui::ListBox& list = *menu()->tableList();
+        const platform::Node* row = drawnRow(list, 0);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NEAR(row->width(), menu()->rowWidth(), 1);
+        EXPECT_NEAR(u + row->width(), list.rowWidth(), 1);
+        EXPECT_LE(u + row->width(), list.rowWidth());
     }
 }
 

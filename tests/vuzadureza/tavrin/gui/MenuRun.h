@@ -146,6 +146,32 @@ protected:
     }
     bool calloutShown() { return !util::zarvogui::Application::application()->popups().empty(); }
 
+    // What a list's label function drew for row aIndex: the row's widest child, or null.
+    static const platform::Node* drawnRow(const util::zarvogui::ListBox& aList, std::size_t aIndex)
+    {
+        const util::zarvogui::ListRow* listRow = aList.rowAt(aIndex);
+        if (listRow == nullptr)
+        {
+            return nullptr;
+        }
+        const platform::Node* drawn = nullptr;
+        for (const std::shared_ptr<platform::Node>& child : listRow->childNodes())
+        {
+            if (drawn == nullptr || child->width() > drawn->width())
+            {
+                drawn = child.get();
+            }
+        }
+        return drawn;
+    }
+
+    // A window of that size, laid out.
+    void resize(int aWidth, int aHeight)
+    {
+        app->headless.stage().injectResize(aWidth, aHeight);
+        settle();
+    }
+
     // No two pieces of a drawn row (texts, level dots, badge, icons) cover each other, and none
     // runs past the row's right end.
     static void expectRowsClear(const util::zarvogui::ListBox& aList)

@@ -6,7 +6,12 @@
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/util/zarvogui/ListRow.h"
 
+#include "platform/display/PictureNode.h"
+#include "vuzadureza/tavrin/util/zarvogui/Label.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace vuzadureza::tavrin::gui {
 namespace {
@@ -142,6 +147,64 @@ TEST_F(PlayersPageTest, AWidthChangeKeepsTheTicksInOrder)
     settle();
     EXPECT_NE(page.list().rowAt(0), oldRow);
     EXPECT_EQ(page.tickedIds(), before);
+}
+
+// An opponent's row: the check mark half a unit in from the top left, the picture 3 units in and
+// 2.2 units wide, the name 6 units in, the level dots at the right end and the badge's right edge
+// 9 units before it.
+TEST_F(PlayersPageTest, ThePiecesOfARowStandWhereTheirSizesSay)
+{
+    for (const Device device : {Device::DESKTOP, Device::PHONE})
+    {
+        SCOPED_TRACE(device == Device::PHONE ? "phone" : "desktop");
+        start(device);
+        PlayersPage& page = openPlayers();
+        const double u = util::zarvogui::Widget::unit();
+        const double rowWidth = menu()->rowWidth();
+        const std::string popular(MainMenu::POPULAR_OPPONENT);
+        const platform::Node* row = drawnRow(page.list(), static_cast<std::size_t>(rosterId(popular)));
+        ASSERT_NE(row, nullptr);
+        std::map<std::string, const platform::Node*> pieces;
+        for (const std::shared_ptr<platform::Node>& piece : row->childNodes())
+        {
+            const auto* label = dynamic_cast<const util::zarvogui::Label*>(piece.get());
+            if (dynamic_cast<const platform::PictureNode*>(piece.get()) != nullptr)
+            {
+                pieces["picture"] = piece.get();
+            }
+            else if (label != nullptr && label->text() == popular)
+            {
+                pieces["name"] = piece.get();
+            }
+            else if (piece->name().rfind("level-", 0) == 0)
+            {
+                pieces["dots"] = piece.get();
+            }
+            else if (piece->name() == "popular" || piece->name() == MainMenu::CHECK_MARK)
+            {
+                pieces[piece->name()] = piece.get();
+            }
+        }
+        ASSERT_EQ(pieces.size(), 5u);
+        // One unit into the list's row, it fits the list: no horizontal scroll bar.
+        EXPECT_LE(u + row->width(), page.list().rowWidth());
+        EXPECT_NEAR(pieces["picture"]->x(), 3 * u, 1);
+        EXPECT_NEAR(pieces["picture"]->width(), 2.2 * u, 1);
+        EXPECT_NEAR(pieces["name"]->x(), 6 * u, 1);
+        EXPECT_NEAR(pieces[std::string(MainMenu::CHECK_MARK)]->x(), 0.5 * u, 1);
+        EXPECT_NEAR(pieces[std::string(MainMenu::CHECK_MARK)]->y(), 0.5 * u, 1);
+        if (device == Device::PHONE)
+        {
+            // A phone's row is too narrow for the name and the dots on one line: they go under it.
+            EXPECT_NEAR(pieces["dots"]->x(), 6 * u, 1);
+            EXPECT_GT(pieces["dots"]->y(), pieces["name"]->y());
+            continue;
+        }
+        const double dotsEnd = pieces["dots"]->bounds(*row).right();
+        EXPECT_GE(dotsEnd, rowWidth - 0.1 * u - 1);
+        EXPECT_LE(dotsEnd, rowWidth);
+        EXPECT_NEAR(pieces["popular"]->x() + pieces["popular"]->width(), rowWidth - 9 * u, 1);
+    }
 }
 
 TEST_F(PlayersPageTest, Snapshots)
