@@ -170,7 +170,8 @@ TEST_F(DesktopProgramTest, AStoreWithOneRunningGameResumesIt)
 TEST_F(DesktopProgramTest, AnInstalledCopyStartsAndFindsItsData)
 {
     const fs::path prefix = home / "prefix";
-    const std::string install = "cmake --install \"" + std::string(RUMMI_BUILD_DIR) + "\" --prefix \"" +
+    // The README's install command, which leaves the debug information behind.
+    const std::string install = "cmake --install \"" + std::string(RUMMI_BUILD_DIR) + "\" --strip --prefix \"" +
                                 prefix.string() + "\" > \"" + (home / "install.txt").string() + "\" 2>&1";
     ASSERT_EQ(std::system(install.c_str()), 0);
     EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "rummi" / "rummi.png"));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +65,56 @@ TEST(ProgramOptionsTest, TheUsageNamesTheTestSwitches)
     for (const char* option : {"--seed N", "--size WxH", "--report FILE", "--soak", "--screenshot FILE"})
     {
         EXPECT_NE(usage.str().find(option), std::string::npos) << option;
+    }
+}
+
+// The options named in a text: every "--word".
+std::set<std::string> optionsIn(const std::string& aText)
+{
+    std::set<std::string> found;
+    const std::regex option("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(aText.begin(), aText.end(), option); it != std::sregex_iterator(); ++it)
+    {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+// The README's section of the program's options, from its heading to the next one.
+std::string readmeOptions()
+{
+    std::ifstream file(std::filesystem::path(RUMMI_SOURCE_DIR) / "README.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string readme = text.str();
+    const std::string heading = "## Options and test switches\n";
+    const std::size_t start = readme.find(heading);
+    if (start == std::string::npos)
+    {
+        return {};
+    }
+    const std::size_t end = readme.find("\n## ", start + heading.size());
+    return readme.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+TEST(ProgramOptionsTest, TheReadmeNamesTheOptionsTheUsageLists)
+{
+    std::ostringstream usage;
+    ProgramOptions::printUsage(usage);
+    const std::set<std::string> listed = optionsIn(usage.str());
+    ASSERT_TRUE(listed.contains("--help")) << usage.str();
+    const std::string section = readmeOptions();
+    ASSERT_FALSE(section.empty()) << "README.md has no section \"## Options and test switches\"";
+    const std::set<std::string> named = optionsIn(section);
+    for (const std::string& option : listed)
+    {
+        EXPECT_TRUE(named.contains(option))
+            << option << ": rummi --help lists it, README.md's section \"Options and test switches\" does not";
+    }
+    for (const std::string& option : named)
+    {
+        EXPECT_TRUE(listed.contains(option))
+            << option << ": README.md's section \"Options and test switches\" names it, rummi --help does not list it";
     }
 }
 
