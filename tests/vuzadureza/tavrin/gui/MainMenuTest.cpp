@@ -2,6 +2,7 @@
 
 #include "MenuRun.h"
 #include "platform/display/KeyCode.h"
+#include "platform/display/PictureNode.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/context/SavedGame.h"
 #include "vuzadureza/tavrin/gui/GamesPage.h"
@@ -394,6 +395,49 @@ TEST_F(MainMenuTest, RowsAreDrawnForThePageLessOneUnitAndTheScrollBar)
         EXPECT_NEAR(row->width(), menu()->rowWidth(), 1);
         EXPECT_NEAR(u + row->width(), list.rowWidth(), 1);
         EXPECT_LE(u + row->width(), list.rowWidth());
+    }
+}
+
+// The pieces the pages put into their rows, in units: the back arrow's hit area, an icon, the five
+// level dots (one unit each, centres 1.5 apart, outlined a tenth of a unit) and an opponent's
+// picture in a table row.
+TEST_F(MainMenuTest, TheRowPiecesHaveTheirSizes)
+{
+    startWithTwoTables();
+    const double u = util::zarvogui::Widget::unit();
+    auto back = menu()->createBackButton();
+    back->measure();
+    auto icon = MainMenu::createIconButton(Pictures::INFO);
+    const auto dots = MainMenu::createLevelDots(3);
+    const platform::Node* row = drawnRow(*menu()->tableList(), 0);
+    ASSERT_NE(row, nullptr);
+    const platform::Node* avatar = nullptr;
+    for (const std::shared_ptr<platform::Node>& piece : row->childNodes())
+    {
+        if (avatar == nullptr && dynamic_cast<const platform::PictureNode*>(piece.get()) != nullptr)
+        {
+            avatar = piece.get();
+        }
+    }
+    ASSERT_NE(avatar, nullptr);
+    struct Case
+    {
+        std::string piece;
+        double width;
+        double height;
+        double expectedWidth;
+        double expectedHeight;
+    };
+    for (const Case& c : {
+             Case{"back arrow", util::zarvogui::Widget::measuredSize(*back).width,
+                  util::zarvogui::Widget::measuredSize(*back).height, 2.5, 3},
+             Case{"icon", icon->width(), icon->height(), 1.5, 1.5},
+             Case{"level dots", dots->width(), dots->height(), 7.1, 1.1},
+             Case{"opponent's picture", avatar->width(), avatar->height(), 1.5, 1.5},
+         })
+    {
+        EXPECT_NEAR(c.width, c.expectedWidth * u, 1) << c.piece;
+        EXPECT_NEAR(c.height, c.expectedHeight * u, 1) << c.piece;
     }
 }
 
