@@ -125,8 +125,8 @@ public:
     static std::shared_ptr<util::zarvogui::IconButton> createEditButton();
     static std::shared_ptr<platform::Node> createCheckMark();
     static std::shared_ptr<platform::Node> createPopularBadge();
-    // The room of the five dots at a row's right end, in units: seven, their outline and a
-    // twentieth to spare, so that a piece placed on whole pixels stays inside the row.
+    // The room of the five dots at a row's right end, in units: seven, and a tenth for the
+    // outline's overhang and for placing on whole pixels, so that they stay inside the row.
     static constexpr double LEVEL_DOTS_WIDTH = 7.1;
     // Five dots, the first aLevel filled; a level outside 0 to 5 is kept within it.
     static std::shared_ptr<platform::Node> createLevelDots(int aLevel);
