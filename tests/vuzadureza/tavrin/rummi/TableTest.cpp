@@ -254,5 +254,23 @@ TEST_F(PlayingTable, ARestartBetweenGamesCountsAGameAndNoWin)
     EXPECT_EQ(fixture.live.currentTable(), table.get());
 }
 
+TEST_F(PlayingTable, ARestartInTheMiddleOfAGameCountsItWithTheHandsPointsAgainstThePlayer)
+{
+    const auto table = listed({2});
+    table->play();
+    ASSERT_TRUE(fixture.runUntilIdle());
+    ASSERT_TRUE(table->current()) << "the turn start is saved";
+    // The saved turn start holds the dealt hand, as the live position does now.
+    const int points = fixture.live.position().hand(0).points();
+    ASSERT_GT(points, 0);
+
+    table->restart();
+    EXPECT_EQ(table->played(), 1);
+    EXPECT_EQ(table->scoresBySeat(), (std::array<int, 4>{-points, 0, 0, 0}));
+    EXPECT_EQ(table->winsBySeat(), (std::array<int, 4>{}));
+    ASSERT_TRUE(fixture.runUntilIdle());
+    EXPECT_TRUE(fixture.live.isRunning()) << "a new game is dealt";
+}
+
 } // namespace
 } // namespace vuzadureza::tavrin::rummi
