@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         (void)table->difficulty();
     }
     const std::string written = owners.save().serialize();
-    const Owners again(util::Entity(written));
+    const Owners again{util::Entity(written)};
     if (again.save().serialize() != written)
     {
         std::abort();

@@ -194,6 +194,24 @@ TEST_F(TableTest, TheStoredFormReadsBackAndMissingValuesTakeTheirDefaults)
     EXPECT_FALSE(partial.active());
 }
 
+TEST_F(TableTest, ALastPlayedTimeBeyondWhatTheClockCountsReadsAsNever)
+{
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"1798690408000", 1798690408000},
+        {"-5", -5},
+        {"17986904080000408000", 0},
+        {"-1e300", 0},
+        {"1e999", 0},
+        {"soon", 0},
+    };
+    for (const auto& [text, millis] : cases)
+    {
+        Table table;
+        table.deserialize(util::Entity(std::string("{opponents=(4);played.at=") + text + ";}"));
+        EXPECT_EQ(table.lastPlayed(), millis) << text;
+    }
+}
+
 TEST_F(TableTest, SameSetupMeansSameTypeTimeAndOpponentInEverySeat)
 {
     const Table table("Test Rummy", {1, 2}, 20);
