@@ -453,11 +453,17 @@ Folder Folder::storage()
             Log::error("file: no storage folder: neither XDG_DATA_HOME nor HOME is set");
             return fs::path();
         }
-        std::error_code error;
-        fs::create_directories(*folder, error);
-        if (error)
+        // Each folder made on the way is the player's alone, as the data folder has always been.
+        fs::path made;
+        for (const fs::path& part : *folder)
         {
-            Log::error("file: cannot create the storage folder " + folder->string() + ": " + error.message());
+            made /= part;
+            if (!part.empty() && ::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            {
+                Log::error("file: cannot create the storage folder " + folder->string() + ": " +
+                           std::strerror(errno));
+                break;
+            }
         }
         return *folder;
     }();
