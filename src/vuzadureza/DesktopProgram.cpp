@@ -3,6 +3,7 @@
 #include "platform/picture/PictureCodec.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/files/Folder.h"
+#include "platform/files/FolderLock.h"
 #include "platform/window/Window.h"
 #include "vuzadureza/Main.h"
 #include "vuzadureza/ProgramReport.h"
@@ -13,6 +14,7 @@
 #include "vuzadureza/tavrin/util/Random.h"
 
 #include <charconv>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -191,6 +193,24 @@ int runDesktop(int aCount, char** aArguments)
         ProgramOptions::printUsage(std::cerr);
         return 2;
     case ProgramOptions::Action::RUN:
+        break;
+    }
+
+    // A write past the file-size limit fails like any other write (logged, the
+    // store kept) instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // One copy of the game per storage folder, taken before anything is read:
+    // a second copy would resume the same saved state and overwrite the first's.
+    platform::FolderLock storageLock;
+    switch (storageLock.take(platform::Folder::storage()))
+    {
+    case platform::FolderLock::Result::HELD_ELSEWHERE:
+        tavrin::util::Log::error("Rummi is already running with this data folder");
+        return 1;
+    case platform::FolderLock::Result::FAILED:
+        tavrin::util::Log::warning("the data folder cannot be locked; playing on without the lock");
+        break;
+    case platform::FolderLock::Result::TAKEN:
         break;
     }
 

@@ -44,22 +44,6 @@ bool startsWithNoCase(std::string_view aText, std::string_view aPrefix)
     return true;
 }
 
-bool looksLikeKey(std::string_view aText)
-{
-    if (aText.empty() || aText.size() > 40)
-    {
-        return false;
-    }
-    for (const char c : aText)
-    {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Whether the key names an address (checked as one) rather than a plain text.
 bool isAddressKey(std::string_view aKey)
 {
@@ -151,11 +135,8 @@ ServiceConfig ServiceConfig::parse(std::string_view aText)
         std::string* target = config.field(key);
         if (target == nullptr)
         {
-            // Named only when it looks like a key: a line such as "signing_key abc = x" may hold a secret.
-            Log::warning("Services: line " + std::to_string(lineNumber) +
-                         (looksLikeKey(key) ? " has the unknown key \"" + std::string(key) + "\""
-                                            : std::string(" has no known key")) +
-                         "; skipped");
+            // Never named: a mistyped line such as "signing_kye = x" or "abc = x" may hold a secret.
+            Log::warning("Services: line " + std::to_string(lineNumber) + " has no known key; skipped");
             continue;
         }
         if (!value.empty() && isAddressKey(key) && !isWebAddress(value))

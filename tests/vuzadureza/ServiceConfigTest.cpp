@@ -134,12 +134,15 @@ TEST(ServiceConfigTest, TheBackendNeedsTheDirectoryTheIdAndTheKey)
 TEST(ServiceConfigTest, ALineWithoutKeyIsLoggedByItsNumberNeverItsText)
 {
     LogCapture log;
-    const ServiceConfig config =
-        ServiceConfig::parse("app_id = a\nhunter2-secret\nmystery = hunter3\nsigning_key hunter4 = x\n");
+    // A mistyped key may be the secret itself, or stand before it.
+    const ServiceConfig config = ServiceConfig::parse(
+        "app_id = a\nhunter2-secret\nmystery = hunter3\nsigning_key hunter4 = x\nhunter5 = y\n");
     EXPECT_EQ(config.appId(), "a");
-    EXPECT_NE(log.text().find("line 2"), std::string::npos) << log.text();
-    EXPECT_NE(log.text().find("line 4"), std::string::npos) << log.text();
-    EXPECT_NE(log.text().find("mystery"), std::string::npos) << log.text();
+    for (const char* line : {"line 2", "line 3", "line 4", "line 5"})
+    {
+        EXPECT_NE(log.text().find(line), std::string::npos) << line << "\n" << log.text();
+    }
+    EXPECT_EQ(log.text().find("mystery"), std::string::npos) << log.text();
     EXPECT_EQ(log.text().find("hunter"), std::string::npos) << log.text();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -316,6 +317,49 @@ bool Folder::remove(std::string_view aName) const
     return false;
 }
 
+int Folder::removeTemporaries(std::string_view aName) const
+{
+    const auto full = resolve(aName, Reach::PARENT, "clean up");
+    if (!full)
+    {
+        return 0;
+    }
+    // The names temporaryName gives: ".<name>.<pid>-<sequence>.tmp".
+    const std::string prefix = "." + full->filename().string().substr(0, MAX_TEMPORARY_STEM) + ".";
+    std::error_code error;
+    fs::directory_iterator entries(full->parent_path(), error);
+    int removed = 0;
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error))
+    {
+        const std::string name = entries->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(TEMPORARY_SUFFIX))
+        {
+            continue;
+        }
+        const std::string_view middle =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - TEMPORARY_SUFFIX.size());
+        const std::size_t dash = middle.find('-');
+        const auto digits = [](std::string_view aText)
+        { return !aText.empty() && aText.find_first_not_of("0123456789") == std::string_view::npos; };
+        std::error_code entryError;
+        if (dash == std::string_view::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1)) ||
+            !entries->is_regular_file(entryError))
+        {
+            continue;
+        }
+        if (::unlink(entries->path().c_str()) == 0)
+        {
+            ++removed;
+            Log::info("file: removed " + printable(name) + ", left by a write that did not finish");
+        }
+        else
+        {
+            logErrno("delete", name, errno);
+        }
+    }
+    return removed;
+}
+
 bool Folder::rename(std::string_view aFrom, std::string_view aTo) const
 {
     const auto from = resolve(aFrom, Reach::PARENT, "rename");
@@ -402,17 +446,56 @@ Folder Folder::storage()
     }
     static const fs::path sPlayerFolder = []
     {
-        char* pref = SDL_GetPrefPath("", "rummi");
-        if (pref == nullptr)
+        const std::optional<fs::path> folder = storagePath([](const char* aName) -> const char*
+                                                           { return std::getenv(aName); });
+        if (!folder)
         {
-            Log::error(std::string("file: no storage folder: ") + SDL_GetError());
+            Log::error("file: no storage folder: neither XDG_DATA_HOME nor HOME is set");
             return fs::path();
         }
-        fs::path folder(pref);
-        SDL_free(pref);
-        return folder;
+        // Each folder made on the way is the player's alone, as the data folder has always been.
+        fs::path made;
+        for (const fs::path& part : *folder)
+        {
+            made /= part;
+            if (!part.empty() && ::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            {
+                Log::error("file: cannot create the storage folder " + folder->string() + ": " +
+                           std::strerror(errno));
+                break;
+            }
+        }
+        return *folder;
     }();
     return Folder(sPlayerFolder);
+}
+
+std::optional<fs::path> Folder::storagePath(Environment aEnvironment)
+{
+    std::string base;
+    std::string append;
+    const char* data = aEnvironment("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == '/')
+    {
+        base = data;
+        append = "/";
+    }
+    else
+    {
+        const char* home = aEnvironment("HOME");
+        if (home == nullptr || home[0] == '\0')
+        {
+            return std::nullopt;
+        }
+        base = home;
+        append = "/.local/share/";
+    }
+    // One "/" between the variable and the rest, as the folder has always been named.
+    if (base.back() == '/')
+    {
+        append.erase(0, 1);
+    }
+    return fs::path(base + append + "rummi/");
 }
 
 std::optional<fs::path> Folder::setStorageOverride(std::optional<fs::path> aRoot)

@@ -52,6 +52,11 @@ public:
     // Only files are deleted, never folders.
     bool remove(std::string_view aName) const;
 
+    // Deletes the temporary files that unfinished writes of that name left in
+    // this folder (a crash, a full disk). Only for a folder no other process
+    // writes that name in at the time. Answers how many were deleted.
+    int removeTemporaries(std::string_view aName) const;
+
     // Gives the file aFrom the name aTo in one step, replacing nothing: false (and
     // logged) when aTo exists, aFrom is missing, either name is refused or the
     // system refuses. Only files are renamed, never folders.
@@ -70,6 +75,15 @@ public:
     // The player's storage folder (the XDG data folder, ~/.local/share/rummi/),
     // created when missing; or the folder set by setStorageOverride.
     static Folder storage();
+
+    // Reads an environment variable; null when it is not set.
+    using Environment = const char* (*)(const char*);
+    // The storage folder's path as the environment gives it: $XDG_DATA_HOME/rummi/
+    // when that holds an absolute path, else $HOME/.local/share/rummi/ (an empty or
+    // relative XDG_DATA_HOME is ignored, as the base-directory convention says).
+    // The text keeps the variable's own spelling, since stores were signed with
+    // it. None without either variable.
+    static std::optional<std::filesystem::path> storagePath(Environment aEnvironment);
 
     // Makes storage() answer aRoot (created when missing); none restores the
     // player's folder. Returns the override it replaces. Tests use

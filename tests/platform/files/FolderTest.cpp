@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -254,6 +256,42 @@ TEST_F(FolderTest, StorageFolderCanBePointedAtATestFolder)
         EXPECT_EQ(Folder::storage().root(), mBase / "other");
     }
     EXPECT_EQ(Folder::storage().root(), mBase / "storage" / "rummi");
+}
+
+TEST(FolderStoragePathTest, FollowsTheDataHomeAndIgnoresAnEmptyOrRelativeOne)
+{
+    struct Case
+    {
+        const char* data;
+        const char* home;
+        std::optional<std::string> folder;
+    };
+    const Case cases[] = {
+        {"/d", "/home/p", "/d/rummi/"},
+        {"/d/", "/home/p", "/d/rummi/"},
+        {"/a//b/./c", "/home/p", "/a//b/./c/rummi/"}, // the spelling the store was signed with
+        {nullptr, "/home/p", "/home/p/.local/share/rummi/"},
+        {nullptr, "/home/p/", "/home/p/.local/share/rummi/"},
+        {"", "/home/p", "/home/p/.local/share/rummi/"},
+        {"relative/data", "/home/p", "/home/p/.local/share/rummi/"},
+        {".", "/home/p", "/home/p/.local/share/rummi/"},
+        {"", nullptr, std::nullopt},
+        {nullptr, "", std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        static const Case* sCurrent;
+        sCurrent = &c;
+        const auto folder = Folder::storagePath(
+            [](const char* aName) -> const char*
+            {
+                return std::string_view(aName) == "XDG_DATA_HOME" ? sCurrent->data
+                       : std::string_view(aName) == "HOME"        ? sCurrent->home
+                                                                  : nullptr;
+            });
+        EXPECT_EQ(folder ? std::optional<std::string>(folder->string()) : std::nullopt, c.folder)
+            << (c.data ? c.data : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    }
 }
 
 TEST_F(FolderTest, ApplicationFolderIsTheBuildsAssetFolderWhenRunFromTheBuild)

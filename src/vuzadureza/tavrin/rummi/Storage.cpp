@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 namespace vuzadureza::tavrin::rummi {
@@ -32,9 +34,66 @@ std::string stamp()
     return text;
 }
 
+// Whether the bytes are well-formed UTF-8: no stray continuation bytes, no
+// overlong forms, no surrogates, nothing beyond U+10FFFF.
+bool isUtf8(std::string_view aText)
+{
+    std::size_t i = 0;
+    const std::size_t n = aText.size();
+    while (i < n)
+    {
+        const auto byte = static_cast<unsigned char>(aText[i]);
+        if (byte < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (byte >= 0xC2 && byte <= 0xDF)
+        {
+            length = 2;
+        }
+        else if (byte >= 0xE0 && byte <= 0xEF)
+        {
+            length = 3;
+            low = byte == 0xE0 ? 0xA0 : 0x80;
+            high = byte == 0xED ? 0x9F : 0xBF;
+        }
+        else if (byte >= 0xF0 && byte <= 0xF4)
+        {
+            length = 4;
+            low = byte == 0xF0 ? 0x90 : 0x80;
+            high = byte == 0xF4 ? 0x8F : 0xBF;
+        }
+        else
+        {
+            return false;
+        }
+        if (i + length > n)
+        {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k)
+        {
+            const auto next = static_cast<unsigned char>(aText[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
 } // namespace
 
-Storage::Storage(platform::Folder aFolder) : mFolder(std::move(aFolder)), mSaveCall([this] { save(); }) {}
+Storage::Storage(platform::Folder aFolder)
+    : mFolder(std::move(aFolder)), mFileFolder(mFolder), mFileName(FILE_NAME), mSaveCall([this] { save(); })
+{
+}
 
 Storage::~Storage() = default;
 
@@ -42,6 +101,56 @@ std::string Storage::pathText() const
 {
     const auto path = mFolder.path(FILE_NAME);
     return path ? path->string() : std::string();
+}
+
+std::string Storage::canonicalPathText() const
+{
+    const auto path = mFileFolder.path(mFileName);
+    if (!path)
+    {
+        return std::string();
+    }
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(*path, error);
+    return error ? path->string() : canonical.string();
+}
+
+void Storage::locate()
+{
+    mFileFolder = mFolder;
+    mFileName = FILE_NAME;
+    const auto path = mFolder.path(FILE_NAME);
+    std::error_code error;
+    if (!path || !std::filesystem::is_symlink(*path, error))
+    {
+        return;
+    }
+    // The link's target, every link on the way resolved; it need not exist yet.
+    std::filesystem::path target = std::filesystem::read_symlink(*path, error);
+    if (error)
+    {
+        return;
+    }
+    if (target.is_relative())
+    {
+        target = path->parent_path() / target;
+    }
+    target = std::filesystem::weakly_canonical(target, error);
+    if (error || !target.has_filename() || !target.has_parent_path())
+    {
+        return;
+    }
+    mFileFolder = platform::Folder(target.parent_path());
+    mFileName = target.filename().string();
+    util::Log::info("store file " + std::string(FILE_NAME) + " is a link; it is read and written at " +
+                    target.string());
+}
+
+util::Entity::Limits Storage::readingLimits()
+{
+    util::Entity::Limits limits;
+    limits.deepIsError = true;
+    return limits;
 }
 
 std::string Storage::digest(std::string_view aText, std::string_view aPath)
@@ -66,12 +175,20 @@ void Storage::load()
     mRoot = util::Entity();
     mVersion = 0;
     mDamaged = false;
-    if (!mFolder.exists(FILE_NAME))
+    mOldVersion = false;
+    locate();
+    // Only one copy of the game writes here (it holds the folder's lock), so a
+    // temporary file of the store is what a cut-off write left behind.
+    mFileFolder.removeTemporaries(mFileName);
+    if (!mFileFolder.exists(mFileName))
     {
         return;
     }
-    const std::optional<std::string> bytes = mFolder.read(FILE_NAME);
-    Reading reading = bytes ? read(*bytes, pathText()) : Reading{{}, 0, "the file cannot be read"};
+    const std::optional<std::string> bytes = mFileFolder.read(mFileName);
+    const std::string canonical = canonicalPathText();
+    const std::string given = pathText();
+    Reading reading = bytes ? read(*bytes, canonical, given != canonical ? given : std::string())
+                            : Reading{{}, 0, "the file cannot be read"};
     mRoot = std::move(reading.root);
     mVersion = reading.version;
     if (reading.damage)
@@ -79,9 +196,16 @@ void Storage::load()
         mDamaged = true;
         util::Log::error("store file " + std::string(FILE_NAME) + " not used, it is kept: " + *reading.damage);
     }
+    else if (mVersion == 1)
+    {
+        // Start-up drops the tables of a version-1 store: the file is kept first.
+        mOldVersion = true;
+        util::Log::warning("store file " + std::string(FILE_NAME) +
+                           " is of version 1; it is kept before it is first replaced");
+    }
 }
 
-Storage::Reading Storage::read(std::string_view aBytes, std::string_view aPath)
+Storage::Reading Storage::read(std::string_view aBytes, std::string_view aPath, std::string_view aOtherPath)
 {
     Reading reading;
     if (aBytes.empty())
@@ -104,7 +228,8 @@ Storage::Reading Storage::read(std::string_view aBytes, std::string_view aPath)
             return reading;
         }
         text = content->substr(DIGEST_SIZE);
-        if (content->compare(0, DIGEST_SIZE, digest(text, aPath)) != 0)
+        if (content->compare(0, DIGEST_SIZE, digest(text, aPath)) != 0 &&
+            (aOtherPath.empty() || content->compare(0, DIGEST_SIZE, digest(text, aOtherPath)) != 0))
         {
             reading.version = 1;
             reading.damage = "its digest does not match (a copy from elsewhere, or changed)";
@@ -116,13 +241,20 @@ Storage::Reading Storage::read(std::string_view aBytes, std::string_view aPath)
         reading.damage = "its plain text is larger than the limit";
         return reading;
     }
+    else if (!isUtf8(aBytes))
+    {
+        // A damaged signed file (its first byte changed) is no plain store.
+        reading.damage = "it is neither a signed store nor text";
+        return reading;
+    }
     else
     {
         text = aBytes;
     }
+    const bool plain = aBytes.front() != SIGNED_MARK;
     try
     {
-        reading.root = util::Entity(text);
+        reading.root = util::Entity::read(text, readingLimits(), plain);
     }
     catch (const util::Entity::ParseError& error)
     {
@@ -134,19 +266,20 @@ Storage::Reading Storage::read(std::string_view aBytes, std::string_view aPath)
     return reading;
 }
 
-bool Storage::keepDamaged()
+bool Storage::keepAside(std::string_view aSuffix)
 {
-    const std::string base = std::string(FILE_NAME) + std::string(DAMAGED_SUFFIX) + stamp();
+    const std::string base = mFileName + std::string(aSuffix) + stamp();
     std::string name = base;
-    for (int copy = 2; mFolder.exists(name) && copy <= KEEP_TRIES; ++copy)
+    for (int copy = 2; mFileFolder.exists(name) && copy <= KEEP_TRIES; ++copy)
     {
         name = base + "-" + std::to_string(copy);
     }
-    if (!mFolder.rename(FILE_NAME, name))
+    if (!mFileFolder.rename(mFileName, name))
     {
         return false;
     }
-    util::Log::warning("damaged store file kept as " + name);
+    util::Log::warning(std::string(aSuffix == DAMAGED_SUFFIX ? "damaged" : "version-1") + " store file kept as " +
+                       name);
     mKeptName = name;
     return true;
 }
@@ -158,17 +291,19 @@ bool Storage::save()
     {
         return false;
     }
-    if (mDamaged)
+    if (mDamaged || mOldVersion)
     {
-        if (!keepDamaged())
+        // The file read may be gone since (the player moved it): nothing left to keep.
+        if (mFileFolder.exists(mFileName) && !keepAside(mDamaged ? DAMAGED_SUFFIX : V1_SUFFIX))
         {
             mSavingEnabled = false;
-            util::Log::error("the damaged store file could not be moved aside: nothing is saved in this run");
+            util::Log::error("the store file read could not be moved aside: nothing is saved in this run");
             return false;
         }
         mDamaged = false;
+        mOldVersion = false;
     }
-    if (!mFolder.write(FILE_NAME, sign(mRoot.serialize(), pathText())))
+    if (!mFileFolder.write(mFileName, sign(mRoot.serialize(), canonicalPathText())))
     {
         util::Log::error("store file not written; the state in memory is written by the next save");
         return false;

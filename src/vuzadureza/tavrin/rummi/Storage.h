@@ -22,8 +22,15 @@ class TableList;
 // owners (settings, user game types, tables, zoom, tips, records, named values).
 //
 // Signed form: "=" and then the raw DEFLATE of the 32-digit MD5 of salt + the
-// file's full path + the entity text, followed by that text. A file that does not
-// start with "=" is the older plain form, the entity text alone.
+// file's full path + the entity text, followed by that text. The path signed is
+// the canonical one (links and dot parts resolved), so the same file reached
+// through another spelling of its folder still reads; a digest over the path as
+// the environment spells it, as older stores have, is accepted too. A file that
+// does not start with "=" is the older plain form, the entity text alone, taken
+// only when it is valid UTF-8 and reads as entity text to its end.
+//
+// A store file that is a symbolic link is read and written through the link: the
+// new file is written in the folder of the link's target and replaces the target.
 //
 // The file is read once (load, restore) and rewritten whole by save: at once for
 // the user's game types, at the end of the frame for everything else, so one
@@ -33,6 +40,9 @@ class TableList;
 // large, a digest that does not match, text that does not parse) reads as an
 // empty store and is never overwritten: the first save moves it aside under a
 // name with the date and time; when that fails, nothing is saved for the run.
+// A plain store without a version, whose tables start-up drops, is kept aside
+// the same way under V1_SUFFIX. Leftovers of writes cut off (a crash, a full
+// disk) are removed when the store is loaded.
 class Storage final : public GameTypeStorage
 {
 public:
@@ -43,6 +53,8 @@ public:
     static constexpr std::size_t MAX_INFLATED = 16 * 1024 * 1024;
     // Where a damaged store is kept: the file name, this and the date and time (UTC).
     static constexpr std::string_view DAMAGED_SUFFIX = ".damaged-";
+    // Where a version-1 store is kept before it is first replaced.
+    static constexpr std::string_view V1_SUFFIX = ".v1-";
     // Names tried for it within one second ("-2", "-3", ... after the first).
     static constexpr int KEEP_TRIES = 10;
 
@@ -123,7 +135,11 @@ public:
         double version = 0;
         std::optional<std::string> damage;
     };
-    static Reading read(std::string_view aBytes, std::string_view aPath);
+    // aOtherPath, when not empty, is a second spelling of the path whose digest is
+    // accepted too.
+    static Reading read(std::string_view aBytes, std::string_view aPath, std::string_view aOtherPath = {});
+    // The bounds of the entity reader for store text: a text past them is damaged.
+    static util::Entity::Limits readingLimits();
 
     // The signed form of an entity text for a file at that full path.
     static std::string sign(std::string_view aText, std::string_view aPath);
@@ -134,15 +150,24 @@ private:
     // The nested entity under a key, and storing one (saved at the end of the frame).
     std::optional<util::Entity> record(std::string_view aKey) const;
     void setRecord(std::string_view aKey, util::Entity aRecord);
-    // Moves a damaged file aside; false when it could not be.
-    bool keepDamaged();
+    // Moves the file read aside under that suffix; false when it could not be.
+    bool keepAside(std::string_view aSuffix);
+    // Where the file lies: through a link, its target's folder and name.
+    void locate();
+    // The file's path as the folder names it, and its canonical path.
     std::string pathText() const;
+    std::string canonicalPathText() const;
 
     platform::Folder mFolder;
+    // The folder and name the file is read from and written to.
+    platform::Folder mFileFolder;
+    std::string mFileName;
     util::Entity mRoot;
     double mVersion = 0;
     bool mRestoring = false;
     bool mDamaged = false;
+    // A version-1 store, to be kept aside before the first save replaces it.
+    bool mOldVersion = false;
     bool mSavingEnabled = true;
     std::optional<std::string> mKeptName;
     int mWrites = 0;

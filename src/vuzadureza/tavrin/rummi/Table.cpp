@@ -271,8 +271,10 @@ void Table::deserialize(const util::Entity& aEntity)
     }
     if (aEntity.attribute(LAST_PLAYED_KEY) != nullptr)
     {
+        // A time no 64-bit count of milliseconds holds (a damaged store) counts as never.
         const double lastPlayed = aEntity.getNumber(LAST_PLAYED_KEY);
-        mLastPlayed = std::isfinite(lastPlayed) ? static_cast<std::int64_t>(lastPlayed) : 0;
+        constexpr double LIMIT = 9.2e18;
+        mLastPlayed = lastPlayed > -LIMIT && lastPlayed < LIMIT ? static_cast<std::int64_t>(lastPlayed) : 0;
     }
     if (aEntity.attribute(PLAYED_KEY) != nullptr)
     {

@@ -1,5 +1,7 @@
 #include "vuzadureza/tavrin/rummi/TableList.h"
 
+#include "platform/system/Printable.h"
+
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/Storage.h"
@@ -108,6 +110,8 @@ void TableList::prune()
             ++it;
             continue;
         }
+        util::Log::warning("Tables: a table of the game type \"" + platform::printable(table.gameName()) +
+                           "\" is dropped; that game type no longer exists");
         unlist(table);
         it = std::make_reverse_iterator(mTables.erase(std::next(it).base()));
         dropped = true;

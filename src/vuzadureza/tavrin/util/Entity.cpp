@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/util/Entity.h"
 
 #include <charconv>
+#include <functional>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -47,7 +48,7 @@ struct Token
         NULL_WORD
     };
 
-    Kind kind;
+    Kind kind = Kind::PUNCTUATION;
     char punctuation = 0;
     std::string word;
 
@@ -55,76 +56,97 @@ struct Token
     bool isWord() const { return kind == Kind::WORD; }
 };
 
-std::vector<Token> tokenize(std::string_view aText)
+// Splits the text into tokens one at a time, so that a large text never has
+// a second copy as a token list.
+class Lexer
 {
-    std::vector<Token> tokens;
-    std::size_t i = 0;
-    const std::size_t n = aText.size();
-    while (i < n)
-    {
-        const char c = aText[i];
-        if (isBlank(c))
-        {
-            ++i;
-        }
-        else if (isPunctuation(c))
-        {
-            tokens.push_back({Token::Kind::PUNCTUATION, c, {}});
-            ++i;
-        }
-        else if (c == LINE_COMMENT)
-        {
-            while (i < n && aText[i] != '\n' && aText[i] != '\r')
-            {
-                ++i;
-            }
-            ++i; // the line end
-        }
-        else if (c == BLOCK_COMMENT)
-        {
-            const std::size_t end = aText.find(BLOCK_COMMENT, i + 1);
-            i = end == std::string_view::npos ? n : end + 1;
-        }
-        else if (c == QUOTE)
-        {
-            std::string word;
-            ++i;
-            while (i < n && aText[i] != QUOTE)
-            {
-                if (aText[i] == ESCAPE && i + 1 < n)
-                {
-                    ++i;
-                    word += aText[i] == 'n' ? '\n' : aText[i];
-                }
-                else if (aText[i] != ESCAPE)
-                {
-                    word += aText[i];
-                }
-                ++i;
-            }
-            ++i; // the closing quote
-            tokens.push_back({Token::Kind::WORD, 0, std::move(word)});
-        }
-        else
-        {
-            const std::size_t start = i;
-            while (i < n && !isBlank(aText[i]) && !isPunctuation(aText[i]))
-            {
-                ++i;
-            }
-            std::string word(aText.substr(start, i - start));
-            const Token::Kind kind = word == Entity::NULL_WORD ? Token::Kind::NULL_WORD : Token::Kind::WORD;
-            tokens.push_back({kind, 0, std::move(word)});
-        }
-    }
-    return tokens;
-}
+public:
+    explicit Lexer(std::string_view aText) : mText(aText) {}
 
-// Reads a token list into an entity tree with one shared cursor.
+    // The next token into aToken; false at the end of the text.
+    bool read(Token& aToken)
+    {
+        const std::size_t n = mText.size();
+        while (mPos < n)
+        {
+            const char c = mText[mPos];
+            if (isBlank(c))
+            {
+                ++mPos;
+            }
+            else if (isPunctuation(c))
+            {
+                aToken.kind = Token::Kind::PUNCTUATION;
+                aToken.punctuation = c;
+                aToken.word.clear();
+                ++mPos;
+                return true;
+            }
+            else if (c == LINE_COMMENT)
+            {
+                while (mPos < n && mText[mPos] != '\n' && mText[mPos] != '\r')
+                {
+                    ++mPos;
+                }
+                ++mPos; // the line end
+            }
+            else if (c == BLOCK_COMMENT)
+            {
+                const std::size_t end = mText.find(BLOCK_COMMENT, mPos + 1);
+                mPos = end == std::string_view::npos ? n : end + 1;
+            }
+            else if (c == QUOTE)
+            {
+                aToken.kind = Token::Kind::WORD;
+                aToken.punctuation = 0;
+                aToken.word.clear();
+                ++mPos;
+                while (mPos < n && mText[mPos] != QUOTE)
+                {
+                    // Plain runs are copied in one piece.
+                    const std::size_t run = mText.find_first_of("\"\\", mPos);
+                    const std::size_t stop = run == std::string_view::npos ? n : run;
+                    aToken.word.append(mText.substr(mPos, stop - mPos));
+                    mPos = stop;
+                    if (mPos < n && mText[mPos] == ESCAPE)
+                    {
+                        if (mPos + 1 < n)
+                        {
+                            ++mPos;
+                            aToken.word += mText[mPos] == 'n' ? '\n' : mText[mPos];
+                        }
+                        ++mPos;
+                    }
+                }
+                ++mPos; // the closing quote
+                return true;
+            }
+            else
+            {
+                const std::size_t start = mPos;
+                while (mPos < n && !isBlank(mText[mPos]) && !isPunctuation(mText[mPos]))
+                {
+                    ++mPos;
+                }
+                aToken.punctuation = 0;
+                aToken.word.assign(mText.substr(start, mPos - start));
+                aToken.kind = aToken.word == Entity::NULL_WORD ? Token::Kind::NULL_WORD : Token::Kind::WORD;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string_view mText;
+    std::size_t mPos = 0;
+};
+
+// Reads the text into an entity tree, one token of look-ahead at a time.
 class Parser
 {
 public:
-    explicit Parser(std::vector<Token> aTokens) : mTokens(std::move(aTokens)) {}
+    Parser(std::string_view aText, const Entity::Limits& aLimits) : mLexer(aText), mLimits(aLimits) {}
 
     void readDocument(Entity& aRoot)
     {
@@ -159,25 +181,64 @@ public:
         }
         if (!token.is('{'))
         {
-            --mCursor;
+            putBack(std::move(token));
         }
         readBody(aRoot, 1);
+    }
+
+    // Whether only blanks and comments follow the root's closing brace.
+    bool atEnd()
+    {
+        Token rest;
+        return !mHeld && !mLexer.read(rest);
     }
 
 private:
     const Token& peek()
     {
-        if (mCursor >= mTokens.size())
+        if (!mHeld)
         {
-            throw Entity::ParseError("entity text ends early");
+            if (!mLexer.read(mAhead))
+            {
+                throw Entity::ParseError("entity text ends early");
+            }
+            mHeld = true;
         }
-        return mTokens[mCursor];
+        return mAhead;
     }
 
     Token& next()
     {
         peek();
-        return mTokens[mCursor++];
+        mHeld = false;
+        std::swap(mCurrent, mAhead);
+        return mCurrent;
+    }
+
+    // The token just taken is read again by the next call.
+    void putBack(Token aToken)
+    {
+        mAhead = std::move(aToken);
+        mHeld = true;
+    }
+
+    void countValue()
+    {
+        if (++mValues > mLimits.maxValues)
+        {
+            throw Entity::LimitError("entity text holds more than " + std::to_string(mLimits.maxValues) +
+                                     " values");
+        }
+    }
+
+    // Reached when a piece would lie deeper than the levels kept.
+    void tooDeep()
+    {
+        if (mLimits.deepIsError)
+        {
+            throw Entity::LimitError("entity text nests deeper than " + std::to_string(Entity::MAX_DEPTH) +
+                                     " levels");
+        }
     }
 
     // Reads items up to the body's closing brace, which it consumes.
@@ -196,7 +257,8 @@ private:
             }
             else if (token.isWord())
             {
-                readItem(aEntity, std::move(token.word), aDepth);
+                std::string word = std::move(token.word);
+                readItem(aEntity, std::move(word), aDepth);
             }
             // Any other token here is stray and skipped; so is the ";" between items.
         }
@@ -207,12 +269,14 @@ private:
         Token& token = next();
         if (token.is(';'))
         {
+            countValue();
             aEntity.setAttribute(aWord, true);
         }
         else if (token.is('}'))
         {
+            countValue();
             aEntity.setAttribute(aWord, true);
-            --mCursor;
+            putBack(std::move(token));
         }
         else if (token.is('='))
         {
@@ -231,7 +295,7 @@ private:
             }
             if (peek().is('{'))
             {
-                ++mCursor;
+                next();
             }
             readChild(aEntity, std::move(child), aDepth);
         }
@@ -247,8 +311,10 @@ private:
     // The child's opening brace, if any, has been consumed.
     void readChild(Entity& aParent, Entity aChild, int aDepth)
     {
+        countValue();
         if (aDepth >= Entity::MAX_DEPTH)
         {
+            tooDeep();
             skipTo('{', '}');
             return;
         }
@@ -259,6 +325,7 @@ private:
     // A value after "=" or in a list; none when it lay too deep and was dropped.
     std::optional<EntityValue> readValue(int aDepth)
     {
+        countValue();
         Token& token = next();
         if (token.isWord())
         {
@@ -273,6 +340,7 @@ private:
             const bool isList = token.is('(');
             if (aDepth >= Entity::MAX_DEPTH)
             {
+                tooDeep();
                 isList ? skipTo('(', ')') : skipTo('{', '}');
                 return std::nullopt;
             }
@@ -300,10 +368,10 @@ private:
             }
             if (peek().is(','))
             {
-                ++mCursor;
+                next();
             }
         }
-        ++mCursor;
+        next();
         return items;
     }
 
@@ -326,8 +394,12 @@ private:
         }
     }
 
-    std::vector<Token> mTokens;
-    std::size_t mCursor = 0;
+    Lexer mLexer;
+    const Entity::Limits& mLimits;
+    Token mCurrent;
+    Token mAhead;
+    bool mHeld = false;
+    std::size_t mValues = 0;
 };
 
 // Skips the blanks and the sign before a number; returns the index of its first digit.
@@ -484,8 +556,21 @@ Entity::Entity(std::string_view aScript)
 {
     if (!aScript.empty())
     {
-        Parser(tokenize(aScript)).readDocument(*this);
+        const Limits limits;
+        Parser(aScript, limits).readDocument(*this);
     }
+}
+
+Entity Entity::read(std::string_view aScript, const Limits& aLimits, bool aWholeText)
+{
+    Entity root;
+    Parser parser(aScript, aLimits);
+    parser.readDocument(root);
+    if (aWholeText && !parser.atEnd())
+    {
+        throw ParseError("entity text goes on after the root entity");
+    }
+    return root;
 }
 
 void Entity::addChild(Entity aChild)
@@ -493,29 +578,91 @@ void Entity::addChild(Entity aChild)
     mChildren.push_back(std::move(aChild));
 }
 
-void Entity::setAttribute(std::string_view aName, EntityValue aValue)
+std::ptrdiff_t Entity::find(std::string_view aName) const
 {
-    for (Attribute& attribute : mAttributes)
+    if (mIndex.empty())
     {
-        if (attribute.first == aName)
+        for (std::size_t i = 0; i < mAttributes.size(); ++i)
         {
-            attribute.second = std::move(aValue);
-            return;
+            if (mAttributes[i].first == aName)
+            {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return -1;
+    }
+    const std::size_t mask = mIndex.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>{}(aName)&mask;; slot = (slot + 1) & mask)
+    {
+        const std::uint32_t entry = mIndex[slot];
+        if (entry == 0)
+        {
+            return -1;
+        }
+        if (mAttributes[entry - 1].first == aName)
+        {
+            return static_cast<std::ptrdiff_t>(entry - 1);
         }
     }
-    mAttributes.emplace_back(std::string(aName), std::move(aValue));
+}
+
+void Entity::rebuildIndex()
+{
+    std::size_t slots = 64;
+    while (slots < mAttributes.size() * 2)
+    {
+        slots *= 2;
+    }
+    mIndex.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    for (std::size_t i = 0; i < mAttributes.size(); ++i)
+    {
+        std::size_t slot = std::hash<std::string_view>{}(mAttributes[i].first) & mask;
+        while (mIndex[slot] != 0)
+        {
+            slot = (slot + 1) & mask;
+        }
+        mIndex[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+void Entity::append(std::string&& aName, EntityValue&& aValue)
+{
+    mAttributes.emplace_back(std::move(aName), std::move(aValue));
+    if (mAttributes.size() <= INDEXED_FROM)
+    {
+        return;
+    }
+    // Kept at most half full, so that a probe ends soon.
+    if (mIndex.size() < mAttributes.size() * 2)
+    {
+        rebuildIndex();
+        return;
+    }
+    const std::size_t mask = mIndex.size() - 1;
+    std::size_t slot = std::hash<std::string_view>{}(mAttributes.back().first) & mask;
+    while (mIndex[slot] != 0)
+    {
+        slot = (slot + 1) & mask;
+    }
+    mIndex[slot] = static_cast<std::uint32_t>(mAttributes.size());
+}
+
+void Entity::setAttribute(std::string_view aName, EntityValue aValue)
+{
+    const std::ptrdiff_t index = find(aName);
+    if (index >= 0)
+    {
+        mAttributes[static_cast<std::size_t>(index)].second = std::move(aValue);
+        return;
+    }
+    append(std::string(aName), std::move(aValue));
 }
 
 const EntityValue* Entity::attribute(std::string_view aName) const
 {
-    for (const Attribute& attribute : mAttributes)
-    {
-        if (attribute.first == aName)
-        {
-            return &attribute.second;
-        }
-    }
-    return nullptr;
+    const std::ptrdiff_t index = find(aName);
+    return index < 0 ? nullptr : &mAttributes[static_cast<std::size_t>(index)].second;
 }
 
 EntityValue Entity::getAttribute(std::string_view aName, EntityValue aDefault) const

@@ -2,6 +2,8 @@
 
 #include "vuzadureza/tavrin/util/EntityValue.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,9 +22,15 @@ namespace vuzadureza::tavrin::util {
 // hand-written rules file and the machine-written store are the same format.
 //
 // Reading is lenient: stray tokens are skipped one by one, so damaged text reads
-// into a smaller tree. The one error is text that ends before the root's closing
-// brace (ParseError). Pieces nested deeper than MAX_DEPTH are skipped to their
-// closing bracket and dropped, so no input can exhaust the stack.
+// into a smaller tree. The errors are text that ends before the root's closing
+// brace (ParseError) and text holding more values than the reader's bound
+// (LimitError), which keeps a crafted text from taking the memory. Pieces nested
+// deeper than MAX_DEPTH are skipped to their closing bracket and dropped, so no
+// input can exhaust the stack; read() with Limits::deepIsError refuses them.
+//
+// Attributes keep the order in which they were first set; a key is found by a
+// scan while an entity has few of them and through a hash index beyond that, so
+// reading an entity with many keys stays linear.
 //
 // Getters never fail: each has a default, used when the key is absent or holds
 // null, flag false or the empty text. A stored number is always a value, 0
@@ -39,8 +47,25 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // A text past one of the reader's bounds.
+    class LimitError : public ParseError
+    {
+    public:
+        using ParseError::ParseError;
+    };
+
     // Levels of nested entities and lists the reader keeps, the root counting one.
     static constexpr int MAX_DEPTH = 64;
+    // Values (attributes, list items, children) one text may hold.
+    static constexpr std::size_t MAX_VALUES = 1'000'000;
+
+    // The bounds of a reading.
+    struct Limits
+    {
+        std::size_t maxValues = MAX_VALUES;
+        // A piece deeper than MAX_DEPTH is an error rather than dropped.
+        bool deepIsError = false;
+    };
 
     // The reserved words of the text form.
     static constexpr std::string_view NULL_WORD = "null";
@@ -51,6 +76,9 @@ public:
     // Parses the text into this entity; an empty text gives an empty entity.
     // Throws ParseError when the text ends early.
     explicit Entity(std::string_view aScript);
+    // Parses a text under those bounds. With aWholeText, anything but blanks and
+    // comments after the root's closing brace is a ParseError too.
+    static Entity read(std::string_view aScript, const Limits& aLimits, bool aWholeText = false);
 
     const std::string& name() const { return mName; }
     void setName(std::string aName) { mName = std::move(aName); }
@@ -105,10 +133,21 @@ public:
 private:
     void writeTo(std::string& aOut, bool aWithHeader) const;
     static void writeValue(std::string& aOut, const EntityValue& aValue);
+    // The index of the key in mAttributes, or -1.
+    std::ptrdiff_t find(std::string_view aName) const;
+    // Appends a new key and enters it in the index.
+    void append(std::string&& aName, EntityValue&& aValue);
+    void rebuildIndex();
+
+    // An entity with more keys than this finds them through mIndex.
+    static constexpr std::size_t INDEXED_FROM = 16;
 
     std::string mName;
     std::string mType;
     std::vector<Attribute> mAttributes;
+    // Open addressing over mAttributes: each slot 0 (free) or an index plus one;
+    // empty while the entity has INDEXED_FROM keys or fewer.
+    std::vector<std::uint32_t> mIndex;
     std::vector<Entity> mChildren;
 };
 

@@ -51,6 +51,9 @@ TEST_P(SettingsViewRowTest, TheControlSetsItsSettingAndTheStoreHoldsItAfterLeavi
     ScreenStage stage(1280, 720, c.formFactor);
     stage.host.isDesktop = c.formFactor == FormFactor::DESKTOP;
     stage.host.touchScreen = c.touchScreen;
+    // A tip was shown and the tips switch stays off: leaving resets no tips, so
+    // what reaches the file is the screen's own write.
+    stage.host.storage().setShownTips(1);
     auto view = open(stage);
     c.act(stage, *view);
     c.check(stage.host.settings(), stage.host);
@@ -178,9 +181,28 @@ TEST(SettingsViewTest, ALayoutChangeIsAppliedAsSoonAsAPickerCoversTheScreen)
     EXPECT_EQ(stage.host.stored().tableLayout(), rummi::Settings::LAYOUT_LEFT);
 }
 
+TEST(SettingsViewTest, ChoosingTheFirstLayoutAgainIsAppliedAndStored)
+{
+    ScreenStage stage;
+    stage.host.storage().setShownTips(1);
+    auto view = open(stage);
+    stage.pick(*view->layoutList(), 2);
+    leave(stage);
+    ASSERT_EQ(stage.host.stored().tableLayout(), rummi::Settings::LAYOUT_RIGHT);
+    const int relayouts = stage.host.effects.relayouts;
+
+    view = open(stage);
+    stage.pick(*view->layoutList(), 0);
+    leave(stage);
+    EXPECT_EQ(stage.host.settings().tableLayout(), rummi::Settings::LAYOUT_TOP);
+    EXPECT_EQ(stage.host.effects.relayouts, relayouts + 1);
+    EXPECT_EQ(stage.host.stored().tableLayout(), rummi::Settings::LAYOUT_TOP);
+}
+
 TEST(SettingsViewTest, LeavingUntouchedWritesTheStoreAndKeepsTheLayout)
 {
     ScreenStage stage;
+    stage.host.storage().setShownTips(1);
     stage.host.settings().setTableLayout(rummi::Settings::LAYOUT_RIGHT);
     const int relayouts = stage.host.effects.relayouts;
     open(stage);

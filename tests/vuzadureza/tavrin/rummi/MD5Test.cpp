@@ -43,9 +43,22 @@ TEST(MD5Test, DigestsMatchTheKnownValues)
 
 TEST(MD5Test, ANonAsciiTextIsDigestedAsItsNineBytes)
 {
+    // "Français" in UTF-8: the c with cedilla is the two bytes C3 A7.
     const std::string text = "Fran\xC3\xA7" "ais";
-    ASSERT_EQ(text.size(), 9U);
-    EXPECT_NE(MD5::hash(text), MD5::hash("Francais"));
+    const std::vector<unsigned char> nineBytes{'F', 'r', 'a', 'n', 0xC3, 0xA7, 'a', 'i', 's'};
+    EXPECT_EQ(MD5::hash(text), MD5::hashBytes(nineBytes));
+    EXPECT_EQ(MD5::hash(text), "e0545693906575b04aa1650abd60faba");
+    // Neither its eight characters of one byte each, nor bytes read as signed.
+    EXPECT_NE(MD5::hash(text), MD5::hash("Fran\xE7" "ais"));
+    std::string high;
+    for (int i = 0; i < 3; ++i)
+    {
+        for (int byte = 128; byte < 256; ++byte)
+        {
+            high += static_cast<char>(byte);
+        }
+    }
+    EXPECT_EQ(MD5::hash(high), "5c2909580463b64ba3126eef813849d4");
 }
 
 } // namespace

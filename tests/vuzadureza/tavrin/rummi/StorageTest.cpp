@@ -217,6 +217,35 @@ TEST_F(StorageTest, AStoreThatCannotBeUsedReadsEmptyAndIsKeptBesideBeforeTheFirs
         {"content inflating beyond the limit",
          [](StorageTest&) { return "=" + deflateRaw(std::string(Storage::MAX_INFLATED + 1, ' ')); }, 0},
         {"plain text that does not parse", [](StorageTest&) { return std::string("{v=2;tables={"); }, 0},
+        {"plain text that goes on after its root", [](StorageTest&) { return std::string("{v=2;}{zoom=1;}"); }, 0},
+        {"a signed store whose first byte lost a bit",
+         [&](StorageTest& t)
+         {
+             std::string bytes = t.signedBytes(t.scratch.storage(), text);
+             bytes[0] ^= 0x40; // "=" becomes "}"
+             return bytes;
+         },
+         0},
+        {"plain bytes that are not UTF-8", [](StorageTest&) { return std::string("{v=2;zoom=\xC3\x28;}"); }, 0},
+        {"a signed text nested deeper than the reader keeps",
+         [&](StorageTest& t)
+         {
+             const int depth = util::Entity::MAX_DEPTH + 1;
+             std::string deep;
+             for (int i = 0; i < depth; ++i)
+             {
+                 deep += "a={";
+             }
+             return t.signedBytes(t.scratch.storage(), "{v=2;" + deep + std::string(depth, '}') + "}");
+         },
+         0},
+        {"a signed text of more values than the reader takes", // each pair of commas is one empty text
+         [&](StorageTest& t)
+         {
+             return t.signedBytes(t.scratch.storage(),
+                                  "{v=2;l=(" + std::string(2 * util::Entity::MAX_VALUES, ',') + ");}");
+         },
+         0},
     };
     for (const DamageCase& c : cases)
     {
@@ -273,6 +302,137 @@ TEST_F(StorageTest, ADamagedStoreThatCannotBeMovedAsideStopsSavingForTheRun)
     EXPECT_EQ(storage.writeCount(), 0);
     EXPECT_EQ(readBytes(file()), damaged);
     EXPECT_EQ(readBytes(keptFile()), "taken");
+}
+
+TEST_F(StorageTest, EveryChangedBitOfTheFirstByteKeepsTheStoreAside)
+{
+    const std::string good = signedBytes(scratch.storage(), "{v=2.0003;zoom=3;tables={{game=Kessa;}};}");
+    for (int bit = 0; bit < 8; ++bit)
+    {
+        SCOPED_TRACE("bit " + std::to_string(bit));
+        std::filesystem::remove_all(scratch.storage());
+        std::filesystem::create_directories(scratch.storage());
+        std::string damaged = good;
+        damaged[0] = static_cast<char>(damaged[0] ^ (1 << bit));
+        writeBytes(file(), damaged);
+
+        Storage storage;
+        storage.load();
+        EXPECT_TRUE(storage.root().attributes().empty());
+        ASSERT_TRUE(storage.save());
+        ASSERT_TRUE(storage.keptName());
+        EXPECT_EQ(readBytes(scratch.storage() / *storage.keptName()), damaged);
+    }
+}
+
+TEST_F(StorageTest, APlainStoreWithoutVersionIsKeptBeforeItIsReplaced)
+{
+    const std::string old = "{zoom=1;tables={{game=Kessa;opponents=(3);}};}";
+    writeBytes(file(), old);
+    util::LogCapture log;
+    Storage storage;
+    storage.load();
+    EXPECT_EQ(storage.version(), 1);
+    EXPECT_EQ(readBytes(file()), old) << "loading changes nothing";
+    storage.setVersion(2.0003);
+    endFrame();
+    ASSERT_EQ(storage.writeCount(), 1);
+    const std::filesystem::path kept =
+        scratch.storage() / (std::string(Storage::FILE_NAME) + std::string(Storage::V1_SUFFIX) + std::string(STAMP));
+    ASSERT_EQ(storage.keptName(), kept.filename().string());
+    EXPECT_EQ(readBytes(kept), old);
+    ASSERT_TRUE(readSigned(file()));
+
+    storage.setVersion(3);
+    endFrame();
+    EXPECT_EQ(readBytes(kept), old) << "kept once, not overwritten by the next save";
+}
+
+TEST_F(StorageTest, TheSameFileReachedThroughAnotherSpellingOfItsFolderReads)
+{
+    // A store signed over the canonical path, and one of an older game, signed over
+    // the folder as the environment spelled it.
+    const std::filesystem::path linked = scratch.root() / "linked";
+    std::filesystem::create_directory_symlink(scratch.storage(), linked);
+    const std::vector<std::pair<std::string, std::filesystem::path>> spellings{
+        {"a linked folder", linked},
+        {"a doubled slash", std::filesystem::path(scratch.root().string() + "//storage")},
+        {"a dot part", scratch.root() / "." / "storage"},
+    };
+    for (const auto& [name, folder] : spellings)
+    {
+        SCOPED_TRACE(name);
+        const std::string given = folder.string() + "/" + std::string(Storage::FILE_NAME);
+        for (const std::string& signedPath : {file().string(), given})
+        {
+            writeBytes(file(), Storage::sign("{v=2.0003;zoom=4;}", signedPath));
+            Storage storage{platform::Folder(folder)};
+            storage.load();
+            EXPECT_EQ(storage.version(), 2.0003) << signedPath;
+            EXPECT_EQ(storage.zoomIndex(2), 4) << signedPath;
+            ASSERT_TRUE(storage.save());
+            EXPECT_FALSE(storage.keptName());
+            const auto content = readSigned(file());
+            ASSERT_TRUE(content);
+            EXPECT_EQ(content->digest, MD5::hash(std::string(Storage::SALT) + file().string() + content->text))
+                << "signed over the canonical path";
+        }
+    }
+}
+
+TEST_F(StorageTest, AStoreThatIsALinkIsReadAndWrittenThroughIt)
+{
+    const std::filesystem::path elsewhere = scratch.root() / "synced";
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path target = elsewhere / "my.store";
+    writeBytes(target, Storage::sign("{v=2.0003;zoom=4;}", target.string()));
+    std::filesystem::create_symlink(target, file());
+
+    Storage storage;
+    storage.load();
+    EXPECT_EQ(storage.version(), 2.0003);
+    EXPECT_EQ(storage.zoomIndex(2), 4);
+    storage.setZoomIndex(1);
+    endFrame();
+    ASSERT_EQ(storage.writeCount(), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(file())) << "the link stays";
+    const auto content = readSigned(target);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(util::Entity(content->text).getInt(Storage::ZOOM_KEY), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(elsewhere))
+    {
+        EXPECT_EQ(entry.path().filename(), "my.store") << "no temporary file left";
+    }
+
+    Storage again;
+    again.load();
+    EXPECT_EQ(again.zoomIndex(2), 1);
+}
+
+TEST_F(StorageTest, LeftoversOfCutOffWritesAreRemovedWhenTheStoreIsLoaded)
+{
+    writeBytes(file(), Storage::sign("{v=2.0003;zoom=4;}", file().string()));
+    const std::vector<std::string> leftovers{".rummi.store.4242-0.tmp", ".rummi.store.17-3.tmp"};
+    const std::vector<std::string> others{".rummi.store.x-0.tmp", ".other.4242-0.tmp", "rummi.store.tmp.keep"};
+    for (const std::string& name : leftovers)
+    {
+        writeBytes(scratch.storage() / name, "cut");
+    }
+    for (const std::string& name : others)
+    {
+        writeBytes(scratch.storage() / name, "mine");
+    }
+    Storage storage;
+    storage.load();
+    EXPECT_EQ(storage.zoomIndex(2), 4);
+    for (const std::string& name : leftovers)
+    {
+        EXPECT_FALSE(std::filesystem::exists(scratch.storage() / name)) << name;
+    }
+    for (const std::string& name : others)
+    {
+        EXPECT_TRUE(std::filesystem::exists(scratch.storage() / name)) << name;
+    }
 }
 
 } // namespace

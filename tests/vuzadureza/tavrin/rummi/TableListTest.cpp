@@ -122,7 +122,15 @@ TEST_F(TableListTest, PruningDropsTablesOfGoneGameTypesAndTheActiveOneWithThem)
     const int writes = storage.writeCount();
 
     types.remove("Mine");
-    list.prune();
+    {
+        util::LogCapture log;
+        list.prune();
+        ASSERT_EQ(log.lines().size(), 2U) << "each dropped table is logged";
+        for (const std::string& line : log.lines())
+        {
+            EXPECT_NE(line.find("\"Mine\""), std::string::npos) << line;
+        }
+    }
     EXPECT_EQ(names(), std::vector<std::string>{"Kessa1"});
     EXPECT_EQ(list.active(), nullptr);
     EXPECT_EQ(storage.root().getEntity(Storage::TABLES_KEY)->children().size(), 1U);

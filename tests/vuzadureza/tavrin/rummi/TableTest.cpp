@@ -194,6 +194,24 @@ TEST_F(TableTest, TheStoredFormReadsBackAndMissingValuesTakeTheirDefaults)
     EXPECT_FALSE(partial.active());
 }
 
+TEST_F(TableTest, ALastPlayedTimeBeyondWhatTheClockCountsReadsAsNever)
+{
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"1798690408000", 1798690408000},
+        {"-5", -5},
+        {"17986904080000408000", 0},
+        {"-1e300", 0},
+        {"1e999", 0},
+        {"soon", 0},
+    };
+    for (const auto& [text, millis] : cases)
+    {
+        Table table;
+        table.deserialize(util::Entity(std::string("{opponents=(4);played.at=") + text + ";}"));
+        EXPECT_EQ(table.lastPlayed(), millis) << text;
+    }
+}
+
 TEST_F(TableTest, SameSetupMeansSameTypeTimeAndOpponentInEverySeat)
 {
     const Table table("Test Rummy", {1, 2}, 20);
@@ -252,6 +270,24 @@ TEST_F(PlayingTable, ARestartBetweenGamesCountsAGameAndNoWin)
     ASSERT_TRUE(fixture.runUntilIdle());
     EXPECT_TRUE(fixture.live.isRunning()) << "a new game is dealt";
     EXPECT_EQ(fixture.live.currentTable(), table.get());
+}
+
+TEST_F(PlayingTable, ARestartInTheMiddleOfAGameCountsItWithTheHandsPointsAgainstThePlayer)
+{
+    const auto table = listed({2});
+    table->play();
+    ASSERT_TRUE(fixture.runUntilIdle());
+    ASSERT_TRUE(table->current()) << "the turn start is saved";
+    // The saved turn start holds the dealt hand, as the live position does now.
+    const int points = fixture.live.position().hand(0).points();
+    ASSERT_GT(points, 0);
+
+    table->restart();
+    EXPECT_EQ(table->played(), 1);
+    EXPECT_EQ(table->scoresBySeat(), (std::array<int, 4>{-points, 0, 0, 0}));
+    EXPECT_EQ(table->winsBySeat(), (std::array<int, 4>{}));
+    ASSERT_TRUE(fixture.runUntilIdle());
+    EXPECT_TRUE(fixture.live.isRunning()) << "a new game is dealt";
 }
 
 } // namespace

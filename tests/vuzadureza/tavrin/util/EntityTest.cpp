@@ -402,6 +402,69 @@ TEST(EntityTest, KeySetAgainKeepsItsPlace)
     EXPECT_EQ(entity.serialize(), "{a=3;b=2;}");
 }
 
+TEST(EntityTest, ManyKeysKeepTheirOrderAndAreFound)
+{
+    // Past the count from which keys are found through the index, set in a shuffled
+    // order, some set again.
+    Entity entity;
+    std::vector<std::string> order;
+    for (int i = 0; i < 1000; ++i)
+    {
+        const std::string key = "k" + std::to_string((i * 7919) % 1000);
+        order.push_back(key);
+        entity.setAttribute(key, i);
+    }
+    for (int i = 0; i < 1000; i += 3)
+    {
+        entity.setAttribute(order[static_cast<std::size_t>(i)], "again");
+    }
+    ASSERT_EQ(entity.attributes().size(), 1000U);
+    for (std::size_t i = 0; i < order.size(); ++i)
+    {
+        EXPECT_EQ(entity.attributes()[i].first, order[i]);
+        EXPECT_EQ(entity.getText(order[i]), i % 3 == 0 ? "again" : std::to_string(i));
+    }
+    EXPECT_EQ(entity.attribute("k1000"), nullptr);
+    EXPECT_EQ(entity.attribute(""), nullptr);
+
+    const Entity read(entity.serialize());
+    EXPECT_EQ(read.serialize(), entity.serialize());
+    const Entity copy = read;
+    EXPECT_EQ(copy.getText(order[998]), "998");
+    EXPECT_EQ(copy.attribute("missing"), nullptr);
+}
+
+TEST(EntityTest, AReadingIsBoundedInItsValuesAndOnRequestInItsDepth)
+{
+    Entity::Limits limits;
+    limits.maxValues = 5;
+    EXPECT_NO_THROW(Entity::read("{a=1;b=(1,2);c;}", limits)) << "five values";
+    EXPECT_THROW(Entity::read("{a=1;b=(1,2);c;d{}}", limits), Entity::LimitError) << "a child counts";
+    EXPECT_THROW(Entity::read("{l=(1,2,3,4,5,6);}", limits), Entity::LimitError);
+    EXPECT_THROW(Entity("{l=(" + std::string(2 * Entity::MAX_VALUES + 2, ',') + ");}"), Entity::LimitError)
+        << "the constructor has the bound too";
+
+    // The root counts one level.
+    const int depth = Entity::MAX_DEPTH + 1;
+    const std::string deep = std::string(depth, '{') + std::string(depth, '}');
+    Entity::Limits strict;
+    strict.deepIsError = true;
+    EXPECT_NO_THROW(Entity::read(std::string(depth - 1, '{') + std::string(depth - 1, '}'), strict));
+    EXPECT_THROW(Entity::read(deep, strict), Entity::LimitError);
+    EXPECT_THROW(Entity::read("{l=" + std::string(depth, '(') + std::string(depth, ')') + ";}", strict),
+                 Entity::LimitError);
+    EXPECT_NO_THROW(Entity::read(deep, Entity::Limits{})) << "dropped, as the constructor does";
+}
+
+TEST(EntityTest, AWholeTextReadingRefusesWhatFollowsTheRoot)
+{
+    const Entity::Limits limits;
+    EXPECT_NO_THROW(Entity::read("{a=1;} # a comment\n @ and a block @ ", limits, true));
+    EXPECT_THROW(Entity::read("{a=1;}x", limits, true), Entity::ParseError);
+    EXPECT_THROW(Entity::read("{a=1;}}", limits, true), Entity::ParseError);
+    EXPECT_EQ(Entity::read("{a=1;}x", limits).getInt("a"), 1) << "ignored unless asked";
+}
+
 TEST(EntityTest, EntityValueIsWrittenWithoutNameAndType)
 {
     Entity nested;
