@@ -406,6 +406,19 @@ void Rummi::playTable(rummi::Table& aTable)
     aTable.play();
 }
 
+void Rummi::close()
+{
+    if (platform::Stage* shown = stage(); shown != nullptr)
+    {
+        // Nothing more when the window was hidden already: that was the deactivation.
+        shown->injectActivation(platform::Activation::INACTIVE);
+    }
+    if (mStorage && !mStorage->saveIfChanged())
+    {
+        util::Log::error("the store file could not be written at the end");
+    }
+}
+
 void Rummi::onFrame(double aElapsed)
 {
     mHttp->poll();

@@ -309,6 +309,28 @@ TEST_F(RummiTest, TheRatingPromptIsCheckedAfterTheGateAndEachActivation)
     }
 }
 
+TEST_F(RummiTest, AClosePutsTheGameOutOfActionAndWritesASettingThatWaits)
+{
+    auto app = start();
+    app->rummi->markReady(Rummi::READY_THEME);
+    app->rummi->markReady(Rummi::READY_CARDS);
+    app->headless.runFrames(2);
+    const auto storedSettings = []
+    {
+        Storage stored;
+        stored.load();
+        const util::Entity* section = stored.root().getEntity(Storage::SETTINGS_KEY);
+        return section != nullptr ? section->serialize() : std::string();
+    };
+    // A setting is put into the store at once and written with the next save.
+    app->rummi->settings().setAnimationSpeed(Settings::MAX_ANIMATION_SPEED);
+    const std::string live = app->rummi->storage().root().getEntity(Storage::SETTINGS_KEY)->serialize();
+    ASSERT_NE(storedSettings(), live);
+    app->rummi->close();
+    EXPECT_FALSE(app->rummi->active());
+    EXPECT_EQ(storedSettings(), live);
+}
+
 TEST_F(RummiTest, AFinishedGameCountsForTheRatingPromptOnlyWithARatingPage)
 {
     for (const bool ratePage : {true, false})
