@@ -190,7 +190,8 @@ protected:
         fs::create_directories(home / "config" / "rummi");
         std::ofstream(home / "config" / "rummi" / "services.conf")
             << "directory = " << aService.directoryUrl() << "\napp_id = " << testing::FakeService::APP_ID
-            << "\nsigning_key = " << testing::FakeService::SIGNING_KEY << "\n";
+            << "\nsigning_key = " << testing::FakeService::SIGNING_KEY << "\ncontent_url = " << aService.contentUrl()
+            << "\n";
     }
 
     fs::path home;
@@ -331,6 +332,21 @@ TEST_F(DesktopProgramTest, AnInstalledCopyStartsAndFindsItsData)
     const ProgramRun result = firstScreen(prefix / "bin" / "rummi", "shell-first-screen-installed");
     const fs::path data = (prefix / "share" / "rummi").lexically_normal();
     EXPECT_NE(result.output().find("application folder: " + data.string()), std::string::npos) << result.output();
+}
+
+TEST_F(DesktopProgramTest, WithServicesTheProgramRegistersAndFetchesThePictureListAtStart)
+{
+    testing::FakeService service;
+    service.setContent("list.json", R"(["felt","oak"])");
+    configureServices(service);
+    const pid_t child = start({"--seed", "3"});
+    EXPECT_TRUE(waitFor(child, [&] { return countOp(service, 1) == 1 && service.count("/content/list.json") == 1; }))
+        << log();
+    EXPECT_EQ(stop(child, SIGTERM), 0) << log();
+    for (const testing::SeenPost& post : service.posts())
+    {
+        EXPECT_TRUE(post.signatureOk);
+    }
 }
 
 TEST_F(DesktopProgramTest, AGameWonBeforeTheCloseIsSentAtTheNextStart)
