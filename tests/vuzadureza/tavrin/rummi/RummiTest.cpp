@@ -24,6 +24,7 @@
 #include "vuzadureza/Platform.h"
 #include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
@@ -33,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -307,6 +310,59 @@ TEST_F(RummiTest, TheRatingPromptIsCheckedAfterTheGateAndEachActivation)
         app.headless.runFrames(2);
         EXPECT_EQ(app.events, Events{"rating check"});
     }
+}
+
+// The locale of the environment for the lifetime of the guard.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const char* aLocale)
+    {
+        for (const char* name : NAMES)
+        {
+            const char* value = std::getenv(name);
+            mSaved.emplace_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        setenv("LC_ALL", aLocale, 1);
+    }
+    ~ScopedLocale()
+    {
+        for (std::size_t i = 0; i < std::size(NAMES); ++i)
+        {
+            if (mSaved[i])
+            {
+                setenv(NAMES[i], mSaved[i]->c_str(), 1);
+            }
+            else
+            {
+                unsetenv(NAMES[i]);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* NAMES[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::vector<std::optional<std::string>> mSaved;
+};
+
+TEST_F(RummiTest, TheSystemsLanguageAtAFirstStartAndTheStoredLanguageAndTouchLater)
+{
+    {
+        ScopedLocale dutch("nl_NL.UTF-8");
+        auto app = start();
+        EXPECT_EQ(app->rummi->strings().language(), "Nederlands");
+        EXPECT_EQ(app->rummi->settings().language(), "Nederlands");
+        EXPECT_FALSE(app->rummi->touch());
+        app->rummi->settings().setLanguage("Fran\xC3\xA7" "ais");
+        app->rummi->settings().setTouch(true);
+        app->rummi->close();
+    }
+    // The stored choices win over the system's language and the desktop's touch default.
+    ScopedLocale dutch("nl_NL.UTF-8");
+    auto app = start();
+    EXPECT_EQ(app->rummi->strings().language(), "Fran\xC3\xA7" "ais");
+    EXPECT_TRUE(app->rummi->touch());
 }
 
 TEST_F(RummiTest, AClosePutsTheGameOutOfActionAndWritesASettingThatWaits)
