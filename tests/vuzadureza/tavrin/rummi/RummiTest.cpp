@@ -20,6 +20,7 @@
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/rummi/Dialogs.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/util/action/Action.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
 #include "vuzadureza/Platform.h"
 #include "vuzadureza/tavrin/rummi/Settings.h"
@@ -231,6 +232,32 @@ TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
     app->headless.runFrames(3);
     EXPECT_EQ(counting.updates, 3);
     EXPECT_NEAR(app->rummi->updater().elapsed(), 1.0 / 60, 0.002);
+}
+
+TEST_F(RummiTest, TheFrameHookUpdatesTheGameViewBeforeTheUpdatables)
+{
+    Events order;
+    struct Recording final : Updatable
+    {
+        explicit Recording(Events& aOrder) : order(aOrder) {}
+        void update(Updater&) override { order.push_back("updatable"); }
+        Events& order;
+    } recording{order};
+    auto app = start();
+    app->rummi->markReady(Rummi::READY_THEME);
+    app->rummi->markReady(Rummi::READY_CARDS);
+    app->headless.runFrames(2);
+    app->rummi->updater().add(recording);
+    struct Stepped final : util::action::Action
+    {
+        explicit Stepped(Events& aOrder) : order(aOrder) {}
+        void update(double) override { order.push_back("game view"); }
+        Events& order;
+    };
+    app->rummi->gameView().executeAction(std::make_shared<Stepped>(order));
+    order.clear();
+    app->headless.runFrames(1);
+    EXPECT_EQ(order, (Events{"game view", "updatable"}));
 }
 
 TEST_F(RummiTest, IconButtonsShowThePicturesOfTheAssetFolder)
