@@ -260,6 +260,20 @@ TEST_F(RummiTest, TheFrameHookUpdatesTheGameViewBeforeTheUpdatables)
     EXPECT_EQ(order, (Events{"game view", "updatable"}));
 }
 
+TEST_F(RummiTest, ARefusedMovesMessagePlaysTheInvalidSound)
+{
+    auto app = start();
+    app->rummi->markReady(Rummi::READY_THEME);
+    app->rummi->markReady(Rummi::READY_CARDS);
+    app->headless.runFrames(2);
+    app->sounds.clear();
+    // What the referee's refusal comes to: the move message in the toast.
+    const auto text = app->rummi->formatMessage(context::MoveMessageId::NO_FIT, {});
+    app->rummi->showToast(text.value_or("refused"));
+    EXPECT_EQ(app->sounds, std::vector<ThemeSound>{ThemeSound::INVALID});
+    EXPECT_TRUE(app->rummi->gameView().toast().shown());
+}
+
 TEST_F(RummiTest, IconButtonsShowThePicturesOfTheAssetFolder)
 {
     const auto media = scratch.root() / "application" / std::string(Rummi::ASSET_FOLDER);
