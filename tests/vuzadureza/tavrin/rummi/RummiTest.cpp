@@ -406,7 +406,7 @@ TEST_F(RummiTest, TheSystemsLanguageAtAFirstStartAndTheStoredLanguageAndTouchLat
     EXPECT_TRUE(app->rummi->touch());
 }
 
-TEST_F(RummiTest, AClosePutsTheGameOutOfActionAndWritesASettingThatWaits)
+TEST_F(RummiTest, AClosePutsTheGameOutOfActionLeavesTheScreenInFrontAndWritesAWaitingSetting)
 {
     auto app = start();
     app->rummi->markReady(Rummi::READY_THEME);
@@ -423,8 +423,16 @@ TEST_F(RummiTest, AClosePutsTheGameOutOfActionAndWritesASettingThatWaits)
     app->rummi->settings().setAnimationSpeed(Settings::MAX_ANIMATION_SPEED);
     const std::string live = app->rummi->storage().root().getEntity(Storage::SETTINGS_KEY)->serialize();
     ASSERT_NE(storedSettings(), live);
+    // The screen in front is left as when another covers it.
+    auto screen = std::make_shared<util::zarvogui::View>();
+    int left = 0;
+    screen->setOnDeactivate([&left] { ++left; });
+    app->rummi->pushView(screen);
+    app->headless.runFrames(40);
+    ASSERT_TRUE(screen->active());
     app->rummi->close();
     EXPECT_FALSE(app->rummi->active());
+    EXPECT_EQ(left, 1);
     EXPECT_EQ(storedSettings(), live);
 }
 
