@@ -251,6 +251,13 @@ int runDesktop(int aCount, char** aArguments)
     {
         soak = std::make_unique<SoakPlay>(main.application());
     }
+    // However the run ends (the window closed, the quit event, SIGTERM or SIGINT, which SDL
+    // turns into the quit event), the application closes before its window goes.
+    struct CloseAtEnd
+    {
+        tavrin::rummi::Rummi& application;
+        ~CloseAtEnd() { application.close(); }
+    } closeAtEnd{main.application()};
     if (!options.screenshot)
     {
         window->run(

@@ -15,6 +15,8 @@
 #include "platform/picture/PictureCodec.h"
 #include "tavrin/rummi/StartedRummi.h"
 #include "vuzadureza/Platform.h"
+#include "vuzadureza/backend/BackendApi.h"
+#include "vuzadureza/backend/BackendClient.h"
 #include "vuzadureza/tavrin/util/Random.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <set>
 #include <string>
@@ -757,4 +761,79 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
 }
 
 } // namespace
+// The backend client's state file of a run, as a JSON object (empty while there is none).
+nlohmann::json backendState(const fs::path& aHome)
+{
+    std::ifstream in(aHome / "data" / "rummi" / std::string(vuzadureza::backend::BackendClient::STATE_FILE),
+                     std::ios::binary);
+    if (!in)
+    {
+        return nlohmann::json::object();
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto text = vuzadureza::backend::BackendClient::decodeState(vuzadureza::backend::BackendApi::STATE_SALT,
+                                                                     bytes, false);
+    nlohmann::json state = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+    return state.is_object() ? state : nlohmann::json::object();
+}
+
+// Hiding the window deactivates the game and showing it activates it again; the backend client,
+// configured with a directory that refuses (nothing is ever sent), counts them as the end and the
+// beginning of a time of use: it writes its state when the window is hidden, and the close counts
+// the minutes since it was shown again.
+TEST(EndToEndShownWindow, HidingTheWindowEndsATimeOfUseAndShowingItBeginsOne)
+{
+    if (const std::optional<std::string> missing = XTestInput::unavailable())
+    {
+        if (displayRequired())
+        {
+            FAIL() << *missing << "; RUMMI_DISPLAY_TESTS=required asks for a real display";
+        }
+        GTEST_SKIP() << *missing;
+    }
+    const fs::path home = fs::path(RUMMI_TEST_OUTPUT_DIR) / "scratch" / "e2e-shown";
+    fs::remove_all(home);
+    fs::create_directories(home / "data");
+    fs::create_directories(home / "config" / "rummi");
+    std::ofstream(home / "config" / "rummi" / "services.conf")
+        << "directory = http://127.0.0.1:9/directory\napp_id = rummi-test\nsigning_key = k3y-of-the-tests\n";
+    XTestInput input;
+    ASSERT_TRUE(input.open());
+    ProgramUnderTest program(RUMMI_PROGRAM, home, {"--seed", SEED}, "shown");
+    ASSERT_TRUE(program.started());
+    const auto waitUntil = [&](const std::function<bool()>& aDone)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + WAIT;
+        while (std::chrono::steady_clock::now() < deadline && program.running())
+        {
+            if (aDone())
+            {
+                return true;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    };
+    unsigned long window = 0;
+    ASSERT_TRUE(waitUntil([&] { return (window = input.findWindow(program.pid())) != 0; })) << program.log();
+    ASSERT_TRUE(waitUntil([&] { return program.report().value("running") >= 0; })) << program.log();
+    // Not registered: nothing has begun a time of use yet.
+    const nlohmann::json before = backendState(home);
+    EXPECT_EQ(before.value("lastActivity", std::int64_t{0}), 0) << before;
+
+    input.setShown(window, false);
+    ASSERT_TRUE(waitUntil([&] { return backendState(home).value("lastActivity", std::int64_t{0}) > 0; }))
+        << "hiding the window is a deactivation, which writes the state\n" << program.log();
+    EXPECT_EQ(backendState(home).value("sessions", -1), 0);
+
+    // Shown again for a little more than half a minute, which the close counts as one minute of use.
+    input.setShown(window, true);
+    std::this_thread::sleep_for(31s);
+    ASSERT_TRUE(program.running()) << program.log();
+    input.requestClose(window);
+    EXPECT_EQ(program.waitForExit(WAIT), std::optional<int>(0)) << program.log();
+    const nlohmann::json after = backendState(home);
+    EXPECT_EQ(after.value("minutes", -1), 1) << "the time since the window was shown again counts\n" << after;
+}
+
 } // namespace e2e

@@ -237,4 +237,18 @@ void XTestInput::requestClose(unsigned long aWindow) const
     XSync(d, False);
 }
 
+void XTestInput::setShown(unsigned long aWindow, bool aShown) const
+{
+    Display* d = display(mDisplay);
+    if (aShown)
+    {
+        XMapWindow(d, aWindow);
+    }
+    else
+    {
+        XUnmapWindow(d, aWindow);
+    }
+    XFlush(d);
+}
+
 } // namespace e2e

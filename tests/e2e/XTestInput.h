@@ -48,6 +48,8 @@ public:
     platform::Picture capture(unsigned long aWindow) const;
     // The window manager's close request (WM_DELETE_WINDOW), as the title bar's close button.
     void requestClose(unsigned long aWindow) const;
+    // Unmaps the window or maps it again, as a desktop does when the window is hidden or shown.
+    void setShown(unsigned long aWindow, bool aShown) const;
 
 private:
     void* mDisplay = nullptr;

@@ -292,10 +292,14 @@ void Window::handle(const SDL_Event& aEvent)
         case SDL_WINDOWEVENT_RESIZED:
             syncSize();
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // The game is active while its window is shown, with or without the keyboard focus:
+        // a click into another window must not stop the game or a turn's clock.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
             mStage->injectActivation(Activation::ACTIVE);
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
             mStage->injectActivation(Activation::INACTIVE);
             break;
         case SDL_WINDOWEVENT_LEAVE:

@@ -28,8 +28,9 @@ struct WindowOptions
 // The game's desktop window: a resizable SDL window showing the stage. Each frame the stage
 // renders its tree into one image, which the window shows as one opaque streaming texture.
 // SDL's events become stage input: pointer and wheel (in pixels, so HiDPI windows get the
-// full resolution), keys, typed text while a text entry has the focus, resizes, and focus
-// changes as activation. Closing the window, or a back key that no listener prevents, ends it.
+// full resolution), keys, typed text while a text entry has the focus, resizes, and showing
+// (shown, restored) or hiding (hidden, minimized) the window as activation; the keyboard focus
+// does not count. Closing the window, or a back key that no listener prevents, ends it.
 class Window
 {
   public:

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace platform
 {
@@ -141,6 +142,55 @@ TEST(WindowIntegrationTest, RunsAtTheDisplaysRefreshRateUnlessARateIsAsked)
     window = Window::open({"rummi window test", 160, 120, 24});
     ASSERT_TRUE(window);
     EXPECT_EQ(window->stage().frameRate(), 24);
+}
+
+// A window event as SDL would queue it for the window.
+void pushWindowEvent(const Window& aWindow, SDL_WindowEventID aEvent)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = aWindow.id();
+    event.window.event = static_cast<Uint8>(aEvent);
+    ASSERT_GE(SDL_PushEvent(&event), 0) << SDL_GetError();
+}
+
+TEST(WindowIntegrationTest, TheStageIsActiveWhileTheWindowIsShownWhereverTheFocusIs)
+{
+    RUMMI_REQUIRE_REAL_DISPLAY();
+    std::unique_ptr<Window> window = Window::open({"rummi window test", 160, 120, 60});
+    ASSERT_TRUE(window);
+    Stage& stage = window->stage();
+    std::vector<std::string> seen;
+    stage.addEventListener(EventType::ACTIVATE, [&](Event&) { seen.push_back("active"); });
+    stage.addEventListener(EventType::DEACTIVATE, [&](Event&) { seen.push_back("inactive"); });
+    ASSERT_TRUE(window->step());
+    EXPECT_TRUE(stage.active());
+
+    // Another window takes the keyboard focus: the game goes on.
+    pushWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(window->step());
+    EXPECT_TRUE(stage.active());
+    pushWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(seen, std::vector<std::string>{});
+
+    // Hidden and shown again, by the system.
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(window->id());
+    SDL_HideWindow(sdlWindow);
+    ASSERT_TRUE(window->step());
+    EXPECT_FALSE(stage.active());
+    SDL_ShowWindow(sdlWindow);
+    ASSERT_TRUE(window->step());
+    EXPECT_TRUE(stage.active());
+
+    // Minimized and restored (what a window manager reports).
+    pushWindowEvent(*window, SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(window->step());
+    EXPECT_FALSE(stage.active());
+    pushWindowEvent(*window, SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(window->step());
+    EXPECT_TRUE(stage.active());
+    EXPECT_EQ(seen, (std::vector<std::string>{"inactive", "active", "inactive", "active"}));
 }
 
 } // namespace

@@ -150,7 +150,8 @@ TEST_F(BackendClientIntegrationTest, SessionsContinueWithin20MinutesAndBeginAfte
         std::int64_t awayMinutes;
         std::int64_t sessions;
     };
-    for (const Step step : {Step{19, 1}, Step{21, 2}, Step{19, 2}})
+    // Exactly 20 minutes away still continues the session: only more than 20 begins one.
+    for (const Step step : {Step{19, 1}, Step{20, 1}, Step{21, 2}, Step{19, 2}})
     {
         mClock.advance(MINUTE);
         client->deactivated();
@@ -258,6 +259,48 @@ TEST_F(BackendClientIntegrationTest, AfterANameChangeTheBatchBeginsWithTheName)
     const auto post = mService.posts()[0];
     EXPECT_EQ(post.ops(), (std::vector<int>{5, 3}));
     EXPECT_EQ(post.data()[0], (json{{"op", 5}, {"plid", 5}, {"name", "Bea"}}));
+    mFrames.settle();
+
+    // The name went out with its batch: the next one carries it no more.
+    client->reportGame("b", true);
+    client->requestLeaderboard("b", [](const Leaderboard*) {});
+    ASSERT_TRUE(postsReach(2));
+    EXPECT_EQ(mService.posts()[1].ops(), (std::vector<int>{3, 7}));
+}
+
+TEST_F(BackendClientIntegrationTest, AGameResultSaysWonOrLostWithOneAndZero)
+{
+    writeState(registered());
+    auto client = makeClient();
+    start(*client);
+    mFrames.settle();
+    client->reportGame("Quon Rummy 0", true);
+    client->reportGame("Kessa 60", false);
+    client->requestLeaderboard("Kessa 60", [](const Leaderboard*) {});
+    ASSERT_TRUE(postsReach(1));
+    const auto post = mService.posts().back();
+    ASSERT_EQ(post.ops(), (std::vector<int>{3, 3, 7}));
+    EXPECT_EQ(post.data()[0],
+              (json{{"op", 3}, {"date", "2026-03-07"}, {"game", "Quon Rummy 0"}, {"won", 1}, {"lost", 0}}));
+    EXPECT_EQ(post.data()[1],
+              (json{{"op", 3}, {"date", "2026-03-07"}, {"game", "Kessa 60"}, {"won", 0}, {"lost", 1}}));
+}
+
+TEST_F(BackendClientIntegrationTest, AFailedBatchGivesItsLeaderboardCallbackNothing)
+{
+    for (const FakeService::Reply reply : {FakeService::Reply::NOT_FOUND, FakeService::Reply::BROKEN_JSON})
+    {
+        writeState(registered());
+        mService.setServiceReply(reply);
+        const std::size_t before = mService.posts().size();
+        auto client = makeClient();
+        start(*client);
+        std::vector<bool> calls;
+        client->requestLeaderboard("Kessa 60", [&](const Leaderboard* aBoard) { calls.push_back(aBoard != nullptr); });
+        ASSERT_TRUE(postsReach(before + 1));
+        mFrames.settle();
+        EXPECT_EQ(calls, std::vector<bool>{false}) << "called once, with no board";
+    }
 }
 
 class BackendClientFailureTest : public BackendClientIntegrationTest,

@@ -4,6 +4,7 @@
 #include "vuzadureza/tavrin/util/Log.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
+#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 #include "vuzadureza/tavrin/util/zarvogui/TileGrid.h"
 
 namespace vuzadureza::tavrin::gui {
@@ -33,11 +34,29 @@ void PreviewPicker::startLoading()
     loadNext();
 }
 
+bool PreviewPicker::wantsMoreRows() const
+{
+    const auto& pane = scrollPane();
+    if (!pane)
+    {
+        return true;
+    }
+    // Before the first layout the view has no height yet and the content none either.
+    return pane->contentHeight() <= pane->scrollY() + 2 * pane->viewHeight();
+}
+
 void PreviewPicker::loadNext()
 {
     if (mPending.empty() || mChosen)
     {
         mWaiting = false;
+        return;
+    }
+    if (!wantsMoreRows())
+    {
+        // Looked at again each frame while the picker is in front; a scroll lets loading go on.
+        mWaiting = false;
+        scheduler().nextFrame(mAwaitScroll);
         return;
     }
     const std::string name = mPending.front();

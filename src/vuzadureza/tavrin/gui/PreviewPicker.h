@@ -26,6 +26,10 @@ class SettingsView;
 // settings screen show it and closes the picker; closing it otherwise changes
 // nothing.
 //
+// Only rows the player can see, or reach with one more screen of scrolling,
+// are asked for: once the buttons fill that far, loading waits until the list
+// is scrolled on, so a long catalogue costs only what is looked at.
+//
 // A preview that fails, comes back empty or has not come within
 // PREVIEW_TIMEOUT seconds is skipped and loading goes on with the next name.
 // An answer that comes after it was skipped, or after the picker has gone, is
@@ -65,6 +69,8 @@ protected:
     void startLoading();
 
 private:
+    // The buttons made so far do not yet reach one screen below the visible part of the list.
+    bool wantsMoreRows() const;
     void loadNext();
     void arrived(int aTicket, const std::string& aName, std::shared_ptr<platform::Node> aPreview);
     void skip();
@@ -86,6 +92,7 @@ private:
     std::shared_ptr<char> mLife = std::make_shared<char>();
     util::zarvogui::SchedulerCall mTimeout{[this] { skip(); }};
     util::zarvogui::SchedulerCall mShowNext{[this] { showArrived(); }};
+    util::zarvogui::SchedulerCall mAwaitScroll{[this] { loadNext(); }};
 };
 
 } // namespace vuzadureza::tavrin::gui

@@ -6,6 +6,7 @@
 #include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <span>
@@ -66,15 +67,33 @@ std::vector<std::string> PictureCatalogue::readNames(const nlohmann::json& aList
         Log::warning("Pictures: the " + std::string(aWhere) + " is no list of names; ignored");
         return names;
     }
+    std::size_t invalid = 0;
+    std::size_t beyond = 0;
     for (const auto& item : aList)
     {
         if (!item.is_string() || !isValidName(item.get_ref<const std::string&>()))
         {
-            Log::warning("Pictures: a name of the " + std::string(aWhere) +
-                         " is not a plain picture name; left out");
-            continue;
+            ++invalid;
         }
-        names.push_back(item.get<std::string>());
+        else if (names.size() < MAX_NAMES)
+        {
+            names.push_back(item.get<std::string>());
+        }
+        else
+        {
+            ++beyond;
+        }
+    }
+    if (invalid > 0)
+    {
+        Log::warning("Pictures: " + std::to_string(invalid) + " entries of the " + std::string(aWhere) +
+                     " are no plain picture names; left out");
+    }
+    if (beyond > 0)
+    {
+        Log::warning("Pictures: the " + std::string(aWhere) + " holds more than " + std::to_string(MAX_NAMES) +
+                     " names; the first " + std::to_string(MAX_NAMES) + " are kept, " + std::to_string(beyond) +
+                     " left out");
     }
     return names;
 }
@@ -94,7 +113,8 @@ void PictureCatalogue::init()
         }
     }
     const double now = nowSeconds();
-    if (!(mFetchedAt < now - CATALOGUE_AGE))
+    // A fetch time after now (a clock set back, a damaged file) is no proof of a fresh list.
+    if (mFetchedAt <= now && mFetchedAt >= now - CATALOGUE_AGE)
     {
         return;
     }
@@ -120,6 +140,7 @@ void PictureCatalogue::init()
             mNames = readNames(list, "list from the content server");
             mFetchedAt = now;
             save();
+            dropOtherThumbnails();
         },
         [alive](const platform::HttpError& aError)
         {
@@ -242,6 +263,36 @@ void PictureCatalogue::hold(const std::string& aName)
         }
     }
     save();
+}
+
+void PictureCatalogue::dropOtherThumbnails() const
+{
+    std::string_view folderName = THUMBNAIL_FILES;
+    folderName.remove_suffix(1);
+    const auto folder = mConnection.storage.path(folderName);
+    std::error_code error;
+    if (!folder || !std::filesystem::is_directory(*folder, error))
+    {
+        return;
+    }
+    std::vector<std::string> others;
+    for (std::filesystem::directory_iterator entry(*folder, error), end; !error && entry != end;
+         entry.increment(error))
+    {
+        const std::string name = entry->path().filename().string();
+        if (isValidName(name) && std::find(mNames.begin(), mNames.end(), name) == mNames.end())
+        {
+            others.push_back(name);
+        }
+    }
+    for (const std::string& name : others)
+    {
+        mConnection.storage.remove(std::string(THUMBNAIL_FILES) + name);
+    }
+    if (!others.empty())
+    {
+        Log::info("Pictures: " + std::to_string(others.size()) + " thumbnails of pictures no longer listed deleted");
+    }
 }
 
 nlohmann::json PictureCatalogue::stateJson() const

@@ -24,6 +24,12 @@ namespace vuzadureza::tavrin::rummi
 // and the files are kept in the storage folder: every thumbnail for good, the
 // four most recently loaded full pictures. Every callback comes later, never
 // within the call, once per request.
+//
+// The list is outside input of any length: at most MAX_NAMES names are kept
+// (one log line tells how many were left out), and when a new list arrives the
+// thumbnails of names no longer in it are deleted, so the folder holds at most
+// MAX_NAMES thumbnails and KEEP_PICTURES pictures. A fetch time in the future
+// counts as stale.
 class PictureCatalogue
 {
   public:
@@ -41,6 +47,8 @@ class PictureCatalogue
     static constexpr double CATALOGUE_AGE = 604'800;
     static constexpr std::size_t KEEP_PICTURES = 4;
     static constexpr std::size_t MAX_NAME_LENGTH = 100;
+    // The most names kept of a list: the theme picker offers each one as a row.
+    static constexpr std::size_t MAX_NAMES = 300;
 
     // On the content server, after its base address.
     static constexpr std::string_view LIST_PATH = "list.json";
@@ -70,7 +78,8 @@ class PictureCatalogue
     // The state as the state file holds it, and read back with every member checked.
     nlohmann::json stateJson() const;
     void restoreState(const nlohmann::json& aState);
-    // The names of a list or state member: an array of texts, invalid names left out (logged).
+    // The names of a list or state member: an array of texts, invalid names left out, at most
+    // MAX_NAMES (what is left out is logged in one line).
     static std::vector<std::string> readNames(const nlohmann::json& aList, std::string_view aWhere);
 
     // When the list was last fetched (seconds since the epoch, 0 when never), and the held full pictures.
@@ -83,6 +92,8 @@ class PictureCatalogue
     void download(const std::string& aFile, const std::string& aName, std::string_view aFolder,
                   Loaded aLoaded);
     void hold(const std::string& aName);
+    // Deletes the thumbnail files of names that are not in the list.
+    void dropOtherThumbnails() const;
     void save() const;
     static void giveNoneLater(Loaded aLoaded);
 

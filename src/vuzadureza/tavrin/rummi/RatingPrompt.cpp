@@ -67,6 +67,12 @@ void RatingPrompt::check()
     {
         return;
     }
+    if (mOptions.testUrl.empty())
+    {
+        // Without a test address there is nothing to test: the prompt goes on as if it had answered.
+        reached();
+        return;
+    }
     std::weak_ptr<bool> alive = mAlive;
     mOptions.http->get(
         mOptions.testUrl,

@@ -23,7 +23,8 @@ class Storage;
 // with the version it counts for: above 0 the games still to play (a win counts
 // three, a loss one), 0 due, -1 shown for this version. A due prompt shows at
 // the next check, once a GET of the test address has answered (the network is
-// reachable). Without a rating page nothing is lowered, requested or shown.
+// reachable), or at once when no test address is configured. Without a rating
+// page nothing is lowered, requested or shown.
 class RatingPrompt
 {
 public:
@@ -46,7 +47,7 @@ public:
         // The running version; a record of another version starts a new countdown.
         std::string version;
         std::optional<std::string> rateUrl;
-        // Answers whether the network is reachable; its reply's content is ignored.
+        // Answers whether the network is reachable; its reply's content is ignored. Empty: no test.
         std::string testUrl;
         platform::Http* http = nullptr;
         // Opens the rating page in the system's browser.

@@ -408,6 +408,25 @@ void Rummi::playTable(rummi::Table& aTable)
     aTable.play();
 }
 
+void Rummi::close()
+{
+    if (platform::Stage* shown = stage(); shown != nullptr)
+    {
+        // Nothing more when the window was hidden already: that was the deactivation.
+        shown->injectActivation(platform::Activation::INACTIVE);
+    }
+    // The screen in front is left as when another covers it: the settings screen applies and
+    // stores what it applies only then.
+    if (zarvogui::View* top = topView(); top != nullptr && top->active())
+    {
+        top->setActive(false);
+    }
+    if (mStorage && !mStorage->saveIfChanged())
+    {
+        util::Log::error("the store file could not be written at the end");
+    }
+}
+
 void Rummi::onFrame(double aElapsed)
 {
     mHttp->poll();

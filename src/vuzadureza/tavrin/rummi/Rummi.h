@@ -160,6 +160,11 @@ public:
     bool firstScreenAtRest() const;
     // Plays a table of the list: its saved game, or a new game.
     void playTable(rummi::Table& aTable);
+    // The program ends (the window closed, the quit event, SIGTERM or SIGINT): the
+    // application is deactivated as when its window is hidden, so the backend client
+    // saves what it has queued; the screen in front is left as when another covers it;
+    // then the store file is written if a change waits.
+    void close();
 
     void setLanguage(const std::string& aLanguage);
     bool smallScreen() const override { return mSmallScreen; }

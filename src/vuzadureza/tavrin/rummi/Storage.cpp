@@ -309,11 +309,13 @@ bool Storage::save()
         return false;
     }
     ++mWrites;
+    mChanged = false;
     return true;
 }
 
 void Storage::saveLater()
 {
+    mChanged = true;
     util::zarvogui::Application::scheduler().callLater(mSaveCall);
 }
 
@@ -372,6 +374,7 @@ void Storage::putSettings()
         return;
     }
     mRoot.setAttribute(SETTINGS_KEY, mSettings->save());
+    mChanged = true;
 }
 
 int Storage::zoomIndex(int aDefault) const
@@ -434,6 +437,7 @@ util::EntityValue Storage::getValue(std::string_view aName, util::EntityValue aD
 void Storage::setValue(std::string_view aName, util::EntityValue aValue)
 {
     mRoot.setAttribute(std::string(VALUE_PREFIX) + std::string(aName), std::move(aValue));
+    mChanged = true;
 }
 
 } // namespace vuzadureza::tavrin::rummi

@@ -90,6 +90,10 @@ public:
     bool save();
     // One save at the end of the current frame, however often asked.
     void saveLater();
+    // A change has been put into the store that no save has written yet.
+    bool changed() const { return mChanged; }
+    // Writes the file now when a change waits (the program's end); false when one was not written.
+    bool saveIfChanged() { return !mChanged || save(); }
 
     // Unless restoring: the tables section becomes TableList::save, saved at the end of the frame.
     void saveTables();
@@ -171,6 +175,7 @@ private:
     bool mSavingEnabled = true;
     std::optional<std::string> mKeptName;
     int mWrites = 0;
+    bool mChanged = false;
     Settings* mSettings = nullptr;
     GameTypes* mGameTypes = nullptr;
     TableList* mTables = nullptr;

@@ -3,6 +3,7 @@
 #include "ScreenStage.h"
 #include "platform/display/PictureNode.h"
 #include "vuzadureza/tavrin/gui/SettingsView.h"
+#include "vuzadureza/tavrin/util/zarvogui/ScrollPane.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,46 @@ TEST(PreviewPickerTest, OneRequestAtATimeAndAnAnswerAfterThePickerHasGoneIsDropp
     answers[1](preview());
     stage.frames(3);
     EXPECT_EQ(answers.size(), 2U) << "nothing more is asked for";
+}
+
+TEST(PreviewPickerTest, OnlyRowsWithinAScreenOfTheVisibleOnesAreAskedFor)
+{
+    ScreenStage stage(1280, 720);
+    std::vector<PreviewPicker::Answer> answers;
+    std::vector<std::string> names;
+    for (int i = 0; i < 400; ++i)
+    {
+        names.push_back("n" + std::to_string(1000 + i));
+    }
+    auto picker = std::make_shared<HeldPicker>(stage.shared(), names, answers);
+    stage.root().pushView(picker);
+    stage.settle();
+    // Every preview comes at once, as from files already held.
+    const auto answerAll = [&](int aFrames)
+    {
+        std::size_t answered = 0;
+        for (int frame = 0; frame < aFrames; ++frame)
+        {
+            while (answered < answers.size())
+            {
+                answers[answered++](preview());
+            }
+            stage.frames();
+        }
+    };
+    answerAll(300);
+    const std::size_t first = answers.size();
+    const auto& pane = picker->scrollPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_GT(pane->contentHeight(), 2 * pane->viewHeight()) << "the rows fill the screen and one more";
+    EXPECT_LT(first, 100U) << "a screen and a half of rows, not the whole list";
+    answerAll(100);
+    EXPECT_EQ(answers.size(), first) << "nothing more while the list is not scrolled";
+
+    pane->setScrollY(pane->contentHeight() - pane->viewHeight());
+    answerAll(300);
+    EXPECT_GT(answers.size(), first) << "scrolling on asks for the next rows";
+    EXPECT_LT(answers.size(), names.size());
 }
 
 } // namespace

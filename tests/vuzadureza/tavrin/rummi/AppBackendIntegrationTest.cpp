@@ -102,11 +102,41 @@ class AppBackendIntegrationTest : public vuzadureza::testing::ServiceTest
     }
 };
 
-TEST_F(AppBackendIntegrationTest, TheVersionTextEndsWithTheSystemsFirstLetter)
+TEST_F(AppBackendIntegrationTest, TheDayReportCarriesTheVersionWithTheSystemsFirstLetter)
 {
-    EXPECT_EQ(AppBackend::versionText(),
-              std::string(Version::VERSION) + platform::SystemInfo::osName().substr(0, 1));
-    EXPECT_EQ(Version::VERSION, "0.1.0");
+    const ServiceConfig services = ServiceConfig::parse(servicesText());
+    {
+        Run first(*this, services);
+        first.adapter.start();
+        ASSERT_TRUE(mFrames.until([&] { return first.client.playerId() != 0; }));
+        // The first day of use begins with the game in front.
+        first.adapter.activated();
+        mClock.advance(60'000);
+        first.adapter.deactivated();
+        mFrames.settle();
+    }
+    mClock.advance(DAY_SECONDS * 1000);
+    Run next(*this, services);
+    next.adapter.start();
+    std::optional<json> report;
+    ASSERT_TRUE(mFrames.until(
+        [&]
+        {
+            for (const auto& post : mService.posts())
+            {
+                for (const auto& request : post.data())
+                {
+                    if (request.value("op", 0) == 2)
+                    {
+                        report = request;
+                    }
+                }
+            }
+            return report.has_value();
+        }));
+    // The tests run on Linux.
+    EXPECT_EQ(report->at("v"), std::string(Version::VERSION) + "L");
+    EXPECT_EQ(report->at("min"), 1);
 }
 
 TEST_F(AppBackendIntegrationTest, AFirstStartFetchesAndCachesTheConfiguration)

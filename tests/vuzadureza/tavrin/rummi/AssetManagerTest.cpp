@@ -4,10 +4,13 @@
 #include "platform/picture/PictureCodec.h"
 #include "platform/picture/PictureLoader.h"
 #include "platform/sound/Audio.h"
+#include "vuzadureza/tavrin/theme/Theme.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
@@ -116,6 +119,58 @@ INSTANTIATE_TEST_SUITE_P(Files, AssetFolderTest,
                          ::testing::Values(FolderCase{"A.PNG", true}, FolderCase{"b.png", true},
                                            FolderCase{"c.JpG", true}, FolderCase{"a.txt", false},
                                            FolderCase{"png", false}));
+
+// SDL's audio driver that mixes into nothing: sounds are decoded as with a device.
+class ScopedMixingWithoutDevice
+{
+public:
+    ScopedMixingWithoutDevice()
+    {
+        if (const char* value = std::getenv("SDL_AUDIODRIVER"))
+        {
+            mPrevious = value;
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    ~ScopedMixingWithoutDevice()
+    {
+        if (mPrevious)
+        {
+            setenv("SDL_AUDIODRIVER", mPrevious->c_str(), 1);
+        }
+        else
+        {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+
+private:
+    std::optional<std::string> mPrevious;
+};
+
+TEST(AssetManagerSoundTest, TheGamesSoundFileDecodesAndAFileThatIsNoSoundIsLeftOut)
+{
+    ScopedMixingWithoutDevice mixing;
+    util::ScratchFolder scratch;
+    platform::Audio audio;
+    ASSERT_TRUE(platform::Audio::outputOpen()) << "the sounds are decoded only with the output open";
+    AssetManager assets{audio};
+    const auto noSound = scratch.root() / "noise.wav";
+    std::ofstream(noSound) << "not a sound";
+    const std::string invalid(theme::Theme::INVALID);
+    assets.addSound(invalid, std::filesystem::path(RUMMI_ASSET_DIR) / "media" / (invalid + ".wav"));
+    assets.addSound("noise", noSound);
+    assets.loadQueue();
+    for (int i = 0; i < 100 && !assets.ready(); ++i)
+    {
+        platform::PictureLoader::deliverPending();
+    }
+    ASSERT_TRUE(assets.ready());
+    const platform::Sound* sound = assets.getSound(invalid);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->silent());
+    EXPECT_EQ(assets.getSound("noise"), nullptr);
+}
 
 TEST_F(AssetManagerTest, AMissingFileIsSkippedAndCompletionStillFires)
 {

@@ -6,6 +6,7 @@
 #include "vuzadureza/tavrin/rummi/MenuBarView.h"
 #include "vuzadureza/tavrin/rummi/SceneView.h"
 #include "vuzadureza/tavrin/rummi/Updater.h"
+#include "vuzadureza/tavrin/util/action/Action.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 
@@ -70,6 +71,17 @@ public:
     bool isPaused = false;
 };
 
+// An action that counts the frames it is updated in.
+class UpdateCount final : public util::action::Action
+{
+public:
+    explicit UpdateCount(int& aCount) : mCount(aCount) {}
+    void update(double) override { ++mCount; }
+
+private:
+    int& mCount;
+};
+
 class FakeHost final : public GameViewHost
 {
 public:
@@ -128,6 +140,23 @@ protected:
     FakeHost host{scene.calls};
     std::shared_ptr<GameView> view = std::make_shared<GameView>(host, scene);
 };
+
+class GameViewStoredZoomTest : public GameViewTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(GameViewStoredZoomTest, AStoredIndexOutsideZeroToFourStartsAtTwoAndIsNotStored)
+{
+    host.stored = GetParam();
+    start();
+    EXPECT_EQ(view->zoomIndex(), 2);
+    EXPECT_EQ(host.stores, 0);
+    EXPECT_DOUBLE_EQ(view->zoom(), view->baseScale());
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, GameViewStoredZoomTest, ::testing::Values(-1, 5, 7),
+                         [](const ::testing::TestParamInfo<int>& aInfo)
+                         { return aInfo.param < 0 ? "Minus" + std::to_string(-aInfo.param) : std::to_string(aInfo.param); });
 
 TEST_F(GameViewTest, StoredZoomIndexOutOfRangeStartsAtTwoAndWritesAreClamped)
 {
@@ -365,6 +394,49 @@ TEST_F(GameViewTest, UndoAndPinnedRowKeysFollowTheirConditions)
     scene.isPaused = true;
     stage.stage().injectKeyDown(Key::letter('p'));
     EXPECT_TRUE(scene.calls.empty());
+}
+
+TEST_F(GameViewTest, UnderAModalPopupNeitherTheSceneNorTheActionsRun)
+{
+    start();
+    int performed = 0;
+    view->executeAction(std::make_shared<UpdateCount>(performed));
+    auto popup = std::make_shared<util::zarvogui::Popup>(std::make_shared<util::zarvogui::Label>("modal"));
+    popup->show();
+    stage.frames();
+    ASSERT_TRUE(stage.root().hasModalPopup());
+    Updater updater;
+    updater.start(1.0 / 60);
+    view->update(updater);
+    EXPECT_EQ(scene.updates, 0);
+    EXPECT_EQ(performed, 0);
+    popup->close();
+    stage.frames();
+    view->update(updater);
+    EXPECT_EQ(scene.updates, 1);
+    EXPECT_EQ(performed, 1);
+}
+
+TEST_F(GameViewTest, AnActivationChangesTheScenesInactiveFlagOnlyWhileAGameRuns)
+{
+    start();
+    struct Case
+    {
+        bool running;
+        bool before;
+        platform::Activation activation;
+        bool after;
+    };
+    using platform::Activation;
+    for (const Case& each : {Case{true, false, Activation::INACTIVE, true}, Case{true, true, Activation::ACTIVE, false},
+                             Case{false, false, Activation::INACTIVE, false},
+                             Case{false, true, Activation::ACTIVE, true}})
+    {
+        host.running = each.running;
+        scene.isInactive = each.before;
+        view->onApplicationActive(each.activation);
+        EXPECT_EQ(scene.isInactive, each.after) << each.running << each.before;
+    }
 }
 
 TEST_F(GameViewTest, NoKeyActsUnderAModalPopup)

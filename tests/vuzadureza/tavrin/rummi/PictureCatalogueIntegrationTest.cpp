@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/rummi/PictureCatalogue.h"
 
 #include "platform/picture/PictureCodec.h"
+#include "../util/LogCapture.h"
 #include "vuzadureza/FakeService.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,78 @@ TEST_F(PictureCatalogueIntegrationTest, TheListIsFetchedOnceAWeek)
         EXPECT_EQ(mService.count("/content/list.json") - before, each.fetched ? 1 : 0) << each.ageMillis;
         EXPECT_EQ(catalogue->getNames().front(), each.fetched ? "felt" : "old");
     }
+}
+
+TEST_F(PictureCatalogueIntegrationTest, AFetchTimeInTheFutureIsStale)
+{
+    for (const double ahead : {60.0, 86'400 * 365.0, 1e308})
+    {
+        const double now = static_cast<double>(mClock.wallMillis()) / 1000.0;
+        const double fetchedAt = ahead == 1e308 ? ahead : now + ahead;
+        writeState({{"a", fetchedAt}, {"b", {"old"}}, {"c", json::array()}});
+        const int before = mService.count("/content/list.json");
+        auto catalogue = makeCatalogue();
+        catalogue->init();
+        mFrames.settle();
+        EXPECT_EQ(mService.count("/content/list.json") - before, 1) << fetchedAt;
+        EXPECT_EQ(catalogue->getNames().front(), "felt") << fetchedAt;
+        EXPECT_DOUBLE_EQ(catalogue->fetchedAt(), now) << fetchedAt;
+    }
+}
+
+TEST_F(PictureCatalogueIntegrationTest, AHugeListKeepsItsFirstNamesAndSaysSoInOneLine)
+{
+    std::string list = "[";
+    for (int i = 0; i < 200'000; ++i)
+    {
+        list += (i == 0 ? "\"n" : ",\"n") + std::to_string(i) + "\"";
+        // A few entries that are no names among them.
+        list += i % 50'000 == 0 ? ",\"../up\",7" : "";
+    }
+    list += "]";
+    mService.setContent("list.json", list);
+    util::LogCapture log;
+    auto catalogue = makeCatalogue();
+    catalogue->init();
+    ASSERT_TRUE(mFrames.until([&] { return !catalogue->getNames().empty(); }));
+    const std::vector<std::string> names = catalogue->getNames();
+    ASSERT_EQ(names.size(), PictureCatalogue::MAX_NAMES);
+    EXPECT_EQ(names.front(), "n0");
+    EXPECT_EQ(names.back(), "n" + std::to_string(PictureCatalogue::MAX_NAMES - 1));
+    EXPECT_EQ(state().at("b").size(), PictureCatalogue::MAX_NAMES);
+    int lines = 0;
+    for (const std::string& line : log.lines())
+    {
+        lines += line.find("Pictures:") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 2) << "one line for the entries that are no names, one for those beyond the bound";
+
+    // A state file with a list beyond the bound reads back bounded as well.
+    writeState({{"a", static_cast<double>(mClock.wallMillis()) / 1000.0}, {"b", json::parse(list)}, {"c", json::array()}});
+    auto again = makeCatalogue();
+    again->init();
+    EXPECT_EQ(again->getNames().size(), PictureCatalogue::MAX_NAMES);
+}
+
+TEST_F(PictureCatalogueIntegrationTest, ANewListDeletesTheThumbnailsOfNamesThatLeftIt)
+{
+    auto catalogue = makeCatalogue();
+    for (const char* name : {"felt", "oak", "slate"})
+    {
+        EXPECT_TRUE(load(*catalogue, name, true));
+    }
+    EXPECT_TRUE(load(*catalogue, "felt"));
+    mService.setContent("list.json", R"(["oak","moss"])");
+    writeState({{"a", 1.0}, {"b", {"felt", "oak", "slate"}}, {"c", {"felt"}}});
+    auto next = makeCatalogue();
+    next->init();
+    ASSERT_TRUE(mFrames.until([&] { return next->getNames().size() == 2; }));
+    const auto thumbnail = [this](const char* aName)
+    { return std::filesystem::exists(mRoot / PictureCatalogue::THUMBNAIL_FILES / aName); };
+    EXPECT_FALSE(thumbnail("felt"));
+    EXPECT_FALSE(thumbnail("slate"));
+    EXPECT_TRUE(thumbnail("oak"));
+    EXPECT_TRUE(held("felt")) << "the held pictures follow their own rule";
 }
 
 TEST_F(PictureCatalogueIntegrationTest, ABrokenListKeepsTheOldListAndItsTime)

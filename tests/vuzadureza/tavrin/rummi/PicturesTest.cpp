@@ -461,11 +461,21 @@ class Sheet
     std::shared_ptr<platform::PictureNode> picture(const Picture& aPicture, double aX, double aY,
                                                    double aWidth, double aHeight = 0)
     {
+        EXPECT_FALSE(aPicture.isEmpty()) << "a picture of row " << mShown.size() << " is missing";
         auto node = platform::PictureNode::create(aPicture, platform::Smoothing::SMOOTH);
-        const double scale = aWidth > 0 ? aWidth / aPicture.width() : aHeight / aPicture.height();
+        const double scale = aPicture.isEmpty() ? 1
+                             : aWidth > 0       ? aWidth / aPicture.width()
+                                                : aHeight / aPicture.height();
         node->setScale(scale);
         add(node, aX, aY, aPicture.width() * scale, aPicture.height() * scale);
+        mustShow("picture " + std::to_string(mShown.size()), node, aPicture.width() * scale,
+                 aPicture.height() * scale);
         return node;
+    }
+    // The node must show something where it stands, unlike the sheet without it.
+    void mustShow(const std::string& aWhat, std::shared_ptr<platform::Node> aNode, double aWidth, double aHeight)
+    {
+        mShown.push_back({aWhat, std::move(aNode), aWidth, aHeight});
     }
     void add(const std::shared_ptr<platform::Node>& aNode, double aX, double aY, double aWidth,
              double aHeight)
@@ -481,10 +491,48 @@ class Sheet
     {
         const int width = static_cast<int>(std::ceil(mWidth + 8));
         const int height = static_cast<int>(std::ceil(mHeight + 8));
-        writeSheet(renderOn(mRoot, width, height, aGround), aName);
+        const Picture sheet = renderOn(mRoot, width, height, aGround);
+        writeSheet(sheet, aName);
+        // The sheet drawn again without the pictures: each picture must change a good part of its place.
+        for (const Shown& shown : mShown)
+        {
+            shown.node->setVisible(false);
+        }
+        const Picture ground = renderOn(mRoot, width, height, aGround);
+        for (const Shown& shown : mShown)
+        {
+            shown.node->setVisible(true);
+        }
+        for (const Shown& shown : mShown)
+        {
+            const int left = static_cast<int>(std::round(shown.node->x()));
+            const int top = static_cast<int>(std::round(shown.node->y()));
+            const int right = std::min(width, static_cast<int>(std::round(shown.node->x() + shown.width)));
+            const int bottom = std::min(height, static_cast<int>(std::round(shown.node->y() + shown.height)));
+            ASSERT_LT(left, right) << shown.what << " of " << aName << " has no width";
+            ASSERT_LT(top, bottom) << shown.what << " of " << aName << " has no height";
+            int differing = 0;
+            for (int y = top; y < bottom; ++y)
+            {
+                for (int x = left; x < right; ++x)
+                {
+                    differing += sheet.pixel(x, y) != ground.pixel(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(differing, (right - left) * (bottom - top) / 20)
+                << shown.what << " of " << aName << " shows (almost) nothing";
+        }
     }
 
   private:
+    struct Shown
+    {
+        std::string what;
+        std::shared_ptr<platform::Node> node;
+        double width;
+        double height;
+    };
+    std::vector<Shown> mShown;
     std::shared_ptr<platform::Container> mRoot;
     double mWidth = 0;
     double mHeight = 0;
@@ -527,6 +575,8 @@ TEST_F(PicturesTest, ContactSheetOfTheIconButtonsIdleAndPressed)
                     auto button = std::make_shared<IconButton>(std::string(name));
                     button->setSelected(pressed);
                     sheet.add(button, x, y + 0.75 * unit, 1.5 * unit, 1.5 * unit);
+                    sheet.mustShow(std::string(name) + (pressed ? " pressed" : " idle"), button, 1.5 * unit,
+                                   1.5 * unit);
                     x += 2 * unit;
                 }
                 x += unit;

@@ -82,6 +82,22 @@ TEST_F(RatingPromptIntegrationTest, NoReplyLeavesTheCountdownDueForTheNextCheck)
     EXPECT_EQ(prompt->countdown(), RatingPrompt::SHOWN);
 }
 
+TEST_F(RatingPromptIntegrationTest, WithoutATestAddressADuePromptShowsAtTheCheckOnce)
+{
+    auto prompt = duePrompt("");
+    prompt->check();
+    testing::settle(dialogs, http);
+    EXPECT_EQ(dialogs.popups(), 1U);
+    EXPECT_EQ(prompt->countdown(), RatingPrompt::SHOWN);
+    EXPECT_EQ(storedCount(), "-1");
+    EXPECT_EQ(service.pings(), 0);
+    ASSERT_NE(prompt->popup(), nullptr);
+    prompt->popup()->close();
+    prompt->check();
+    testing::settle(dialogs, http);
+    EXPECT_EQ(dialogs.popups(), 0U);
+}
+
 TEST_F(RatingPromptIntegrationTest, ThePromptsButtonsShareOneWidth)
 {
     auto prompt = duePrompt(service.pingUrl());

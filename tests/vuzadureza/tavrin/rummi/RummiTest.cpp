@@ -20,10 +20,12 @@
 #include "vuzadureza/tavrin/context/GameContext.h"
 #include "vuzadureza/tavrin/rummi/Dialogs.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/util/action/Action.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
 #include "vuzadureza/Platform.h"
 #include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/rummi/ThemeService.h"
@@ -33,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +235,46 @@ TEST_F(RummiTest, TheFrameHookDrivesTheRegisteredUpdatables)
     EXPECT_NEAR(app->rummi->updater().elapsed(), 1.0 / 60, 0.002);
 }
 
+TEST_F(RummiTest, TheFrameHookUpdatesTheGameViewBeforeTheUpdatables)
+{
+    Events order;
+    struct Recording final : Updatable
+    {
+        explicit Recording(Events& aOrder) : order(aOrder) {}
+        void update(Updater&) override { order.push_back("updatable"); }
+        Events& order;
+    } recording{order};
+    auto app = start();
+    app->rummi->markReady(Rummi::READY_THEME);
+    app->rummi->markReady(Rummi::READY_CARDS);
+    app->headless.runFrames(2);
+    app->rummi->updater().add(recording);
+    struct Stepped final : util::action::Action
+    {
+        explicit Stepped(Events& aOrder) : order(aOrder) {}
+        void update(double) override { order.push_back("game view"); }
+        Events& order;
+    };
+    app->rummi->gameView().executeAction(std::make_shared<Stepped>(order));
+    order.clear();
+    app->headless.runFrames(1);
+    EXPECT_EQ(order, (Events{"game view", "updatable"}));
+}
+
+TEST_F(RummiTest, ARefusedMovesMessagePlaysTheInvalidSound)
+{
+    auto app = start();
+    app->rummi->markReady(Rummi::READY_THEME);
+    app->rummi->markReady(Rummi::READY_CARDS);
+    app->headless.runFrames(2);
+    app->sounds.clear();
+    // What the referee's refusal comes to: the move message in the toast.
+    const auto text = app->rummi->formatMessage(context::MoveMessageId::NO_FIT, {});
+    app->rummi->showToast(text.value_or("refused"));
+    EXPECT_EQ(app->sounds, std::vector<ThemeSound>{ThemeSound::INVALID});
+    EXPECT_TRUE(app->rummi->gameView().toast().shown());
+}
+
 TEST_F(RummiTest, IconButtonsShowThePicturesOfTheAssetFolder)
 {
     const auto media = scratch.root() / "application" / std::string(Rummi::ASSET_FOLDER);
@@ -308,6 +352,89 @@ TEST_F(RummiTest, TheRatingPromptIsCheckedAfterTheGateAndEachActivation)
         app.headless.runFrames(2);
         EXPECT_EQ(app.events, Events{"rating check"});
     }
+}
+
+// The locale of the environment for the lifetime of the guard.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const char* aLocale)
+    {
+        for (const char* name : NAMES)
+        {
+            const char* value = std::getenv(name);
+            mSaved.emplace_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        setenv("LC_ALL", aLocale, 1);
+    }
+    ~ScopedLocale()
+    {
+        for (std::size_t i = 0; i < std::size(NAMES); ++i)
+        {
+            if (mSaved[i])
+            {
+                setenv(NAMES[i], mSaved[i]->c_str(), 1);
+            }
+            else
+            {
+                unsetenv(NAMES[i]);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* NAMES[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::vector<std::optional<std::string>> mSaved;
+};
+
+TEST_F(RummiTest, TheSystemsLanguageAtAFirstStartAndTheStoredLanguageAndTouchLater)
+{
+    {
+        ScopedLocale dutch("nl_NL.UTF-8");
+        auto app = start();
+        EXPECT_EQ(app->rummi->strings().language(), "Nederlands");
+        EXPECT_EQ(app->rummi->settings().language(), "Nederlands");
+        EXPECT_FALSE(app->rummi->touch());
+        app->rummi->settings().setLanguage("Fran\xC3\xA7" "ais");
+        app->rummi->settings().setTouch(true);
+        app->rummi->close();
+    }
+    // The stored choices win over the system's language and the desktop's touch default.
+    ScopedLocale dutch("nl_NL.UTF-8");
+    auto app = start();
+    EXPECT_EQ(app->rummi->strings().language(), "Fran\xC3\xA7" "ais");
+    EXPECT_TRUE(app->rummi->touch());
+}
+
+TEST_F(RummiTest, AClosePutsTheGameOutOfActionLeavesTheScreenInFrontAndWritesAWaitingSetting)
+{
+    auto app = start();
+    app->rummi->markReady(Rummi::READY_THEME);
+    app->rummi->markReady(Rummi::READY_CARDS);
+    app->headless.runFrames(2);
+    const auto storedSettings = []
+    {
+        Storage stored;
+        stored.load();
+        const util::Entity* section = stored.root().getEntity(Storage::SETTINGS_KEY);
+        return section != nullptr ? section->serialize() : std::string();
+    };
+    // A setting is put into the store at once and written with the next save.
+    app->rummi->settings().setAnimationSpeed(Settings::MAX_ANIMATION_SPEED);
+    const std::string live = app->rummi->storage().root().getEntity(Storage::SETTINGS_KEY)->serialize();
+    ASSERT_NE(storedSettings(), live);
+    // The screen in front is left as when another covers it.
+    auto screen = std::make_shared<util::zarvogui::View>();
+    int left = 0;
+    screen->setOnDeactivate([&left] { ++left; });
+    app->rummi->pushView(screen);
+    app->headless.runFrames(40);
+    ASSERT_TRUE(screen->active());
+    app->rummi->close();
+    EXPECT_FALSE(app->rummi->active());
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(storedSettings(), live);
 }
 
 TEST_F(RummiTest, AFinishedGameCountsForTheRatingPromptOnlyWithARatingPage)

@@ -87,8 +87,19 @@ public:
 class SilentTheme final : public ThemeService
 {
 public:
+    explicit SilentTheme(std::vector<ThemeSound>* aPlayed = nullptr) : mPlayed(aPlayed) {}
     void apply() override {}
-    void play(ThemeSound) override {}
+    // Plays nothing; the sounds asked for are noted when the test gave a list.
+    void play(ThemeSound aSound) override
+    {
+        if (mPlayed != nullptr)
+        {
+            mPlayed->push_back(aSound);
+        }
+    }
+
+private:
+    std::vector<ThemeSound>* mPlayed;
 };
 
 // A card design whose picture never arrives by itself.
@@ -150,7 +161,7 @@ public:
                 return dialogs;
             };
         }
-        parts.theme = [](Rummi&) { return std::make_unique<SilentTheme>(); };
+        parts.theme = [this](Rummi&) { return std::make_unique<SilentTheme>(&sounds); };
         parts.cardSet = [](const std::string&) { return std::make_unique<BlankCardset>(); };
         rummi = std::make_shared<Rummi>(std::make_unique<util::zarvogui::ZarvoSplashScreen>(), std::move(parts));
         headless.stage().addChild(rummi);
@@ -173,6 +184,8 @@ public:
 
     platform::HeadlessStage headless{1280, 720};
     Events events;
+    // The theme's sounds the game asked for.
+    std::vector<ThemeSound> sounds;
     std::shared_ptr<Rummi> rummi;
 };
 
