@@ -12,6 +12,8 @@ ZarvoSplashScreen::ZarvoSplashScreen()
       mPictureNode(platform::PictureNode::create())
 {
     mHolder->addChild(mPictureNode);
+    // Cached, its opaque fill hides what the application draws under it from the renderer.
+    mBackground->setCacheAsBitmap(true);
 }
 
 ZarvoSplashScreen::~ZarvoSplashScreen() = default;
