@@ -38,7 +38,11 @@ ListBox::ListBox()
     mPane->setOnScroll([this] { syncRowsInView(); });
 }
 
-ListBox::~ListBox() = default;
+ListBox::~ListBox()
+{
+    // The pane may outlive the list's members while the display tree lets go of it.
+    mPane->setOnScroll({});
+}
 
 int ListBox::indexOf(const ListItem& aItem) const
 {
