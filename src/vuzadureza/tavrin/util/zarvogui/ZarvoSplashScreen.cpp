@@ -12,7 +12,9 @@ ZarvoSplashScreen::ZarvoSplashScreen()
       mPictureNode(platform::PictureNode::create())
 {
     mHolder->addChild(mPictureNode);
-    // Cached, its opaque fill hides what the application draws under it from the renderer.
+    // Cached, the picture is scaled once, and where it covers the whole stage (or else the opaque fill
+    // does) the renderer draws nothing of what lies under it.
+    mHolder->setCacheAsBitmap(true);
     mBackground->setCacheAsBitmap(true);
 }
 
