@@ -1,5 +1,7 @@
 #include "Sheets.h"
 
+#include "PngFile.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -175,11 +177,6 @@ cairo_surface_t* renderContactSheet(cairo_surface_t* aSheet, const Design& aDesi
   return contact;
 }
 
-void writePng(cairo_surface_t* aSurface, const std::string& aPath) {
-  const cairo_status_t status = cairo_surface_write_to_png(aSurface, aPath.c_str());
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + aPath + ": " + cairo_status_to_string(status));
-  }
-}
+void writePng(cairo_surface_t* aSurface, const std::string& aPath) { pngfile::write(aSurface, aPath); }
 
 }  // namespace cardart

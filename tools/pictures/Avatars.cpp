@@ -361,7 +361,8 @@ void addAvatars(std::vector<Entry>& aEntries) {
   static_assert(std::size(CHARACTERS) == Pictures::AVATARS.size());
   for (std::size_t i = 0; i < Pictures::AVATARS.size(); ++i) {
     const Character& character = CHARACTERS[i];
-    aEntries.push_back({Pictures::AVATARS[i], 256, 256, 100, 100,
+    // At most 2.2 units wide (the players page).
+    aEntries.push_back({Pictures::AVATARS[i], shownPixels(2.2), shownPixels(2.2), 100, 100,
                         [&character](cairo_t* aCr, const Art&) { avatar(aCr, character); }});
   }
 }

@@ -127,12 +127,13 @@ void tileSize(cairo_t* aCr, const Art&) {
 }  // namespace
 
 void addMenuBar(std::vector<Entry>& aEntries) {
-  // Drawn about 73 pixels on the bar at large units; 192 keeps them sharp.
+  // The bar's thickness less its inset and the buttons' margins: 2.5 - 0.25 - 2/6 units.
   using Paint = void (*)(cairo_t*, const Art&);
   const Paint paints[] = {mainMenu, undo, redo, tidy, zoom, more, sort, gameInfo, hint, settings, help, tileSize};
   static_assert(std::size(paints) == Pictures::MENU_BAR.size());
   for (std::size_t i = 0; i < Pictures::MENU_BAR.size(); ++i) {
-    aEntries.push_back({Pictures::MENU_BAR[i], 192, 192, 100, 100, paints[i]});
+    aEntries.push_back({Pictures::MENU_BAR[i], shownPixels(2.5 - 0.25 - 2.0 / 6),
+                        shownPixels(2.5 - 0.25 - 2.0 / 6), 100, 100, paints[i]});
   }
 }
 

@@ -18,9 +18,9 @@ struct Face {
 };
 using Meld = std::vector<Face>;
 
-// The rules pictures are 3.5 units high on screen (133 pixels at 38): 360
-// pixels tall, cards in a design box 152 high with a margin of 4.
-constexpr int RULES_PIXELS = 360;
+// The rules pictures are 3.5 units high on screen, cards in a design box 152
+// high with a margin of 4.
+constexpr int RULES_PIXELS = shownPixels(3.5);
 constexpr double RULES_HEIGHT = 152;
 constexpr double MARGIN = 4;
 // Cards of a meld overlap, leaving their index strip in view.
@@ -74,9 +74,9 @@ void addTablePicture(std::vector<Entry>& aEntries, std::string_view aName) {
                       }});
 }
 
-// Help pictures: 2.5 units high and square, 288 pixels in a box of 100.
+// Help pictures: 2.5 units high and square, in a box of 100.
 void helpEntry(std::vector<Entry>& aEntries, std::string_view aName, std::function<void(cairo_t*, const Art&)> aPaint) {
-  aEntries.push_back({aName, 288, 288, 100, 100, std::move(aPaint)});
+  aEntries.push_back({aName, shownPixels(2.5), shownPixels(2.5), 100, 100, std::move(aPaint)});
 }
 
 constexpr Rgb INK = 0x37474F;
@@ -282,12 +282,14 @@ void showTable(cairo_t* aCr, const Art&) {
 }
 
 void addDialogPictures(std::vector<Entry>& aEntries) {
-  aEntries.push_back({Pictures::SHOW_TABLE, 256, 256, 128, 128, showTable});
+  // The results dialog's table button, 2 units wide.
+  aEntries.push_back({Pictures::SHOW_TABLE, shownPixels(2), shownPixels(2), 128, 128, showTable});
 }
 
 void addLogo(std::vector<Entry>& aEntries) {
-  // 6 units wide on screen (228 pixels at 38).
-  aEntries.push_back({Pictures::LOGO, 640, 400, 160, 100, logo});
+  // 6 units wide on screen, in a box of 160 by 100.
+  constexpr int width = shownPixels(6);
+  aEntries.push_back({Pictures::LOGO, width, width * 100 / 160, 160, 100, logo});
 }
 
 void paintAppIcon(cairo_t* aCr, const Art& aArt, int aPixels) {

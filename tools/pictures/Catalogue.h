@@ -30,6 +30,17 @@ struct Entry {
   std::function<void(cairo_t*, const Art&)> paint;
 };
 
+// Every picture is drawn at the size of its longest showing on the largest unit the
+// screens use (38 pixels), rounded up to whole multiples of 8 pixels: smoothed scaling
+// draws it sharp at every smaller unit, and start-up decodes no pixels nobody sees.
+constexpr double LARGEST_UNIT = 38;
+constexpr int shownPixels(double aUnits) {
+  const double pixels = aUnits * LARGEST_UNIT;
+  const int whole = static_cast<int>(pixels);
+  const int eighths = (whole + (whole < pixels ? 1 : 0) + 7) / 8;
+  return eighths * 8;
+}
+
 // The default card design's cell, in design units.
 constexpr double CARD_WIDTH = 96;
 constexpr double CARD_HEIGHT = 144;

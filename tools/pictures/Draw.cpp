@@ -1,5 +1,7 @@
 #include "Draw.h"
 
+#include "PngFile.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -13,13 +15,7 @@ Surface newSurface(int aWidth, int aHeight) {
   return surface;
 }
 
-void writePng(cairo_surface_t* aSurface, const std::string& aPath) {
-  cairo_surface_flush(aSurface);
-  const cairo_status_t status = cairo_surface_write_to_png(aSurface, aPath.c_str());
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + aPath + ": " + cairo_status_to_string(status));
-  }
-}
+void writePng(cairo_surface_t* aSurface, const std::string& aPath) { pngfile::write(aSurface, aPath); }
 
 void stroke(cairo_t* aCr, Rgb aColor, double aWidth, double aAlpha) {
   cairo_set_line_cap(aCr, CAIRO_LINE_CAP_ROUND);

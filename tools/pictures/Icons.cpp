@@ -196,9 +196,9 @@ void tradeMark(cairo_t* aCr, const Art&) {
 }  // namespace
 
 void addIconButtons(std::vector<Entry>& aEntries) {
-  // Shown at most 1.5 units of 38 pixels (57): drawn at more than three times that.
+  // Shown at most 1.5 units square.
   const auto icon = [&](std::string_view aName, void (*aPaint)(cairo_t*, const Art&)) {
-    aEntries.push_back({aName, 192, 192, 100, 100, aPaint});
+    aEntries.push_back({aName, shownPixels(1.5), shownPixels(1.5), 100, 100, aPaint});
   };
   icon(Pictures::SETTINGS, settings);
   icon(Pictures::HELP, help);
@@ -208,14 +208,16 @@ void addIconButtons(std::vector<Entry>& aEntries) {
   icon(Pictures::DELETE, trash);
   icon(Pictures::EDIT, pencil);
   icon(Pictures::BACK, back);
-  // 2.5 units wide: 95 pixels at most.
-  aEntries.push_back({Pictures::PLAY, 256, 256, 100, 100, play});
+  // 2.5 units wide.
+  aEntries.push_back({Pictures::PLAY, shownPixels(2.5), shownPixels(2.5), 100, 100, play});
 }
 
 void addSceneIcons(std::vector<Entry>& aEntries) {
-  aEntries.push_back({Pictures::PINNED_ROW, 192, 192, 100, 100, pinnedRow});
-  aEntries.push_back({Pictures::OPEN_HAND, 160, 160, 100, 100, openHand});
-  aEntries.push_back({Pictures::TRADE_MARK, 160, 160, 100, 100, tradeMark});
+  // Half the pinned-row button's height, about a card's (3.5 units); the open
+  // hand and the trade marker 1.25 units.
+  aEntries.push_back({Pictures::PINNED_ROW, shownPixels(1.75), shownPixels(1.75), 100, 100, pinnedRow});
+  aEntries.push_back({Pictures::OPEN_HAND, shownPixels(1.25), shownPixels(1.25), 100, 100, openHand});
+  aEntries.push_back({Pictures::TRADE_MARK, shownPixels(1.25), shownPixels(1.25), 100, 100, tradeMark});
 }
 
 }  // namespace pictures

@@ -30,8 +30,8 @@ void writeAppIcons(const Art& aArt, const fs::path& aAssets, const fs::path& aIc
     cairo_destroy(cr);
     return surface;
   };
-  // The asset manager's icon is shown 2 units wide: 256 pixels stay sharp at large units.
-  writePng(draw(256).get(), (aAssets / Pictures::APP_ICON_FILE).string());
+  // The asset manager's icon is shown 2 units wide.
+  writePng(draw(shownPixels(2)).get(), (aAssets / Pictures::APP_ICON_FILE).string());
   for (int pixels : Pictures::APP_ICON_SIZES) {
     const std::string size = std::to_string(pixels) + "x" + std::to_string(pixels);
     const fs::path folder = aIcons / "hicolor" / size / "apps";

@@ -1,5 +1,7 @@
 #include "Sheet.h"
 
+#include "PngFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -145,11 +147,7 @@ cairo_surface_t* contactSheet(const std::vector<Texture>& aTextures, const Grey&
 
 void writePng(cairo_surface_t* aSurface, const std::string& aPath)
 {
-    const cairo_status_t status = cairo_surface_write_to_png(aSurface, aPath.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-    {
-        throw std::runtime_error("cannot write " + aPath + ": " + cairo_status_to_string(status));
-    }
+    pngfile::write(aSurface, aPath);
 }
 
 } // namespace tableart

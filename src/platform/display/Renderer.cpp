@@ -104,7 +104,17 @@ void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBa
     // The background shows only where nothing opaque covers the whole target (a cached
     // backdrop usually does): then clearing would be wasted work.
     const auto& children = aRoot.childNodes();
-    const bool covered = !children.empty() && coversOpaquely(*children.front(), children.front()->matrix(),
+    // What lies under the topmost child that covers the whole target opaquely is never seen.
+    std::size_t first = 0;
+    for (std::size_t i = children.size(); i-- > 1;)
+    {
+        if (coversOpaquely(*children[i], children[i]->matrix(), aTarget.width(), aTarget.height()))
+        {
+            first = i;
+            break;
+        }
+    }
+    const bool covered = !children.empty() && coversOpaquely(*children[first], children[first]->matrix(),
                                                              aTarget.width(), aTarget.height());
     if (!covered)
     {
@@ -114,9 +124,9 @@ void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBa
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
-    for (const auto& child : aRoot.childNodes())
+    for (std::size_t i = first; i < children.size(); ++i)
     {
-        drawNode(cr, *child, child->matrix(), 1.0, AsMask::NO);
+        drawNode(cr, *children[i], children[i]->matrix(), 1.0, AsMask::NO);
     }
     cairo_destroy(cr);
 }

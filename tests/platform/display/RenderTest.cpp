@@ -307,6 +307,29 @@ TEST(RenderTest, CachedNodeLooksTheSameAndMovesWithoutRedrawing)
     EXPECT_FALSE(box.renderCache()->bitmap.sharesPixelsWith(before)) << "a new child redraws it";
 }
 
+// What lies under a child of the stage that covers the whole frame opaquely (a cached opaque fill, as
+// the splash is) is not drawn at all; under one that leaves a strip uncovered it is.
+TEST(RenderTest, NothingUnderAnOpaqueCoverIsDrawn)
+{
+    for (const double coverSide : {100.0, 90.0})
+    {
+        HeadlessStage headless(100, 100);
+        auto under = square(0, 0, 100, 0xFF0000);
+        under->setCacheAsBitmap(true);
+        headless.stage().addChild(under);
+        auto cover = square(0, 0, coverSide, 0x00FF00);
+        cover->setCacheAsBitmap(true);
+        headless.stage().addChild(cover);
+        headless.stage().addChild(square(10, 10, 20, 0x0000FF));
+        headless.runFrames(1);
+        const bool covered = coverSide == 100;
+        EXPECT_EQ(under->renderCache() == nullptr, covered) << coverSide;
+        EXPECT_TRUE(near(headless.pixel(50, 50), 0xFF00FF00)) << coverSide;
+        EXPECT_TRUE(near(headless.pixel(20, 20), 0xFF0000FF)) << coverSide;
+        EXPECT_TRUE(near(headless.pixel(95, 95), covered ? 0xFF00FF00 : 0xFFFF0000)) << coverSide;
+    }
+}
+
 // A node squeezed to nothing on one axis (a bar of no height) shows nothing, and what is drawn
 // after it still shows: a flat matrix must not spoil the rest of the frame.
 TEST(RenderTest, ANodeScaledToNothingHidesItselfButNothingAfterIt)

@@ -89,6 +89,15 @@ std::shared_ptr<Label> rowText(const std::string& aText, bool aBold, double aSiz
     return label;
 }
 
+// A row's size, fixed by a transparent rectangle under everything.
+void sizeRow(platform::Container& aRow, double aWidth, double aHeight)
+{
+    platform::Graphics& g = aRow.graphics();
+    g.beginFill(0, 0);
+    g.drawRect(0, 0, aWidth, aHeight);
+    g.endFill();
+}
+
 // The table a row of the table list stands for, or null.
 const rummi::Table* tableOf(const ListItem* aItem)
 {
@@ -199,10 +208,17 @@ void MainMenu::buildBody()
                 }
                 return labelFunction(*table);
             });
+        // Only the rows in view are made: a player may keep a thousand tables.
+        mList->setRowHeightFunction(
+            [this](const ListItem& aItem)
+            {
+                const rummi::Table* table = tableOf(&aItem);
+                return table != nullptr ? rowHeight(*table) : 0.0;
+            });
         mList->setOnItemClick([this] { playSelectedTable(); });
+        letRowsPassPresses(*mList);
         std::vector<ListItem> items(mTables.begin(), mTables.end());
         mList->setItems(std::move(items));
-        letRowsPassPresses(*mList);
         page.row(page.columns("&H"), -1, -1);
         page.addChild(mList);
         page.row(centred);
@@ -457,13 +473,7 @@ void MainMenu::place(platform::Container& aRow, std::shared_ptr<platform::Node> 
 
 void MainMenu::letRowsPassPresses(ListBox& aList)
 {
-    for (std::size_t i = 0; i < aList.length(); ++i)
-    {
-        if (util::zarvogui::ListRow* row = aList.rowAt(i))
-        {
-            row->setMouseChildren(true);
-        }
-    }
+    aList.setRowChildrenTakePresses(true);
 }
 
 void MainMenu::paintCheckedRow(platform::Node& aRow, bool aSelected)
@@ -505,16 +515,106 @@ std::shared_ptr<rummi::Table> MainMenu::shared(const rummi::Table* aTable) const
     return nullptr;
 }
 
+MainMenu::RowFrame MainMenu::rowFrame(const rummi::Table& aTable,
+                                      const std::function<double(const rummi::Opponent&)>& aNameWidth) const
+{
+    RowFrame frame;
+    const double u = unit();
+    frame.width = rowWidth();
+    frame.narrow = narrowRows();
+    const double indent = 3 * u;
+    const double lineHeight = 2 * u;
+    // The info and delete icons, with the restart icon between them while a game is saved.
+    const int icons = aTable.current() ? 3 : 2;
+    frame.iconsX = frame.width - 2 * u * icons;
+
+    // Line 2: the opponents, each its avatar and name; a narrow row starts a new line for one that
+    // would run into the row's end. Only a narrow row needs the names' widths.
+    frame.line2 = 2.1 * u;
+    double x = indent;
+    double y = frame.line2;
+    const double opponentsEnd = frame.narrow ? frame.width : frame.iconsX - 0.5 * u;
+    for (const int id : aTable.opponents())
+    {
+        if (!rummi::Roster::isRosterId(id))
+        {
+            continue;
+        }
+        const rummi::Opponent& opponent = mRummi.roster().opponent(id);
+        const double nameWidth = aNameWidth ? aNameWidth(opponent) : 0;
+        if (frame.narrow && x > indent && x + 1.7 * u + nameWidth > opponentsEnd)
+        {
+            x = indent;
+            y += lineHeight;
+        }
+        frame.opponents.push_back({id, x, y});
+        x += 1.7 * u + nameWidth + u;
+    }
+
+    // Line 3: wins / played and when the table was last played.
+    frame.line3 = y + 2 * u;
+
+    // The dots and the icons: at the right end of lines 1 and 2, or on a narrow row on a line
+    // of their own below, the dots at the left (under the play mark's column when the indent
+    // leaves no room) and the icons at the right; on a row too narrow for both, one line each.
+    frame.height = frame.line3 + 1.7 * u;
+    frame.dotsX = frame.width - LEVEL_DOTS_WIDTH * u;
+    frame.dotsY = 0.6 * u;
+    frame.iconsY = frame.line2;
+    if (frame.narrow)
+    {
+        const double line4 = frame.line3 + 1.8 * u;
+        frame.dotsY = line4 + 0.25 * u;
+        frame.iconsY = line4;
+        frame.dotsX = indent + LEVEL_DOTS_WIDTH * u <= frame.iconsX ? indent : 0.5 * u;
+        frame.height = line4 + 2 * u;
+        if (frame.dotsX + LEVEL_DOTS_WIDTH * u > frame.iconsX)
+        {
+            frame.iconsY = line4 + lineHeight;
+            frame.height += lineHeight;
+        }
+    }
+    return frame;
+}
+
+bool MainMenu::narrowRows() const
+{
+    // A narrow row (a phone held upright) moves the dots and the icons to a line of their own
+    // and wraps the opponents onto further lines where they do not fit on one.
+    return rowWidth() / unit() < 32;
+}
+
+double MainMenu::rowHeight(const rummi::Table& aTable) const
+{
+    // Only a narrow row's height depends on the names' widths.
+    std::function<double(const rummi::Opponent&)> nameWidth;
+    if (narrowRows())
+    {
+        nameWidth = [](const rummi::Opponent& aOpponent)
+        { return rowText(std::string(aOpponent.name()), false)->width(); };
+    }
+    const RowFrame frame = rowFrame(aTable, nameWidth);
+    // Measured as a drawn row is, by its filled rectangle (whose size comes out in the renderer's fixed
+    // steps): every piece of a row lies inside it.
+    auto sized = platform::Container::create();
+    sizeRow(*sized, frame.width, frame.height);
+    return sized->height();
+}
+
 std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTable)
 {
     const double u = unit();
-    const double width = rowWidth();
-    // A narrow row (a phone held upright) moves the dots and the icons to a line of their own
-    // and wraps the opponents onto further lines where they do not fit on one.
-    const bool narrow = width / u < 32;
     const double indent = 3 * u;
-    const double lineHeight = 2 * u;
     auto row = platform::Container::create();
+    // The opponents' names, made once: their widths place them.
+    std::vector<std::shared_ptr<Label>> names;
+    const RowFrame frame = rowFrame(aTable,
+                                    [&names](const rummi::Opponent& aOpponent)
+                                    {
+                                        names.push_back(rowText(std::string(aOpponent.name()), false));
+                                        return names.back()->width();
+                                    });
+    const double width = frame.width;
 
     place(*row, rowText(gameText(aTable.gameName(), aTable.timeLimit(), texts(mRummi)), true), indent, 0.3 * u);
 
@@ -538,76 +638,39 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
         icons.push_back(restart);
     }
     icons.push_back(del);
-    const double iconsX = width - 2 * u * static_cast<double>(icons.size());
 
-    // Line 2: the opponents, each its avatar and name; a narrow row starts a new line for one that
-    // would run into the row's end.
-    const double line2 = 2.1 * u;
-    double x = indent;
-    double y = line2;
-    const double opponentsEnd = narrow ? width : iconsX - 0.5 * u;
-    for (const int id : aTable.opponents())
+    // Line 2: the opponents, each its avatar and name.
+    for (std::size_t i = 0; i < frame.opponents.size(); ++i)
     {
-        if (!rummi::Roster::isRosterId(id))
-        {
-            continue;
-        }
-        const rummi::Opponent& opponent = mRummi.roster().opponent(id);
-        auto label = rowText(std::string(opponent.name()), false);
-        if (narrow && x > indent && x + 1.7 * u + label->width() > opponentsEnd)
-        {
-            x = indent;
-            y += lineHeight;
-        }
+        const RowFrame::Opponent& placed = frame.opponents[i];
+        const rummi::Opponent& opponent = mRummi.roster().opponent(placed.id);
         if (const platform::Picture* picture = mRummi.assets().getImage(opponent.avatar());
             picture != nullptr && !picture->isEmpty())
         {
             auto avatar = platform::PictureNode::create(*picture, platform::Smoothing::SMOOTH);
             avatar->setScaleX(1.5 * u / picture->width());
             avatar->setScaleY(1.5 * u / picture->height());
-            place(*row, avatar, x, y);
+            place(*row, avatar, placed.x, placed.y);
         }
-        x += 1.7 * u;
-        const double labelWidth = label->width();
-        place(*row, label, x, y + 0.1 * u);
-        x += labelWidth + u;
+        place(*row, names[i], placed.x + 1.7 * u, placed.y + 0.1 * u);
     }
 
     // Line 3: wins / played and when the table was last played.
-    const double line3 = y + 2 * u;
     place(*row, rowText(std::to_string(aTable.wins()) + std::string(WINS_SEPARATOR) + std::to_string(aTable.played()),
                         false, 0.9),
-          indent, line3);
+          indent, frame.line3);
     place(*row, rowText(aTable.lastPlayedText(texts(mRummi)), false, 0.9, static_cast<int>(HINT_COLOR)),
-          indent + (narrow ? 4 * u : std::max(8 * u, (width - indent) / 3)), line3);
+          indent + (frame.narrow ? 4 * u : std::max(8 * u, (width - indent) / 3)), frame.line3);
 
-    // The dots and the icons: at the right end of lines 1 and 2, or on a narrow row on a line
-    // of their own below, the dots at the left (under the play mark's column when the indent
-    // leaves no room) and the icons at the right; on a row too narrow for both, one line each.
-    double height = line3 + 1.7 * u;
-    double dotsX = width - LEVEL_DOTS_WIDTH * u;
-    double dotsY = 0.6 * u;
-    double iconsY = line2;
-    if (narrow)
-    {
-        const double line4 = line3 + 1.8 * u;
-        dotsY = line4 + 0.25 * u;
-        iconsY = line4;
-        dotsX = indent + LEVEL_DOTS_WIDTH * u <= iconsX ? indent : 0.5 * u;
-        height = line4 + 2 * u;
-        if (dotsX + LEVEL_DOTS_WIDTH * u > iconsX)
-        {
-            iconsY = line4 + lineHeight;
-            height += lineHeight;
-        }
-    }
-    place(*row, createLevelDots(levelOf(aTable.difficulty())), dotsX, dotsY);
-    double iconX = iconsX;
+    place(*row, createLevelDots(levelOf(aTable.difficulty())), frame.dotsX, frame.dotsY);
+    double iconX = frame.iconsX;
     for (const std::shared_ptr<IconButton>& icon : icons)
     {
-        place(*row, icon, iconX, iconsY);
+        place(*row, icon, iconX, frame.iconsY);
         iconX += 2 * u;
     }
+    const double line2 = frame.line2;
+    const double height = frame.height;
 
     if (context::GameContext::hasSavedGame(&aTable))
     {
@@ -636,11 +699,7 @@ std::shared_ptr<platform::Node> MainMenu::labelFunction(const rummi::Table& aTab
         }
     }
 
-    // The row's size, fixed by a transparent rectangle under everything.
-    platform::Graphics& g = row->graphics();
-    g.beginFill(0, 0);
-    g.drawRect(0, 0, width, height);
-    g.endFill();
+    sizeRow(*row, width, height);
     rummi::FrameReport::publish("main.table", row);
     return row;
 }

@@ -162,7 +162,35 @@ public:
     void confirmRestart(rummi::Table& aTable, const platform::Node& aIcon);
     void showHelpMenu();
 
+    // The height of a table's row as the table list draws it, without drawing it.
+    double rowHeight(const rummi::Table& aTable) const;
+
 private:
+    // Where the pieces of a table's row go.
+    struct RowFrame
+    {
+        struct Opponent
+        {
+            int id;
+            double x;
+            double y;
+        };
+        double width = 0;
+        bool narrow = false;
+        double line2 = 0;
+        double line3 = 0;
+        double height = 0;
+        double iconsX = 0;
+        double iconsY = 0;
+        double dotsX = 0;
+        double dotsY = 0;
+        std::vector<Opponent> opponents;
+    };
+    // aNameWidth gives an opponent's name's width; without it the names take no room (enough for the
+    // height of a wide row, whose opponents never wrap).
+    RowFrame rowFrame(const rummi::Table& aTable,
+                      const std::function<double(const rummi::Opponent&)>& aNameWidth) const;
+    bool narrowRows() const;
     void buildBody();
     std::shared_ptr<platform::Node> labelFunction(const rummi::Table& aTable);
     std::vector<std::shared_ptr<rummi::Table>> sortedTables() const;

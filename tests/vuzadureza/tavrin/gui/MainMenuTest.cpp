@@ -18,12 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace vuzadureza::tavrin::gui {
 namespace {
 
 using menutest::Device;
 using rummi::Pictures;
 using rummi::Table;
+using util::zarvogui::Widget;
 
 class MainMenuTest : public menutest::MenuRun
 {
@@ -199,6 +202,115 @@ TEST_F(MainMenuTest, ARowPlaysItsTableOnceTheMenuHasSlidAway)
     EXPECT_EQ(rummi().topView(), &rummi().gameView());
     EXPECT_TRUE(rummi().context().isRunning());
     EXPECT_EQ(rummi().context().currentTable(), &quon);
+}
+
+// The list makes only the rows in view, placed where all rows would stack: each row's height is the
+// one the menu gives without drawing it, on a wide row and on a narrow one where names wrap.
+TEST_F(MainMenuTest, RowsLieWhereTheirHeightsWithoutDrawingThemStack)
+{
+    auto between = table("Kessa", {"Cora", "Mats", "Gerrit"}, 45);
+    util::Entity saved;
+    saved.setAttribute(context::SavedGame::RUNNING_KEY, util::EntityValue(false));
+    between->setCurrent(saved);
+    const std::vector<std::shared_ptr<Table>> setups = {
+        table("Quon Rummy", {"Edda"}), between, table("Tile Rummy", {"Gerrit", "Cora"}, 120),
+        table("Windmill", {"Mats", "Edda", "Cora"})};
+    for (const Device device : {Device::DESKTOP, Device::PHONE})
+    {
+        SCOPED_TRACE(device == Device::PHONE ? "phone" : "desktop");
+        storeTables(setups);
+        start(device);
+        const util::zarvogui::ListBox* list = menu()->tableList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->length(), setups.size());
+        double y = 0;
+        std::set<double> heights;
+        for (std::size_t i = 0; i < list->length(); ++i)
+        {
+            const util::zarvogui::ListRow* row = list->rowAt(i);
+            ASSERT_NE(row, nullptr) << i;
+            EXPECT_DOUBLE_EQ(row->y(), y) << i;
+            EXPECT_DOUBLE_EQ(row->rowHeight(), Widget::unit() + menu()->rowHeight(*menu()->tables()[i])) << i;
+            heights.insert(row->rowHeight());
+            y += row->rowHeight();
+        }
+        // On the phone the opponents wrap onto more lines, the more of them the more lines; the
+        // desktop's rows are alike.
+        if (device == Device::PHONE)
+        {
+            EXPECT_GT(heights.size(), 1u);
+        }
+        else
+        {
+            EXPECT_EQ(heights.size(), 1u);
+        }
+    }
+}
+
+// With many tables, the rows in view after a scroll are the tables at that depth of the list, in
+// the list's order, and a press on one of them plays it.
+TEST_F(MainMenuTest, AfterAScrollTheRowsInViewAreTheRightTablesAndAPressPlaysOne)
+{
+    std::vector<std::shared_ptr<Table>> many;
+    const std::vector<std::string_view> names = {"Edda", "Cora", "Mats", "Gerrit"};
+    for (const std::string_view first : names)
+    {
+        for (const std::string_view second : names)
+        {
+            for (const int timer : {0, 20, 30, 45})
+            {
+                many.push_back(table("Quon Rummy", {first, second}, timer));
+            }
+        }
+    }
+    storeTables(many);
+    start();
+    util::zarvogui::ListBox* list = menu()->tableList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->length(), many.size());
+    const double rowHeight = Widget::unit() + menu()->rowHeight(*menu()->tables()[0]);
+    // Far fewer rows are made than there are tables.
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < list->length(); ++i)
+    {
+        made += list->rowAt(i) != nullptr ? 1 : 0;
+    }
+    EXPECT_LT(made, many.size() / 2);
+
+    list->pane().setScrollY(40.5 * rowHeight);
+    settle(2);
+    const platform::Rectangle view = list->pane().bounds(app->headless.stage());
+    std::vector<std::size_t> seen;
+    for (std::size_t i = 0; i < list->length(); ++i)
+    {
+        const util::zarvogui::ListRow* row = list->rowAt(i);
+        if (row == nullptr)
+        {
+            continue;
+        }
+        const platform::Rectangle bounds = row->bounds(app->headless.stage());
+        if (bounds.bottom() > view.y && bounds.y < view.bottom())
+        {
+            seen.push_back(i);
+            EXPECT_EQ(std::get<std::shared_ptr<const void>>(row->item()).get(), menu()->tables()[i].get()) << i;
+            // Bounds come in the renderer's fixed steps of 1/256 pixel.
+            EXPECT_NEAR(bounds.y, view.y + (static_cast<double>(i) - 40.5) * rowHeight, 0.01) << i;
+        }
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 40u);
+    EXPECT_GE(seen.size(), static_cast<std::size_t>(view.height / rowHeight));
+    for (std::size_t k = 1; k < seen.size(); ++k)
+    {
+        EXPECT_EQ(seen[k], seen[k - 1] + 1);
+    }
+
+    Table& pressed = *menu()->tables()[seen[1]];
+    click(*list->rowAt(seen[1]), 2);
+    settle(120);
+    EXPECT_EQ(rummi().topView(), &rummi().gameView());
+    EXPECT_TRUE(rummi().context().isRunning());
+    EXPECT_EQ(rummi().context().currentTable(), &pressed);
 }
 
 // The whole way by the pointer: a new table set up page by page plays, and on the next menu

@@ -202,7 +202,10 @@ struct ShownSize
     double heightUnits;
 };
 
-TEST_F(PicturesTest, PicturesAreDrawnAtTwoToFourTimesTheirLargestSizeOnScreen)
+// Drawn at their largest size on screen, or a little more (up to twice that): smoothed
+// scaling keeps them sharp at every smaller unit, and start-up decodes no more pixels than
+// the screens can show.
+TEST_F(PicturesTest, PicturesAreDrawnAtOneToTwoTimesTheirLargestSizeOnScreen)
 {
     constexpr double UNIT = 38;
     std::vector<ShownSize> table = {
@@ -220,6 +223,7 @@ TEST_F(PicturesTest, PicturesAreDrawnAtTwoToFourTimesTheirLargestSizeOnScreen)
         {{Pictures::RULES.begin(), Pictures::RULES.end()}, 0, 3.5},
         {{Pictures::HELP_ITEMS.begin(), Pictures::HELP_ITEMS.end()}, 0, 2.5},
         {{Pictures::LOGO}, 6, 0},
+        {{Pictures::SHOW_TABLE}, 2, 0},
         {{Pictures::APP_ICON}, 2, 0},
     };
     for (const ShownSize& row : table)
@@ -230,8 +234,8 @@ TEST_F(PicturesTest, PicturesAreDrawnAtTwoToFourTimesTheirLargestSizeOnScreen)
             ASSERT_FALSE(drawn.isEmpty()) << name;
             const double shown = (row.widthUnits > 0 ? row.widthUnits : row.heightUnits) * UNIT;
             const double side = row.widthUnits > 0 ? drawn.width() : drawn.height();
-            EXPECT_GE(side / shown, 2.0) << name;
-            EXPECT_LE(side / shown, 4.0) << name;
+            EXPECT_GE(side / shown, 1.0) << name;
+            EXPECT_LE(side / shown, 2.0) << name;
         }
     }
 }

@@ -60,6 +60,9 @@ Application::Application(const DeviceFacts& aDevice, const std::optional<ScreenT
 
     mSlideTween.setOnComplete([this] { slideEnded(); });
     mSlideTween.setCompleteNextFrame(true);
+    // A view is pushed after it is built and laid out, often inside a long frame (the start-up
+    // gate's): that time is not slide time, or the view would jump in.
+    mSlideTween.setFirstStep(Tween::FirstStep::FROM_START);
     mAddedListener = platform::ScopedListener(*this, platform::EventType::ADDED_TO_STAGE,
                                               [this](platform::Event&) { attached(); });
     mScheduler->activate();

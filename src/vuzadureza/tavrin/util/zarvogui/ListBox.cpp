@@ -35,9 +35,14 @@ ListBox::ListBox()
     addChild(mPane);
     mPane->addChild(mRowContainer);
     mPane->addScrollGuard(mGuard);
+    mPane->setOnScroll([this] { syncRowsInView(); });
 }
 
-ListBox::~ListBox() = default;
+ListBox::~ListBox()
+{
+    // The pane may outlive the list's members while the display tree lets go of it.
+    mPane->setOnScroll({});
+}
 
 int ListBox::indexOf(const ListItem& aItem) const
 {
@@ -98,6 +103,10 @@ void ListBox::updateItems(std::vector<ListItem> aItems, const std::vector<int>& 
         mSelectedIndex = 0;
     }
     mRowContainer->removeChildren();
+    if (rowsInView())
+    {
+        computeTops();
+    }
     stackRows();
     for (const std::shared_ptr<ListRow>& row : mRows)
     {
@@ -108,7 +117,12 @@ void ListBox::updateItems(std::vector<ListItem> aItems, const std::vector<int>& 
     }
     const bool complete =
         std::all_of(mRows.begin(), mRows.end(), [](const auto& aRow) { return aRow != nullptr; });
-    if (complete)
+    if (rowsInView())
+    {
+        syncRowsInView();
+        mPane->invalidate();
+    }
+    else if (complete)
     {
         mPane->invalidate();
     }
@@ -129,9 +143,22 @@ void ListBox::updateItems(std::vector<ListItem> aItems, const std::vector<int>& 
     }
 }
 
-// Every built row lies directly below the built rows above it, whatever their heights.
+// Every built row lies directly below the built rows above it, whatever their heights; with a row height
+// function, where the rows above it would end.
 void ListBox::stackRows()
 {
+    if (rowsInView())
+    {
+        for (std::size_t i = 0; i < mRows.size(); ++i)
+        {
+            if (mRows[i])
+            {
+                mRows[i]->setY(mTops[i]);
+            }
+        }
+        sizeRowContainer();
+        return;
+    }
     double y = 0;
     for (const std::shared_ptr<ListRow>& row : mRows)
     {
@@ -147,7 +174,103 @@ std::shared_ptr<ListRow> ListBox::makeRow(std::size_t aIndex)
 {
     const ListItem& item = mItems[aIndex];
     RowLabel label = mLabelFunction ? mLabelFunction(item) : defaultRowLabel(item);
-    return std::make_shared<ListRow>(*this, item, std::move(label));
+    auto row = std::make_shared<ListRow>(*this, item, std::move(label));
+    if (mRowChildrenTakePresses)
+    {
+        row->setMouseChildren(true);
+    }
+    return row;
+}
+
+void ListBox::setRowHeightFunction(RowHeightFunction aFunction)
+{
+    mRowHeightFunction = std::move(aFunction);
+}
+
+void ListBox::setRowChildrenTakePresses(bool aTake)
+{
+    mRowChildrenTakePresses = aTake;
+    for (const std::shared_ptr<ListRow>& row : mRows)
+    {
+        if (row)
+        {
+            row->setMouseChildren(aTake);
+        }
+    }
+}
+
+void ListBox::computeTops()
+{
+    const double u = unit();
+    mTops.assign(mItems.size() + 1, 0);
+    for (std::size_t i = 0; i < mItems.size(); ++i)
+    {
+        // A row is its label's height and one unit (ListRow).
+        mTops[i + 1] = mTops[i] + u + mRowHeightFunction(mItems[i]);
+    }
+}
+
+// The row container's size is that of all rows, made or not: a transparent fill as wide as the rows made.
+void ListBox::sizeRowContainer()
+{
+    for (const std::shared_ptr<ListRow>& row : mRows)
+    {
+        if (row)
+        {
+            mContentWidth = std::max(mContentWidth, row->width());
+        }
+    }
+    platform::Graphics& g = mRowContainer->graphics();
+    g.clear();
+    if (!mTops.empty() && mTops.back() > 0)
+    {
+        g.beginFill(0, 0);
+        g.drawRect(0, 0, mContentWidth, mTops.back());
+        g.endFill();
+    }
+}
+
+void ListBox::syncRowsInView()
+{
+    if (!rowsInView() || mTops.size() != mItems.size() + 1)
+    {
+        return;
+    }
+    // Rows are made half a view ahead and kept until a whole view out of sight, so that a scroll back and
+    // forth does not make the same rows over and over.
+    const double top = mPane->scrollY();
+    const double view = mPane->viewHeight();
+    const double makeFrom = top - view / 2;
+    const double makeTo = top + view * 1.5;
+    const double keepFrom = top - view;
+    const double keepTo = top + view * 2;
+    bool changed = false;
+    for (std::size_t i = 0; i < mRows.size(); ++i)
+    {
+        const bool near = mTops[i + 1] > makeFrom && mTops[i] < makeTo && view > 0;
+        const bool kept = mTops[i + 1] > keepFrom && mTops[i] < keepTo && view > 0;
+        if (mRows[i] && !kept)
+        {
+            mRowContainer->removeChild(*mRows[i]);
+            mRows[i].reset();
+            changed = true;
+        }
+        else if (!mRows[i] && near)
+        {
+            std::shared_ptr<ListRow> row = makeRow(i);
+            row->setSelected(static_cast<int>(i) == mSelectedIndex);
+            row->setY(mTops[i]);
+            mRows[i] = row;
+            mRowContainer->addChild(row);
+            row->draw(mRowWidth);
+            changed = true;
+        }
+    }
+    if (changed)
+    {
+        sizeRowContainer();
+        callLater(mScrollCheck);
+    }
 }
 
 bool ListBox::buildRows(std::int64_t aStopMillis)
@@ -205,6 +328,15 @@ void ListBox::scrollToIndex(int aIndex)
         return;
     }
     ListRow* row = rowAt(static_cast<std::size_t>(aIndex));
+    if (row == nullptr && rowsInView() && mTops.size() == mItems.size() + 1)
+    {
+        const auto index = static_cast<std::size_t>(aIndex);
+        platform::Rectangle rect{0, mTops[index], mContentWidth, mTops[index + 1] - mTops[index]};
+        const double shift = std::min(rect.y, rect.height / 2);
+        rect.y -= shift;
+        mPane->scrollRectIntoView(rect);
+        return;
+    }
     if (row == nullptr)
     {
         mPendingScroll = aIndex;
@@ -391,7 +523,7 @@ void ListBox::measure()
         return;
     }
     double width = 0;
-    double height = 0;
+    double height = rowsInView() && !mTops.empty() ? mTops.back() : 0;
     for (const std::shared_ptr<ListRow>& row : mRows)
     {
         if (row)
@@ -439,6 +571,11 @@ void ListBox::layout(double aWidth, double aHeight)
         {
             row->draw(mRowWidth);
         }
+    }
+    if (rowsInView())
+    {
+        mContentWidth = 0;
+        stackRows();
     }
     mPane->setPosition(in, in);
     mPane->layout(innerWidth, aHeight - 2 * in);

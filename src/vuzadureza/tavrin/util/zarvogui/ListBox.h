@@ -22,6 +22,10 @@ class ListRow;
 // fill, a tick (check marks), or whatever the caller's row painter makes of it. A press shows its pressed
 // look only after 0.2 s and never while the list scrolls, so a drag scrolls instead of choosing. Rows of
 // items that stay are kept across updates, and missing rows can be built in time slices.
+//
+// A list that knows its labels' heights without making them (a row height function) makes only the rows in
+// view and near it, and drops those far out of it as it scrolls: a long list then costs per frame and per
+// update only what can be seen. Its rows lie where they would lie if all were made.
 class ListBox : public Widget
 {
   public:
@@ -35,6 +39,8 @@ class ListBox : public Widget
 
     using LabelFunction = std::function<RowLabel(const ListItem& aItem)>;
     using RowPainter = std::function<void(platform::Node& aLabel, bool aSelected)>;
+    // The height of the label the label function makes for an item.
+    using RowHeightFunction = std::function<double(const ListItem& aItem)>;
 
     ListBox();
     ~ListBox() override;
@@ -75,6 +81,11 @@ class ListBox : public Widget
     void setSize(double aWidth, double aHeight);
     bool buildIncrementally() const { return mBuildIncrementally; }
     void setBuildIncrementally(bool aIncrementally) { mBuildIncrementally = aIncrementally; }
+    // With one, rows are made only while in view or near it (see above); set before the items.
+    void setRowHeightFunction(RowHeightFunction aFunction);
+    // Whether the pieces inside a row take their own presses (rows take them whole by default); holds for
+    // the rows made later too.
+    void setRowChildrenTakePresses(bool aTake);
 
     // Brings a row into view, with half a row of context above it; a row not built yet is scrolled to once
     // it exists.
@@ -105,6 +116,11 @@ class ListBox : public Widget
     std::shared_ptr<ListRow> makeRow(std::size_t aIndex);
     void stackRows();
     void pendingScrollCheck();
+    bool rowsInView() const { return static_cast<bool>(mRowHeightFunction); }
+    void computeTops();
+    // Makes the rows in view and near it and drops those far out of it.
+    void syncRowsInView();
+    void sizeRowContainer();
     void drawFrame();
     double inset() const;
 
@@ -120,6 +136,11 @@ class ListBox : public Widget
     std::uint32_t mSelectionColor;
     LabelFunction mLabelFunction;
     RowPainter mRowPainter;
+    RowHeightFunction mRowHeightFunction;
+    // With a row height function: the top of each item's row, and the bottom of the last.
+    std::vector<double> mTops;
+    double mContentWidth = 0;
+    bool mRowChildrenTakePresses = false;
     std::function<void()> mOnItemClick;
     std::function<void()> mOnChange;
     double mFixedWidth = std::numeric_limits<double>::quiet_NaN();

@@ -222,6 +222,7 @@ void ScrollPane::setScrollX(double aX)
     {
         clamp();
     }
+    scrolled();
 }
 
 void ScrollPane::setScrollY(double aY)
@@ -235,6 +236,7 @@ void ScrollPane::setScrollY(double aY)
     {
         clamp();
     }
+    scrolled();
 }
 
 double ScrollPane::viewWidth() const
@@ -313,6 +315,15 @@ void ScrollPane::clamp()
     const double y = std::max(0.0, std::min(scrollY(), contentHeight() - viewHeight()));
     mContent->setPosition(-x, -y);
     mScroller->syncBars();
+    scrolled();
+}
+
+void ScrollPane::scrolled()
+{
+    if (mOnScroll)
+    {
+        mOnScroll();
+    }
 }
 
 void ScrollPane::setViewSize(double aWidth, double aHeight)
@@ -411,6 +422,7 @@ void ScrollPane::layout(double aWidth, double aHeight)
     {
         clamp();
     }
+    scrolled();
 }
 
 void ScrollPane::scrollIntoView(double aX, double aY, double aWidth, double aHeight, Animate aAnimate,

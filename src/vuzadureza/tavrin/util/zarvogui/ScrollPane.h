@@ -88,6 +88,8 @@ class ScrollPane : public Widget
     void scrollRectIntoView(const platform::Rectangle& aRect, Animate aAnimate = Animate::NO,
                             std::function<void()> aOnFinish = {});
     bool scrollAnimating() const { return mScrollTween.running(); }
+    // Called whenever the scroll position or the view's size may have changed.
+    void setOnScroll(std::function<void()> aOnScroll) { mOnScroll = std::move(aOnScroll); }
 
     void addScrollGuard(const ScrollGuardHandle& aGuard);
     void removeScrollGuard(const ScrollGuardHandle& aGuard);
@@ -124,6 +126,7 @@ class ScrollPane : public Widget
     bool scrollerMatchesKind() const;
     void replaceScroller();
     void clamp();
+    void scrolled();
     void relayout();
     void layoutContentToWidth(Widget& aContent, double aWidth);
     void addedToStage();
@@ -143,6 +146,7 @@ class ScrollPane : public Widget
     Scroller::Alphas mBarAlphas;
     std::vector<std::weak_ptr<ScrollGuard>> mGuards;
     Tween mScrollTween;
+    std::function<void()> mOnScroll;
     SchedulerCall mRelayout;
     platform::ScopedListener mAdded;
     platform::ScopedListener mRemoved;

@@ -1,6 +1,9 @@
 #include "vuzadureza/tavrin/util/zarvogui/Tween.h"
 
+#include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/zarvogui/Scheduler.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
@@ -53,6 +56,7 @@ void Tween::start(Scheduler& aScheduler, std::vector<double> aFrom, std::vector<
     if (mDistance > 0)
     {
         mProgress = 0;
+        mStartMillis = Clock::current().millis();
         aScheduler.addFrameListener(mStep);
     }
     else
@@ -90,6 +94,15 @@ void Tween::step(double aElapsed)
     if (!running())
     {
         return;
+    }
+    if (mStartMillis >= 0)
+    {
+        if (mFirstStep == FirstStep::FROM_START)
+        {
+            const double sinceStart = static_cast<double>(Clock::current().millis() - mStartMillis) / 1000.0;
+            aElapsed = std::clamp(sinceStart, 0.0, aElapsed);
+        }
+        mStartMillis = -1;
     }
     mProgress += aElapsed * mSpeed / mDistance;
     if (mProgress >= 1)

@@ -2,6 +2,7 @@
 
 #include "vuzadureza/tavrin/util/zarvogui/SchedulerHandle.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -32,6 +33,16 @@ class Tween
         ONCE,
         // Back and forth until stopped.
         PING_PONG
+    };
+
+    // What the first step after a start counts: the whole time since the frame before (the
+    // scheduler's elapsed time), or only the time since the start, so that work done in the
+    // frame before the start (building and laying out what is to move) is not counted as
+    // time the tween has run.
+    enum class FirstStep
+    {
+        FROM_FRAME,
+        FROM_START
     };
 
     enum class StopAt
@@ -72,6 +83,8 @@ class Tween
     // layout and drawing.
     bool completeNextFrame() const { return mCompleteNextFrame; }
     void setCompleteNextFrame(bool aNextFrame) { mCompleteNextFrame = aNextFrame; }
+    FirstStep firstStep() const { return mFirstStep; }
+    void setFirstStep(FirstStep aFirstStep) { mFirstStep = aFirstStep; }
 
   private:
     void step(double aElapsed);
@@ -91,6 +104,9 @@ class Tween
     double mProgress = 1;
     std::function<void()> mOnComplete;
     bool mCompleteNextFrame = false;
+    FirstStep mFirstStep = FirstStep::FROM_FRAME;
+    // The clock's time at the start, while the first step is still to come; -1 after it.
+    std::int64_t mStartMillis = -1;
     SchedulerFrameListener mStep;
     SchedulerCall mComplete;
 };

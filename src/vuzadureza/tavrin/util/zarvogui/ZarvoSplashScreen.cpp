@@ -12,6 +12,10 @@ ZarvoSplashScreen::ZarvoSplashScreen()
       mPictureNode(platform::PictureNode::create())
 {
     mHolder->addChild(mPictureNode);
+    // Cached, the picture is scaled once, and where it covers the whole stage (or else the opaque fill
+    // does) the renderer draws nothing of what lies under it.
+    mHolder->setCacheAsBitmap(true);
+    mBackground->setCacheAsBitmap(true);
 }
 
 ZarvoSplashScreen::~ZarvoSplashScreen() = default;

@@ -190,6 +190,64 @@ TEST_F(ListBoxTest, IncrementalBuildingAndPendingScroll)
     EXPECT_LE(row.y + row.height, list->pane().scrollY() + list->pane().viewHeight() + 1e-9);
 }
 
+// With its rows' heights known beforehand, a long list makes only the rows in view and near it, stacked
+// where all rows would lie, makes others as it scrolls to them and drops those far out of sight; a click
+// on a row made that way chooses its item.
+TEST_F(ListBoxTest, RowsOfKnownHeightsAreMadeOnlyNearTheView)
+{
+    ScrollPane::setTouch(false);
+    const auto labelHeight = [this](std::int64_t aIndex) { return u() * static_cast<double>(1 + aIndex % 3); };
+    auto list = std::make_shared<ListBox>();
+    list->setSize(200, 100);
+    list->setRowHeightFunction([&](const ListItem& aItem) { return labelHeight(std::get<std::int64_t>(aItem)); });
+    list->setLabelFunction(
+        [&](const ListItem& aItem) -> RowLabel
+        { return std::make_shared<Block>(5 * u(), labelHeight(std::get<std::int64_t>(aItem))); });
+    list->setOnItemClick([this] { mLog += "click "; });
+    std::vector<ListItem> items;
+    std::vector<double> tops{0};
+    for (std::int64_t i = 0; i < 300; ++i)
+    {
+        items.emplace_back(i);
+        tops.push_back(tops.back() + u() + labelHeight(i));
+    }
+    list->setItems(items);
+    show(list);
+    const auto made = [&]
+    {
+        std::vector<std::size_t> indices;
+        for (std::size_t i = 0; i < list->length(); ++i)
+        {
+            if (const ListRow* row = list->rowAt(i))
+            {
+                indices.push_back(i);
+                EXPECT_DOUBLE_EQ(row->y(), tops[i]) << i;
+                EXPECT_DOUBLE_EQ(row->rowHeight(), tops[i + 1] - tops[i]) << i;
+            }
+        }
+        return indices;
+    };
+    EXPECT_DOUBLE_EQ(list->pane().contentHeight(), tops.back());
+    std::vector<std::size_t> first = made();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), 0u);
+    EXPECT_LT(first.size(), 30u);
+
+    const double depth = tops[200];
+    list->pane().setScrollY(depth);
+    const std::vector<std::size_t> deep = made();
+    ASSERT_FALSE(deep.empty());
+    EXPECT_GT(deep.front(), 150u);
+    EXPECT_LE(deep.front(), 200u);
+    EXPECT_GE(deep.back(), 201u);
+    EXPECT_EQ(list->rowAt(0), nullptr);
+    EXPECT_DOUBLE_EQ(list->pane().scrollY(), depth);
+
+    headless().click(rowPoint(*list, 201));
+    EXPECT_EQ(list->selectedIndex(), 201);
+    EXPECT_EQ(mLog, "click ");
+}
+
 TEST_F(ListBoxTest, CheckMarksKeepTheRowColourAndTheTextContrasts)
 {
     auto list = shownList();

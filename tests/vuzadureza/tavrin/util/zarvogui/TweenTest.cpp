@@ -45,6 +45,31 @@ TEST_F(TweenTest, EqualEndsDeliverTheEndAndCompleteWithoutAStep)
     EXPECT_EQ(mScheduler.size(SchedulerQueue::FRAME_LISTENERS), 0u);
 }
 
+// A tween started 300 ms into a frame: counted from the frame before, its first step would take
+// those 300 ms too; counted from its start, only the 100 ms after it. Later steps take whole frames.
+TEST_F(TweenTest, FirstStepCountsFromTheFrameOrFromTheStart)
+{
+    struct Case
+    {
+        Tween::FirstStep firstStep;
+        double firstValue;
+    };
+    for (const Case& c : {Case{Tween::FirstStep::FROM_FRAME, 40}, Case{Tween::FirstStep::FROM_START, 10}})
+    {
+        mValues.clear();
+        Tween tween([this](double aValue) { mValues.push_back(aValue); }, 100, Tween::Repeat::ONCE, Tween::LINEAR);
+        tween.setFirstStep(c.firstStep);
+        frame(16);
+        mClock.advance(300);
+        tween.start(mScheduler, 0, 100); // one second
+        frame(100);
+        frame(100);
+        ASSERT_EQ(mValues.size(), 2u);
+        EXPECT_NEAR(mValues[0], c.firstValue, 1e-9);
+        EXPECT_NEAR(mValues[1] - mValues[0], 10, 1e-9);
+    }
+}
+
 TEST_F(TweenTest, OvershootingStepDeliversExactEndValues)
 {
     std::vector<std::vector<double>> calls;
