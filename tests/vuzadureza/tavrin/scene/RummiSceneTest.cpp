@@ -3,7 +3,9 @@
 #include "../util/ScratchFolder.h"
 #include "SceneFixture.h"
 #include "vuzadureza/tavrin/cards/CardsetHost.h"
+#include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/StartedRummi.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
@@ -79,6 +81,37 @@ TEST_F(RummiSceneTest, TheRunningGameShowsTheLiveContextInTheGameScene)
     // The application's reset reaches the drag controller.
     app.rummi->resetPointerInput();
     EXPECT_EQ(shown->dragController().state(), DragController::IDLE);
+}
+
+// On the built assets the scene asks for its pictures by the names they ship under: the
+// pinned-row button shows its own picture, not the one drawn in its place when none loads.
+TEST(RummiSceneAssets, ThePinnedRowButtonShowsThePictureOfItsName)
+{
+    util::ScratchFolder scratch;
+    ScopedPlatform platform{std::make_unique<rummi::startup::FolderPlatform>(RUMMI_ASSET_DIR)};
+    rummi::startup::Started app;
+    for (int i = 0; i < 600 && !app.rummi->assets().ready(); ++i)
+    {
+        app.headless.runFrames();
+    }
+    ASSERT_TRUE(app.rummi->assets().ready());
+    const platform::Picture shipped = app.rummi->assets().copyImage(rummi::Pictures::PINNED_ROW);
+    ASSERT_FALSE(shipped.isEmpty()) << "the assets hold \"" << rummi::Pictures::PINNED_ROW << "\"";
+
+    auto* shown = dynamic_cast<RummiScene*>(&app.rummi->scene());
+    ASSERT_NE(shown, nullptr);
+    const platform::Picture icon = shown->pinnedRowIcon();
+    ASSERT_EQ(icon.width(), shipped.width());
+    ASSERT_EQ(icon.height(), shipped.height());
+    int differing = 0;
+    for (int y = 0; y < icon.height(); y += 3)
+    {
+        for (int x = 0; x < icon.width(); x += 3)
+        {
+            differing += icon.pixel(x, y) != shipped.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace
