@@ -7,7 +7,10 @@
 #include "vuzadureza/tavrin/rummi/GameView.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/StartedRummi.h"
+#include "vuzadureza/tavrin/rummi/Screens.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
+#include "vuzadureza/tavrin/scene/StockPanel.h"
+#include "vuzadureza/tavrin/scene/TurnTimerView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,30 @@ TEST_F(RummiSceneTest, TheRunningGameShowsTheLiveContextInTheGameScene)
     // The application's reset reaches the drag controller.
     app.rummi->resetPointerInput();
     EXPECT_EQ(shown->dragController().state(), DragController::IDLE);
+}
+
+// A pause lasts until the player lifts it or the main menu is shown: the next game the menu
+// starts is dealt and played, and the pause button shows the game running.
+TEST_F(RummiSceneTest, ShowingTheMainMenuLiftsThePause)
+{
+    rummi::startup::storeRunningTables(1);
+    rummi::startup::Started app(rummi::startup::Started::Screens::GAME);
+    app.rummi->setCardSet(std::make_unique<ZoomedCardset>());
+    app.openGate();
+    app.headless.runFrames(120);
+    ASSERT_EQ(app.rummi->topView(), &app.rummi->gameView());
+    GameScene& scene = dynamic_cast<RummiScene&>(app.rummi->scene()).scene();
+    app.rummi->scene().toggleTimerPause();
+    ASSERT_TRUE(scene.paused());
+    auto& panel = dynamic_cast<StockPanel&>(scene.stockPanel());
+    ASSERT_TRUE(panel.timer().drawnPaused());
+
+    app.rummi->screens().showMainMenu();
+    app.headless.runFrames(60);
+    ASSERT_NE(app.rummi->topView(), &app.rummi->gameView());
+    EXPECT_FALSE(scene.paused());
+    EXPECT_FALSE(panel.timer().drawnPaused());
+    EXPECT_FALSE(panel.timer().label().paused());
 }
 
 // On the built assets the scene asks for its pictures by the names they ship under: the

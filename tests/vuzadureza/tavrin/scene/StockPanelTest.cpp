@@ -6,13 +6,19 @@
 #include "vuzadureza/tavrin/position/Stock.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
+#include "vuzadureza/tavrin/scene/DragView.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
+#include "vuzadureza/tavrin/scene/SpareSlotView.h"
 #include "vuzadureza/tavrin/scene/StockView.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
 
 namespace vuzadureza::tavrin::scene::testing
 {
@@ -40,8 +46,12 @@ class FixedEndState final : public context::TurnControl
     void endTurn() override { ++ended; }
     // The spare slots and the hand take and give cards.
     bool mayDropOnSpare(cards::CardSpan) override { return true; }
-    bool mayPickFromSpare() override { return true; }
+    bool mayPickFromSpare() override
+    {
+        return givesSpare || mLive.explain(context::MoveMessageId::NO_MORE_DRAWS);
+    }
     bool mayDropOnHand(int, cards::CardSpan) override { return true; }
+    bool givesSpare = true;
     bool mayPickFromHand(const cards::CardId*) override { return true; }
     int asked = 0;
     int ended = 0;
@@ -190,6 +200,105 @@ TEST(StockPanel, APressWhileThePlayerMayNotActDoesNothing)
     EXPECT_EQ(fixture.f.live.position().stock().size(), before);
     EXPECT_EQ(fixture.panels.hintStops, 0);
 }
+
+// What ends a row carried in pointer mode without a drop; the row goes back where it came from
+// before it acts, and no card is lost then or at the next pick-up.
+struct CarryEnd
+{
+    const char* what;
+    std::function<void(PanelFixture&)> act;
+    // The press draws a card into the hand.
+    bool draws;
+};
+
+void PrintTo(const CarryEnd& aEnd, std::ostream* aOut)
+{
+    *aOut << aEnd.what;
+}
+
+class CarryEnds : public ::testing::TestWithParam<CarryEnd>
+{
+};
+
+TEST_P(CarryEnds, PutTheCarriedRowBackFirst)
+{
+    const CarryEnd& end = GetParam();
+    PanelFixture fixture;
+    SceneFixture& f = fixture.f;
+    f.startGame(1, 0);
+    const std::vector<const CardId*> hand{card(0, 2, 1), card(0, 4, 1), card(1, 9, 1), card(2, 11, 1)};
+    f.layOut(hand, {}, stockOf(10));
+    const auto count = [&f]
+    {
+        const position::Position& position = f.live.position();
+        return position.stock().size() + position.hand(0).size() + position.hand(1).size() +
+               f.scene->dragView().meld().size();
+    };
+    const std::size_t cards = count();
+    // A click carries the card: it follows the pointer.
+    f.tap(f.centreOf(card(1, 9, 1)));
+    ASSERT_TRUE(f.drag.isDragging());
+    ASSERT_FALSE(f.live.position().hand(0).contains(card(1, 9, 1)));
+
+    end.act(fixture);
+    ASSERT_TRUE(f.runUntilIdle());
+    EXPECT_EQ(count(), cards) << end.what;
+    EXPECT_TRUE(f.scene->dragView().meld().isEmpty()) << end.what;
+    EXPECT_FALSE(f.drag.isDragging()) << end.what;
+    EXPECT_TRUE(f.live.position().hand(0).contains(card(1, 9, 1))) << end.what;
+    EXPECT_NE(f.scene->hand().findCardView(card(1, 9, 1)), nullptr) << end.what;
+    EXPECT_EQ(f.live.position().hand(0).size(), hand.size() + (end.draws ? 1 : 0)) << end.what;
+    // The fan shows the stock whole: no hole, no card left under the pointer.
+    const StockView& fan = fixture.stock().stock().view();
+    ASSERT_EQ(fan.cards().size(), f.live.position().stock().size()) << end.what;
+    for (const std::shared_ptr<CardView>& view : fan.cards())
+    {
+        EXPECT_EQ(view->parent(), &fan) << end.what << ": " << view->card()->serialize();
+    }
+    // The next pick-up takes only its own card.
+    if (f.scene->mayAct())
+    {
+        f.tap(f.centreOf(card(0, 2, 1)));
+        EXPECT_EQ(f.scene->dragView().meld().size(), 1) << end.what;
+        EXPECT_EQ(count(), cards) << end.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CarryEnds,
+    ::testing::Values(
+        CarryEnd{"a click on a card of the fan",
+                 [](PanelFixture& aFixture)
+                 {
+                     const CardId* under = aFixture.f.live.position().stock().cards().front();
+                     const std::optional<util::Vec2> at = aFixture.stock().stock().view().cardPosition(under);
+                     ASSERT_TRUE(at.has_value());
+                     const platform::Point point = aFixture.f.stagePoint(*aFixture.f.scene, at->x() + 3, at->y() + 35);
+                     aFixture.f.moveTo(point);
+                     aFixture.f.tap(point);
+                 },
+                 true},
+        CarryEnd{"Enter", [](PanelFixture& aFixture) { aFixture.stock().click(); }, true},
+        CarryEnd{"a pause", [](PanelFixture& aFixture)
+                 {
+                     aFixture.f.scene->setPaused(true);
+                     aFixture.f.scene->setPaused(false);
+                 },
+                 false},
+        CarryEnd{"a tidy", [](PanelFixture& aFixture) { aFixture.f.scene->tidy(false); }, false},
+        CarryEnd{"a resize", [](PanelFixture& aFixture) { aFixture.f.scene->resize(900, 560); }, false},
+        CarryEnd{"a modal popup", [](PanelFixture& aFixture)
+                 {
+                     aFixture.f.scene->setInactive(true);
+                     aFixture.f.scene->setInactive(false);
+                 },
+                 false}),
+    [](const ::testing::TestParamInfo<CarryEnd>& aInfo)
+    {
+        std::string name = aInfo.param.what;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 struct EndStateCase
 {
@@ -363,6 +472,65 @@ TEST(StockPanel, ASpareSlotParksACardGivesItBackAndRefusesDropsWhilePaused)
     fixture.f.scene->setPaused(false);
     EXPECT_TRUE(slot.drop(again, {0, 0}, 0));
     EXPECT_EQ(fixture.f.live.position().spare(0).card(), card(0, 2));
+}
+
+// A parked card pressed with a modifier while a row follows the pointer joins the row; the slot
+// lets go of its view as it gives the card up, and the row holds on to it.
+TEST(StockPanel, AParkedCardJoinsTheCarriedRowOnAModifierPress)
+{
+    PanelFixture fixture;
+    SceneFixture& f = fixture.f;
+    f.liveHost.type->setSpare(true);
+    f.startGame(1, 0);
+    f.layOut({card(0, 2), card(0, 3), card(1, 9)}, {});
+    f.live.setTurnControl(std::make_unique<FixedEndState>(f.live, context::TurnControl::DRAW));
+    f.scene->updateMayAct();
+    meld::HeldMeld held(f.live);
+    ASSERT_TRUE(f.live.position().hand(0).takeInto(card(0, 3), held));
+    ASSERT_TRUE(f.live.position().spare(0).putBack(held));
+    f.scene->sync();
+    SpareSlotView& slot = fixture.stock().spare(0);
+    ASSERT_EQ(slot.card(), card(0, 3));
+
+    f.tap(f.centreOf(card(0, 2)));
+    ASSERT_TRUE(f.drag.isDragging());
+    const platform::Point parked = f.centreOf(card(0, 3));
+    f.moveTo(parked);
+    f.press(parked, platform::PointerButton::SECONDARY);
+    f.release(parked, platform::PointerButton::SECONDARY);
+    EXPECT_TRUE(f.drag.isDragging());
+    EXPECT_EQ(f.scene->dragView().meld().size(), 2);
+    EXPECT_NE(f.scene->dragView().viewOf(card(0, 3)), nullptr);
+    EXPECT_EQ(f.live.position().spare(0).card(), nullptr);
+    EXPECT_EQ(slot.card(), nullptr);
+}
+
+// A parked card that the referee does not let go answers a press with the refusal and stays.
+TEST(StockPanel, APressOnAParkedCardThatMayNotBeTakenShowsTheRefusalAndStartsNoDrag)
+{
+    PanelFixture fixture;
+    SceneFixture& f = fixture.f;
+    f.liveHost.type->setSpare(true);
+    f.startGame(1, 0);
+    f.layOut({card(0, 2), card(0, 4), card(1, 9)}, {});
+    auto owned = std::make_unique<FixedEndState>(f.live, context::TurnControl::DRAW);
+    FixedEndState& referee = *owned;
+    f.live.setTurnControl(std::move(owned));
+    f.scene->updateMayAct();
+    meld::HeldMeld held(f.live);
+    ASSERT_TRUE(f.live.position().hand(0).takeInto(card(1, 9), held));
+    ASSERT_TRUE(f.live.position().spare(0).putBack(held));
+    f.scene->sync();
+    ASSERT_TRUE(f.scene->mayAct());
+    referee.givesSpare = false;
+    const int toasts = static_cast<int>(f.liveHost.toasts.size());
+
+    f.tap(f.centreOf(card(1, 9)));
+    EXPECT_EQ(f.drag.state(), DragController::IDLE);
+    EXPECT_TRUE(f.scene->dragView().meld().isEmpty());
+    EXPECT_EQ(f.live.position().spare(0).card(), card(1, 9));
+    EXPECT_NE(fixture.stock().spare(0).findCardView(card(1, 9)), nullptr);
+    EXPECT_EQ(static_cast<int>(f.liveHost.toasts.size()), toasts + 1) << "the refusal is shown";
 }
 
 // The button with the time under it is taller than the band leaves below the stock's top: in the
