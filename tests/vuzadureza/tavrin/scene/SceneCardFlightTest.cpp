@@ -4,12 +4,15 @@
 #include "vuzadureza/tavrin/position/Stock.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/PanelFixture.h"
+#include "vuzadureza/tavrin/scene/StockView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/server/MeldMove.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace vuzadureza::tavrin::scene::testing
@@ -335,6 +338,62 @@ TEST(SceneCardFlight, AFlightWithoutACardToTakePutsNothingDownAndStillCloses)
         // Closing again changes nothing.
         flight->cancel();
         EXPECT_EQ(fixture.overlay().numChildren(), 1U) << name;
+    }
+}
+
+// A put-down that the target refuses (here a meld that is not on the table) loses no card: the
+// row goes back where the flight took it from, the views show it there, and the game goes on.
+TEST(SceneCardFlight, ARefusedPutDownPutsTheCardsBackWhereTheyCameFrom)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(SceneCardFlight&, FlightFixture&)> build;
+        std::function<bool(FlightFixture&)> back;
+    };
+    const CardId* nowhere = card(0, 13, 1);
+    const std::vector<Case> cases{
+        {"from a computer's hand",
+         [nowhere](SceneCardFlight& aFlight, FlightFixture& aFixture)
+         { aFlight.fromHand(aFixture.opponentHand[0], 1).fromHand(aFixture.opponentHand[1], 1).toMeld(nowhere, 0); },
+         [](FlightFixture& aFixture)
+         {
+             const position::Hand& hand = aFixture.f.live.position().hand(1);
+             return hand.size() == 3 && hand.contains(aFixture.opponentHand[0]) && hand.contains(aFixture.opponentHand[1]);
+         }},
+        {"from the stock",
+         [nowhere](SceneCardFlight& aFlight, FlightFixture&) { aFlight.fromStock(card(3, 3)).toMeld(nowhere, 0); },
+         [](FlightFixture& aFixture)
+         {
+             const position::Stock& stock = aFixture.f.live.position().stock();
+             return stock.size() == 3 && aFixture.stock().stock().view().cards().size() == 3 &&
+                    std::find(stock.cards().begin(), stock.cards().end(), card(3, 3)) != stock.cards().end();
+         }},
+    };
+    for (const Case& each : cases)
+    {
+        FlightFixture fixture;
+        const auto total = [&fixture]
+        {
+            const position::Position& position = fixture.f.live.position();
+            std::size_t cards = position.stock().size() + position.hand(0).size() + position.hand(1).size();
+            for (const position::TableMeld* meld : position.tabletop().melds())
+            {
+                cards += static_cast<std::size_t>(meld->size());
+            }
+            return cards;
+        };
+        const std::size_t before = total();
+        auto flight = fixture.make(1);
+        each.build(*flight, fixture);
+        fixture.f.scene->queueAction(flight);
+        ASSERT_TRUE(fixture.f.runUntilIdle()) << each.name;
+        EXPECT_TRUE(flight->finished()) << each.name;
+        EXPECT_TRUE(flight->held().isEmpty()) << each.name;
+        EXPECT_EQ(total(), before) << each.name;
+        EXPECT_TRUE(each.back(fixture)) << each.name;
+        EXPECT_EQ(fixture.f.tableMelds().size(), 1U) << each.name;
+        EXPECT_EQ(fixture.overlay().numChildren(), 1U) << each.name;
     }
 }
 
