@@ -5,8 +5,11 @@
 #include "vuzadureza/tavrin/scene/OpponentStandIn.h"
 #include "vuzadureza/tavrin/scene/TableMeldView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
+#include "vuzadureza/tavrin/util/action/DelayAction.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vuzadureza::tavrin::scene::testing
 {
@@ -98,6 +101,30 @@ TEST(DragControllerTest, ACardTheLiveGameNoLongerGivesUpStaysShownWhereItLies)
     const CardView* view = fixture.scene->hand().findCardView(card(1, 8));
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->stage(), nullptr) << "the card's view is still in the hand";
+}
+
+// While the scene refuses input (input blocked, another seat's turn, the scene's queue playing)
+// a drag from the hand takes nothing and lays nothing.
+TEST(DragControllerTest, ADragFromTheHandChangesNothingWhileTheSceneRefusesInput)
+{
+    const std::vector<std::pair<const char*, std::function<void(DragFixture&)>>> refusals{
+        {"blocked", [](DragFixture& aFixture) { aFixture.live.setBlocked(true); }},
+        {"another seat's turn", [](DragFixture& aFixture) { aFixture.scene->setPlayersTurn(false); }},
+        {"the queue playing",
+         [](DragFixture& aFixture)
+         { aFixture.scene->queueAction(std::make_shared<util::action::DelayAction>(60.0)); }},
+    };
+    for (const auto& [name, refuse] : refusals)
+    {
+        DragFixture fixture;
+        refuse(fixture);
+        ASSERT_FALSE(fixture.scene->mayAct()) << name;
+        fixture.dragTo(fixture.centreOf(card(1, 7)), fixture.cell(8, 2));
+        EXPECT_EQ(fixture.handCards(), HAND) << name;
+        EXPECT_EQ(fixture.tableMelds(), (std::vector<Cards>{RUN})) << name;
+        EXPECT_TRUE(fixture.scene->dragView().meld().isEmpty()) << name;
+        EXPECT_EQ(fixture.drag.state(), DragController::IDLE) << name;
+    }
 }
 
 TEST(DragControllerTest, AMoveOfExactlyTheThresholdStartsNoDrag)

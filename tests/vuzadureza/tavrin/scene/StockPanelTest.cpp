@@ -10,6 +10,7 @@
 #include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/SpareSlotView.h"
 #include "vuzadureza/tavrin/scene/StockView.h"
+#include "vuzadureza/tavrin/scene/TurnTimerView.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
@@ -429,6 +430,35 @@ TEST(StockPanel, ADraggedStockCardReleasedOverNothingLandsInTheHandAtThePointers
     EXPECT_LT(landed->localToGlobal({0, 0}).x, fixture.f.centreOf(card(1, 9, 1)).x);
 }
 
+// Released over a target that refuses it (a table meld it does not fit, and then the table,
+// which takes no meld of one card), a drawn card is offered to the hand next, which takes it.
+TEST(StockPanel, ADraggedStockCardThatTheTableRefusesLandsInTheHand)
+{
+    PanelFixture fixture;
+    SceneFixture& f = fixture.f;
+    f.startGame(1, 0);
+    const std::vector<const CardId*> run{card(2, 5, 1), card(2, 6, 1), card(2, 7, 1)};
+    f.layOut({card(0, 2, 1), card(0, 4, 1), card(1, 9, 1)}, {run}, stockOf(10));
+    const CardId* pressed = f.live.position().stock().top();
+    const std::optional<util::Vec2> at = fixture.stock().stock().view().cardPosition(pressed);
+    ASSERT_TRUE(at.has_value());
+    f.press(f.stagePoint(*f.scene, at->x() + 25, at->y() + 35));
+    const platform::Point table = f.centreOf(card(2, 6, 1));
+    f.moveTo(table);
+    ASSERT_NE(f.scene->dragView().viewOf(pressed), nullptr);
+    f.release(table);
+    ASSERT_TRUE(f.runUntilIdle());
+    EXPECT_EQ(f.tableMelds(), (std::vector<std::vector<const CardId*>>{run}));
+    // The hand took it at the pointer's column, between its first two cards.
+    const CardView* landed = f.scene->hand().findCardView(pressed);
+    ASSERT_NE(landed, nullptr);
+    EXPECT_GT(landed->localToGlobal({0, 0}).x, f.centreOf(card(0, 2, 1)).x);
+    EXPECT_LT(landed->localToGlobal({0, 0}).x, f.centreOf(card(0, 4, 1)).x);
+    EXPECT_TRUE(f.live.position().hand(0).contains(pressed));
+    EXPECT_NE(f.scene->hand().findCardView(pressed), nullptr);
+    EXPECT_EQ(f.live.position().stock().size(), 9U);
+}
+
 // A spare slot parks a card dropped on it and gives it back; while the game is paused it takes
 // nothing.
 TEST(StockPanel, ASpareSlotParksACardGivesItBackAndRefusesDropsWhilePaused)
@@ -532,6 +562,75 @@ TEST(StockPanel, APressOnAParkedCardThatMayNotBeTakenShowsTheRefusalAndStartsNoD
     EXPECT_NE(fixture.stock().spare(0).findCardView(card(1, 9)), nullptr);
     EXPECT_EQ(static_cast<int>(f.liveHost.toasts.size()), toasts + 1) << "the refusal is shown";
 }
+
+// Where the panel puts the stock, the spare slots, the timer and its bar, in each table layout,
+// for cards of 50 x 70, a unit of 40 (gap 13) and the areas the scene gives in each layout.
+struct PanelPlacing
+{
+    int layout;
+    util::Rect area;
+    // The stock's area, the top-left of each spare slot, and the bar's rectangle; the timer's
+    // top-left is given by the timer's own room.
+    util::Rect stock;
+    util::Vec2 spares[2];
+    bool row;
+};
+
+class StockPlacing : public ::testing::TestWithParam<PanelPlacing>
+{
+};
+
+TEST_P(StockPlacing, PutsEveryPartWhereTheLayoutWantsIt)
+{
+    const PanelPlacing& c = GetParam();
+    PanelFixture fixture;
+    fixture.f.host.layout = c.layout;
+    fixture.f.liveHost.type->setSpare(true);
+    fixture.stock().setGameType(*fixture.f.liveHost.type);
+    StockPanel& panel = fixture.stock();
+    ASSERT_EQ(panel.gap(), 13);
+    panel.place(c.area, *fixture.f.scene);
+    const double tw = TurnTimerView::placingWidth();
+    const double th = panel.timer().placingHeight();
+    const util::Rect stock = c.row ? util::Rect(c.stock.left(), c.stock.top(), c.stock.width() - tw, c.stock.height())
+                                   : util::Rect(c.stock.left(), c.stock.top(), c.stock.width(), c.stock.height() - th);
+    const StockView& view = panel.stock().view();
+    EXPECT_EQ(view.x(), stock.left()) << "layout " << c.layout;
+    EXPECT_EQ(view.y(), stock.top()) << "layout " << c.layout;
+    EXPECT_EQ(view.size(), util::Vec2(stock.width(), stock.height())) << "layout " << c.layout;
+    for (int i = 0; i < 2; ++i)
+    {
+        const util::Vec2 spare = c.row ? util::Vec2(c.spares[i].x() - tw, c.spares[i].y())
+                                       : util::Vec2(c.spares[i].x(), c.spares[i].y() - th);
+        EXPECT_EQ(panel.spare(i).x(), spare.x()) << "layout " << c.layout << " spare " << i;
+        EXPECT_EQ(panel.spare(i).y(), spare.y()) << "layout " << c.layout << " spare " << i;
+    }
+    const platform::Container& timer = panel.timer().view();
+    const platform::Point at = timer.localToGlobal({0, 0});
+    const platform::Point origin = fixture.f.scene->localToGlobal({0, 0});
+    if (c.row)
+    {
+        EXPECT_EQ(at.x - origin.x, c.area.right() - 13 - tw) << "layout " << c.layout;
+        EXPECT_EQ(at.y - origin.y, std::min(c.area.top() + 10, c.area.bottom() - th)) << "layout " << c.layout;
+    }
+    else
+    {
+        EXPECT_EQ(at.x - origin.x, stock.left()) << "layout " << c.layout;
+        EXPECT_EQ(at.y - origin.y, c.area.bottom() - 13 - th) << "layout " << c.layout;
+    }
+}
+
+// Rows: stock from the left gap to two spare slots before the timer. Columns: the stock centred
+// (plus a quarter unit), the spare pair centred under it, the timer at the bottom.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, StockPlacing,
+    ::testing::Values(
+        // The timer's width comes off the right end of the stock and the slots.
+        PanelPlacing{0, {300, 0, 600, 110}, {313, 10, 587 - 13 - 13 - 126, 70}, {{900 - 13 - 13 - 63 - 50, 10}, {900 - 13 - 13 - 50, 10}}, true},
+        PanelPlacing{3, {300, 490, 600, 110}, {313, 500, 587 - 13 - 13 - 126, 70}, {{900 - 13 - 13 - 63 - 50, 500}, {900 - 13 - 13 - 50, 500}}, true},
+        // The timer's height comes off the bottom of the stock and the slots.
+        PanelPlacing{1, {0, 300, 200, 290}, {85, 313, 50, 590 - 13 - 13 - 83 - 313}, {{43.5, 590 - 13 - 13 - 70}, {106.5, 590 - 13 - 13 - 70}}, false},
+        PanelPlacing{2, {800, 300, 200, 290}, {885, 313, 50, 590 - 13 - 13 - 83 - 313}, {{843.5, 590 - 13 - 13 - 70}, {906.5, 590 - 13 - 13 - 70}}, false}));
 
 // The button with the time under it is taller than the band leaves below the stock's top: in the
 // row layouts, with the band at the window's top and at its bottom, the time stays inside the band.
