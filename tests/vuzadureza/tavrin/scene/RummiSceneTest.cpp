@@ -9,6 +9,7 @@
 #include "vuzadureza/tavrin/rummi/StartedRummi.h"
 #include "vuzadureza/tavrin/rummi/Screens.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
+#include "vuzadureza/tavrin/scene/OpponentView.h"
 #include "vuzadureza/tavrin/scene/StockPanel.h"
 #include "vuzadureza/tavrin/scene/TurnTimerView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
@@ -78,6 +79,12 @@ TEST_F(RummiSceneTest, TheRunningGameShowsTheLiveContextInTheGameScene)
         EXPECT_NE(scene.hand().findCardView(each), nullptr) << each->serialize();
     }
     EXPECT_GT(scene.table().gridSize().x(), 0);
+    // The program's own panels, never the stand-ins the scene falls back to without them.
+    EXPECT_NE(dynamic_cast<const StockPanel*>(&scene.stockPanel()), nullptr);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_NE(dynamic_cast<const OpponentView*>(&scene.opponent(i)), nullptr) << "panel " << i;
+    }
     EXPECT_TRUE(
         app.headless.writePng(std::filesystem::path(RUMMI_TEST_OUTPUT_DIR) / "scene-in-the-program.png"));
 
