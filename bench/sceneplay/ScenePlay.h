@@ -711,7 +711,8 @@ class ScenePlay
     }
 
     // Leaves the game alone (resuming a pause the player asked for) until someone may act;
-    // a fault when nothing moves for a minute of game time.
+    // a fault when nothing moves for a minute of game time (or the game goes on for ten minutes
+    // without the player's turn).
     std::string idle()
     {
         if (scene().paused() && mPauseAsked && gameOnTop())
@@ -720,8 +721,25 @@ class ScenePlay
             mPauseAsked = scene().paused();
             mLog.push_back("key F5 (resume before waiting)");
         }
-        for (int frame = 0; frame < 3600; ++frame)
+        // What the game shows moving: the seat in turn and where the cards lie.
+        const auto signature = [this]
         {
+            const position::Position& position = live().position();
+            std::vector<std::size_t> seen{static_cast<std::size_t>(live().turnSeat() + 1), position.stock().size(),
+                                          position.tabletop().melds().size(), scene().overlayLayer().numChildren()};
+            for (int seat = 0; seat < 4; ++seat)
+            {
+                seen.push_back(position.hand(seat).size());
+            }
+            return seen;
+        };
+        std::vector<std::size_t> last = signature();
+        int still = 0;
+        for (int frame = 0; frame < 36000 && still < 3600; ++frame)
+        {
+            const std::vector<std::size_t> now = signature();
+            still = now == last ? still + 1 : 0;
+            last = now;
             if (!gameOnTop())
             {
                 return {};

@@ -79,8 +79,11 @@ void GameScene::resize(double aWidth, double aHeight)
     {
         return;
     }
-    // The parts move under a carried row: it goes back first.
-    mDrag.endCarry();
+    if (!(util::Vec2(aWidth, aHeight) == mSize))
+    {
+        // The parts move under a carried row: it goes back first.
+        mDrag.endCarry();
+    }
     if (mBackground)
     {
         mBackground->removeFromParent();
