@@ -256,6 +256,9 @@ TEST_P(CarryEnds, PutTheCarriedRowBackFirst)
     {
         EXPECT_EQ(view->parent(), &fan) << end.what << ": " << view->card()->serialize();
     }
+    std::string name = std::string("carry-ended-by-") + end.what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    f.snapshot(name);
     // The next pick-up takes only its own card.
     if (f.scene->mayAct())
     {
