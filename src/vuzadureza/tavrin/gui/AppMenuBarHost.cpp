@@ -108,6 +108,8 @@ bool AppMenuBarHost::tableScrollable() const
 
 void AppMenuBarHost::closeTable()
 {
+    // A row still carried goes back into the game before the table closes with it.
+    mRummi.resetPointerInput();
     mRummi.serverClient().closeTable();
 }
 

@@ -11,6 +11,7 @@
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/Roster.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
+#include "vuzadureza/tavrin/rummi/SceneView.h"
 #include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Strings.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
@@ -139,6 +140,7 @@ void MainMenu::show(rummi::Rummi& aRummi, MenuLinks aLinks)
     if (assets.ready())
     {
         aRummi.pushView(std::make_shared<MainMenu>(aRummi, std::move(aLinks)));
+        aRummi.scene().resume();
         return;
     }
     auto token = std::make_shared<int>(-1);
@@ -149,6 +151,7 @@ void MainMenu::show(rummi::Rummi& aRummi, MenuLinks aLinks)
             const MenuLinks kept = links;
             assets.removeCompletionListener(mine);
             aRummi.pushView(std::make_shared<MainMenu>(aRummi, kept));
+            aRummi.scene().resume();
         });
 }
 

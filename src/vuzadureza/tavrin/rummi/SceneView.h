@@ -47,6 +47,8 @@ public:
     virtual void clickStock() = 0;
     // Pauses or resumes the turn timer.
     virtual void toggleTimerPause() = 0;
+    // Lifts a pause: the game goes on, and the pause button shows it running.
+    virtual void resume() {}
 };
 
 } // namespace vuzadureza::tavrin::rummi

@@ -137,11 +137,14 @@ void DragController::start(platform::PointerEvent& aEvent, const std::shared_ptr
     const bool rightPress = aEvent.type() == platform::EventType::RIGHT_DOWN;
     if (!touch() && mState == DRAGGING && (aEvent.ctrlKey() || aEvent.shiftKey() || rightPress))
     {
-        if (aCard && aPickup && aPickup(mLive, *aCard, mDragView->meld()))
+        // The pick-up makes the card's part re-read the model, and a part may let go of the very
+        // pointer it passed in (a spare slot's parked card): hold the view here.
+        const std::shared_ptr<CardView> card = aCard;
+        if (card && aPickup && aPickup(mLive, *card, mDragView->meld()))
         {
-            mDragView->add(aCard);
+            mDragView->add(card);
             mDragView->relayout();
-            touched(*aCard);
+            touched(*card);
         }
         mPressPoint = aEvent.stagePoint();
         mAddedByModifier = true;
@@ -353,7 +356,13 @@ void DragController::addPressedToSelection()
 
 void DragController::beginDrag(platform::Point aPointer)
 {
-    mDragView->clear();
+    if (putBackCarried())
+    {
+        // A row was still carried: it went back, and this press starts nothing on a changed table.
+        clearSelection();
+        endPress();
+        return;
+    }
     const platform::Point centre = mPressed->localToGlobal({0, 0});
     const double grabX = mPressPoint.x - centre.x;
     const double grabY = mPressPoint.y - centre.y;
@@ -367,13 +376,13 @@ void DragController::beginDrag(platform::Point aPointer)
             views.push_back(view.get());
         }
         const std::vector<std::shared_ptr<CardView>> held = mSelection;
-        if (mGroupPickup)
+        // A meld that the live table no longer gives up stays where it lies, views and all.
+        if (mGroupPickup && mGroupPickup(mLive, views, mDragView->meld()))
         {
-            mGroupPickup(mLive, views, mDragView->meld());
-        }
-        for (const std::shared_ptr<CardView>& view : held)
-        {
-            mDragView->add(view);
+            for (const std::shared_ptr<CardView>& view : held)
+            {
+                mDragView->add(view);
+            }
         }
     }
     else
@@ -387,13 +396,23 @@ void DragController::beginDrag(platform::Point aPointer)
         const std::vector<Pickup> pickups = mSelectionPickups;
         for (std::size_t i = 0; i < held.size(); ++i)
         {
-            // A pick-up that fails now is not retried: the trial has shown the cards go together.
-            pickups[i](mLive, *held[i], mDragView->meld());
-            mDragView->add(held[i]);
-            touched(*held[i]);
+            // A pick-up that fails now is not retried. Its card stays where it lies, and so does
+            // its view: the part that shows the card keeps showing it (the selection was tried on
+            // an older copy of the game, such as one from before a change of turn).
+            if (pickups[i](mLive, *held[i], mDragView->meld()))
+            {
+                mDragView->add(held[i]);
+                touched(*held[i]);
+            }
         }
     }
     clearSelection();
+    if (mDragView->isEmpty())
+    {
+        // Nothing could be taken: no drag, and the live context is as it was.
+        endPress();
+        return;
+    }
     mDragView->start(*pressed, grabX, grabY);
     const platform::Point scenePoint = toScene(aPointer);
     mDragView->move(scenePoint.x, scenePoint.y);
@@ -458,6 +477,19 @@ void DragController::drop(platform::PointerEvent& aEvent)
     endPress();
 }
 
+bool DragController::putBackCarried()
+{
+    if (mDragView == nullptr || mDragView->isEmpty())
+    {
+        return false;
+    }
+    // The cards left their places when the drag began, after the current undo step: returning to
+    // that step puts every one back and makes the views re-read the model.
+    mDragView->clear();
+    mLive.revertToCurrentStep();
+    return true;
+}
+
 void DragController::onFrame()
 {
     if (mState != DRAGGING || !mHoverKnown || ignoresInput())
@@ -511,11 +543,27 @@ void DragController::clear()
     clearSelection();
     endPress();
     mAddedByModifier = false;
+    putBackCarried();
+}
+
+void DragController::endCarry()
+{
+    if (mState == DRAGGING || (mDragView != nullptr && !mDragView->isEmpty()))
+    {
+        clear();
+    }
 }
 
 void DragController::reset()
 {
     clear();
+}
+
+void DragController::forget()
+{
+    clearSelection();
+    endPress();
+    mAddedByModifier = false;
     if (mDragView != nullptr)
     {
         mDragView->clear();

@@ -102,10 +102,17 @@ class DragController
     GroupMode groupMode() const { return mGroupMode; }
     const std::vector<std::shared_ptr<CardView>>& selection() const { return mSelection; }
 
-    // Empties the selection and ends the press or drag (the drag view keeps its cards).
+    // Empties the selection and ends the press or drag. A row still carried goes back where it
+    // came from first, as after a refused drop, so whatever ends a carry without a drop (a press
+    // on the stock, a pause, a tidy, time up) loses no card.
     void clear();
-    // clear() and an empty drag view.
+    // Ends a carry or a drag as clear() does; a press or a selection without carried cards stays.
+    void endCarry();
+    // The same as clear(): the turn timer calls it when time runs out.
     void reset();
+    // Ends the press or drag and empties the drag view without putting its cards back: the live
+    // context calls it just before it puts a whole position in place (an undo step, a new game).
+    void forget();
 
     // The per-frame work: edge scrolling while a row rests on a scroll edge.
     void onFrame();
@@ -116,6 +123,8 @@ class DragController
     void release();
     void drop(platform::PointerEvent& aEvent);
     void beginDrag(platform::Point aPointer);
+    // Puts a carried row back where it came from; false when nothing was carried.
+    bool putBackCarried();
     void addPressedToSelection();
     void touched(CardView& aCard);
     void clearSelection();

@@ -79,6 +79,11 @@ void GameScene::resize(double aWidth, double aHeight)
     {
         return;
     }
+    if (!(util::Vec2(aWidth, aHeight) == mSize))
+    {
+        // The parts move under a carried row: it goes back first.
+        mDrag.endCarry();
+    }
     if (mBackground)
     {
         mBackground->removeFromParent();
@@ -188,6 +193,11 @@ bool GameScene::mayAct() const
 
 void GameScene::setPaused(bool aPaused)
 {
+    if (aPaused)
+    {
+        // A carried row goes back before the cards are covered and the input stops.
+        mDrag.endCarry();
+    }
     if (aPaused != mPaused)
     {
         mPaused = aPaused;
@@ -203,6 +213,10 @@ void GameScene::resume()
 
 void GameScene::setInactive(bool aInactive)
 {
+    if (aInactive)
+    {
+        mDrag.endCarry();
+    }
     if (aInactive != mInactive)
     {
         mInactive = aInactive;
@@ -227,6 +241,7 @@ void GameScene::updatePauseCover()
 
 void GameScene::tidy(bool aAuto)
 {
+    mDrag.endCarry();
     mTable->tidyOrScatter(aAuto);
 }
 
@@ -322,7 +337,8 @@ meld::HeldMeld* GameScene::dragMeld()
 
 void GameScene::clearDrag()
 {
-    mDragView->clear();
+    // The context puts a whole position in place next: the press or drag ends with it.
+    mDrag.forget();
 }
 
 context::LiveScene::TableArrangement GameScene::tableArrangement() const

@@ -2,6 +2,7 @@
 
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
+#include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
 #include "vuzadureza/tavrin/rummi/Settings.h"
 #include "vuzadureza/tavrin/rummi/Updater.h"
@@ -13,6 +14,7 @@
 #include "vuzadureza/tavrin/scene/RummiPanels.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/theme/Theme.h"
+#include "vuzadureza/tavrin/util/Log.h"
 #include "vuzadureza/tavrin/util/zarvogui/Application.h"
 
 #include <algorithm>
@@ -37,9 +39,6 @@ int pixels(double aSize)
 {
     return static_cast<int>(std::max(0.0, std::ceil(aSize)));
 }
-
-// The name of the pinned-row button's own picture among the assets.
-constexpr std::string_view PINNED_ROW_ICON = "pinnedrow";
 
 } // namespace
 
@@ -158,6 +157,11 @@ void RummiScene::toggleTimerPause()
     {
         built().setPaused(!built().paused());
     }
+}
+
+void RummiScene::resume()
+{
+    built().resume();
 }
 
 void RummiScene::clickStock()
@@ -336,10 +340,12 @@ int RummiScene::tableColour() const
 
 platform::Picture RummiScene::pinnedRowIcon()
 {
-    platform::Picture icon = mRummi.assets().copyImage(PINNED_ROW_ICON);
+    platform::Picture icon = mRummi.assets().copyImage(rummi::Pictures::PINNED_ROW);
     if (icon.isEmpty())
     {
-        // Drawn here until the button has a picture of its own: a bar with a pin below it.
+        // The asset did not load: a bar with a pin below it, drawn here, keeps the button usable.
+        util::Log::warning("the pinned-row button has no picture \"" + std::string(rummi::Pictures::PINNED_ROW) +
+                           "\"; it shows a drawn one");
         icon = platform::Picture::create(32, 32, 0);
         icon.fillRect({4, 4, 24, 6}, 0xFFFFFFFF);
         icon.fillRect({13, 10, 6, 18}, 0xFFFFFFFF);

@@ -55,6 +55,7 @@ class RummiScene final : public rummi::SceneView, public context::LiveScene, pub
     void togglePinnedRow() override;
     void clickStock() override;
     void toggleTimerPause() override;
+    void resume() override;
 
     // The live context's side.
     void queueAction(std::shared_ptr<util::action::Action> aAction) override;

@@ -256,9 +256,13 @@ void TableArranger::storePlaces(const position::Tabletop& aTable)
             onTable.addAll(meld->row());
         }
     }
-    if (onTable.size() != mCardPlaces.size())
+    // A meld that has been given a spot and is not laid yet keeps it.
+    std::erase_if(mPending, [&aTable](const cards::CardId* aCard) { return aTable.meldOf(aCard) != nullptr; });
+    util::OrderedSet<const cards::CardId*> kept = onTable;
+    kept.addAll(mPending);
+    if (kept.size() != mCardPlaces.size())
     {
-        mCardPlaces.retainAll(onTable);
+        mCardPlaces.retainAll(kept);
     }
 }
 
@@ -343,6 +347,7 @@ util::Vec2 TableArranger::spotFor(const meld::Meld& aMeld)
 {
     const GridCell spot = findSpot(aMeld);
     remember(aMeld, spot.column, spot.row);
+    mPending.assign(aMeld.row().begin(), aMeld.row().end());
     return {static_cast<double>(spot.column), static_cast<double>(spot.row)};
 }
 

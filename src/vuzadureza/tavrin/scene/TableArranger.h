@@ -146,6 +146,9 @@ class TableArranger
     // Only rows that hold melds, in the order that the spot rule walks.
     std::vector<std::unique_ptr<ArrangedRow>> mRowList;
     CardMemory mCardPlaces;
+    // The cards of the meld whose spot was chosen last, while they are not on the table yet: a
+    // new layout keeps their places, so the meld is laid where its row is flying.
+    std::vector<const cards::CardId*> mPending;
 };
 
 } // namespace vuzadureza::tavrin::scene

@@ -507,17 +507,23 @@ util::Vec2 TableView::cardPosition(const cards::CardId* aCard) const
 
 util::Vec2 TableView::targetPosition(const meld::Meld& aMeld)
 {
-    if (&aMeld != mTargetMeld)
+    // One spot per row in flight, chosen at the first call; a row that is not a held meld has
+    // no serial and is given a spot each time.
+    const auto* held = dynamic_cast<const meld::HeldMeld*>(&aMeld);
+    const std::uint64_t serial = held != nullptr ? held->serial() : 0;
+    if (serial == 0 || serial != mTargetSerial)
     {
-        mTargetPoint = gridToScene(mArranger->spotFor(aMeld));
-        mTargetMeld = &aMeld;
+        mTargetSpot = mArranger->spotFor(aMeld);
+        mTargetSerial = serial;
     }
-    const bool pinnedCell = pinnedRow() && mTargetPoint.y() < mArea.top() + mGap + bandHeight();
+    // The spot's point now, after any new layout of the table since it was chosen.
+    const util::Vec2 point = gridToScene(mTargetSpot);
+    const bool pinnedCell = pinnedRow() && point.y() < mArea.top() + mGap + bandHeight();
     if (pinnedCell)
     {
-        return mTargetPoint;
+        return point;
     }
-    return {mTargetPoint.x() - mPane->scrollX(), mTargetPoint.y() - mPane->scrollY()};
+    return {point.x() - mPane->scrollX(), point.y() - mPane->scrollY()};
 }
 
 util::Vec2 TableView::insertPosition(const cards::CardId* aMeldTag, double aInsertIndex) const

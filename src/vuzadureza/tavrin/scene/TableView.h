@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/display/Container.h"
 #include "platform/display/EventDispatcher.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
@@ -136,8 +138,9 @@ class TableView final : public ScenePart, public DropTarget, private context::Ga
     std::array<std::shared_ptr<ScrollEdge>, 4> mEdges;
     util::OrderedMap<int, std::shared_ptr<TableMeldView>> mMeldViews;
 
-    const meld::Meld* mTargetMeld = nullptr;
-    util::Vec2 mTargetPoint;
+    // The held meld last given to targetPosition, by its serial, and the grid spot chosen for it.
+    std::uint64_t mTargetSerial = 0;
+    util::Vec2 mTargetSpot;
 
     util::zarvogui::SchedulerCall mInstallOverview;
     platform::ScopedListener mOverviewListener;

@@ -1,11 +1,16 @@
 #include "vuzadureza/tavrin/server/CardTransfer.h"
 
+#include "vuzadureza/tavrin/context/Context.h"
+#include "vuzadureza/tavrin/meld/HeldMeld.h"
 #include "vuzadureza/tavrin/meld/Meld.h"
 #include "vuzadureza/tavrin/position/Position.h"
+#include "vuzadureza/tavrin/position/SpareSlot.h"
+#include "vuzadureza/tavrin/position/Stock.h"
 #include "vuzadureza/tavrin/position/TableMeld.h"
 #include "vuzadureza/tavrin/position/Tabletop.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vuzadureza::tavrin::server {
 
@@ -106,6 +111,71 @@ bool CardTransfer::put(position::Position& aPosition, meld::Meld& aHeld, const C
         aHeld.clear();
     }
     return done;
+}
+
+void CardTransfer::giveBack(position::Position& aPosition, meld::Meld& aHeld, std::span<const CardSource> aSources)
+{
+    meld::CardRow onTable;
+    for (const cards::CardId* card : aHeld.cards())
+    {
+        const auto source = std::find_if(aSources.begin(), aSources.end(),
+                                         [card](const CardSource& aSource) { return aSource.card == card; });
+        const std::array<const cards::CardId*, 1> one{card};
+        if (source == aSources.end())
+        {
+            // A card of a whole meld that another card of it named.
+            onTable.push_back(card);
+            continue;
+        }
+        switch (source->kind)
+        {
+        case CardSource::Kind::STOCK:
+            aPosition.stock().cards().push_back(card);
+            break;
+        case CardSource::Kind::HAND:
+        case CardSource::Kind::TRADED:
+            if (isSeat(source->place))
+            {
+                aPosition.addCards(source->place, one);
+            }
+            else
+            {
+                onTable.push_back(card);
+            }
+            break;
+        case CardSource::Kind::SPARE:
+            if (isSlot(source->place) && aPosition.spare(source->place).isEmpty())
+            {
+                aPosition.spare(source->place).setCard(card);
+            }
+            else
+            {
+                onTable.push_back(card);
+            }
+            break;
+        case CardSource::Kind::TABLE:
+        case CardSource::Kind::WHOLE_MELD:
+            onTable.push_back(card);
+            break;
+        }
+    }
+    aHeld.clear();
+    // The table's cards lie down again as one meld where they go together; any other goes to
+    // the hand of the seat whose move it was.
+    meld::HeldMeld laid(aPosition.context());
+    const int mover = std::max(0, aPosition.context().turnSeat());
+    for (const cards::CardId* card : onTable)
+    {
+        if (!laid.addCard(card))
+        {
+            const std::array<const cards::CardId*, 1> one{card};
+            aPosition.addCards(mover, one);
+        }
+    }
+    if (!laid.isEmpty())
+    {
+        aPosition.tabletop().lay(laid);
+    }
 }
 
 } // namespace vuzadureza::tavrin::server

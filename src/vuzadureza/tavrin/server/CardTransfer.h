@@ -3,6 +3,7 @@
 #include "vuzadureza/tavrin/cards/CardId.h"
 
 #include <cstdint>
+#include <span>
 
 namespace vuzadureza::tavrin::meld {
 class Meld;
@@ -64,6 +65,10 @@ struct CardTransfer
     static bool take(position::Position& aPosition, meld::Meld& aHeld, const CardSource& aSource);
     // Clears the held meld once the target took it.
     static bool put(position::Position& aPosition, meld::Meld& aHeld, const CardTarget& aTarget);
+    // Puts the held cards back where the sources took them from, without asking the referee
+    // (the put-down it refused must lose no card), and clears the held meld. Cards taken from
+    // the table, or whose place has been taken since, lie down together as one new meld.
+    static void giveBack(position::Position& aPosition, meld::Meld& aHeld, std::span<const CardSource> aSources);
 };
 
 } // namespace vuzadureza::tavrin::server

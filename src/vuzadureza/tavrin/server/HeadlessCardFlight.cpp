@@ -1,6 +1,7 @@
 #include "vuzadureza/tavrin/server/HeadlessCardFlight.h"
 
 #include "vuzadureza/tavrin/context/Context.h"
+#include "vuzadureza/tavrin/util/Log.h"
 #include "vuzadureza/tavrin/util/action/CallAction.h"
 #include "vuzadureza/tavrin/util/action/DelayAction.h"
 
@@ -25,9 +26,11 @@ void HeadlessCardFlight::onStart()
     add(std::make_shared<CallAction>(
         [this]
         {
-            if (!mHeld.isEmpty())
+            if (!mHeld.isEmpty() && !CardTransfer::put(mLive.position(), mHeld, target()))
             {
-                CardTransfer::put(mLive.position(), mHeld, target());
+                // The target refused the row: the cards go back where they came from.
+                util::Log::warning("a card flight's put-down was refused; its cards went back");
+                CardTransfer::giveBack(mLive.position(), mHeld, sources());
             }
         }));
 }

@@ -5,8 +5,11 @@
 #include "vuzadureza/tavrin/scene/OpponentStandIn.h"
 #include "vuzadureza/tavrin/scene/TableMeldView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
+#include "vuzadureza/tavrin/util/action/DelayAction.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vuzadureza::tavrin::scene::testing
 {
@@ -56,6 +59,73 @@ struct DragFixture : SceneFixture
         release(aTo);
     }
 };
+
+// The human's referee, letting hand cards go or not; copies (the controller's trial) take the
+// same rule as the referee had when they were made.
+class HandReferee final : public context::TurnControl
+{
+  public:
+    HandReferee(context::Context& aContext, bool aTakes) : TurnControl(aContext), takes(aTakes) {}
+    std::unique_ptr<TurnControl> copyFor(context::Context& aContext) const override
+    {
+        return std::make_unique<HandReferee>(aContext, takes);
+    }
+    int seat() const override { return 0; }
+    bool acceptsInput() override { return true; }
+    bool mayAct() override { return true; }
+    bool mayPickFromHand(const cards::CardId*) override { return takes; }
+    bool mayDropOnHand(int, cards::CardSpan) override { return true; }
+    bool takes;
+};
+
+// A selection made while the cards could be taken, dragged when the live game no longer lets one
+// go: that card stays in the hand, shown there, and nothing else changes.
+TEST(DragControllerTest, ACardTheLiveGameNoLongerGivesUpStaysShownWhereItLies)
+{
+    DragFixture fixture(true);
+    auto owned = std::make_unique<HandReferee>(fixture.live, true);
+    HandReferee& referee = *owned;
+    fixture.live.setTurnControl(std::move(owned));
+    fixture.scene->updateMayAct();
+    fixture.tap(fixture.centreOf(card(1, 8)));
+    ASSERT_EQ(fixture.drag.selection().size(), 1U);
+    referee.takes = false;
+
+    const Point from = fixture.centreOf(card(1, 8));
+    fixture.press(from);
+    fixture.moveTo({from.x + 20, from.y - 60});
+    fixture.release({from.x + 20, from.y - 60});
+    EXPECT_TRUE(fixture.scene->dragView().meld().isEmpty());
+    EXPECT_EQ(fixture.drag.state(), DragController::IDLE);
+    EXPECT_EQ(fixture.handCards().size(), HAND.size());
+    const CardView* view = fixture.scene->hand().findCardView(card(1, 8));
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->stage(), nullptr) << "the card's view is still in the hand";
+}
+
+// While the scene refuses input (input blocked, another seat's turn, the scene's queue playing)
+// a drag from the hand takes nothing and lays nothing.
+TEST(DragControllerTest, ADragFromTheHandChangesNothingWhileTheSceneRefusesInput)
+{
+    const std::vector<std::pair<const char*, std::function<void(DragFixture&)>>> refusals{
+        {"blocked", [](DragFixture& aFixture) { aFixture.live.setBlocked(true); }},
+        {"another seat's turn", [](DragFixture& aFixture) { aFixture.scene->setPlayersTurn(false); }},
+        {"the queue playing",
+         [](DragFixture& aFixture)
+         { aFixture.scene->queueAction(std::make_shared<util::action::DelayAction>(60.0)); }},
+    };
+    for (const auto& [name, refuse] : refusals)
+    {
+        DragFixture fixture;
+        refuse(fixture);
+        ASSERT_FALSE(fixture.scene->mayAct()) << name;
+        fixture.dragTo(fixture.centreOf(card(1, 7)), fixture.cell(8, 2));
+        EXPECT_EQ(fixture.handCards(), HAND) << name;
+        EXPECT_EQ(fixture.tableMelds(), (std::vector<Cards>{RUN})) << name;
+        EXPECT_TRUE(fixture.scene->dragView().meld().isEmpty()) << name;
+        EXPECT_EQ(fixture.drag.state(), DragController::IDLE) << name;
+    }
+}
 
 TEST(DragControllerTest, AMoveOfExactlyTheThresholdStartsNoDrag)
 {

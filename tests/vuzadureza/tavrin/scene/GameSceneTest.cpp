@@ -174,13 +174,15 @@ TEST(GameSceneTest, PauseStopsTheQueueAndCoversOnlyATimedGame)
         auto flying = platform::Container::create();
         fixture.scene->overlayLayer().addChild(flying);
         fixture.scene->queueAction(std::make_shared<util::action::DelayAction>(0.05));
+        fixture.scene->dragView().setVisible(true);
         fixture.scene->setPaused(true);
         fixture.frames(10);
         EXPECT_FALSE(fixture.scene->actions().isEmpty()) << "no animation advances while paused";
         EXPECT_EQ(fixture.scene->table().content().visible(), !timed);
         EXPECT_EQ(flying->visible(), !timed);
         EXPECT_EQ(dynamic_cast<StockStandIn&>(fixture.scene->stockPanel()).cardsHidden(), timed);
-        EXPECT_TRUE(fixture.scene->dragView().parent() != nullptr);
+        // The pause cover hides what flies, never the drag view.
+        EXPECT_TRUE(fixture.scene->dragView().visible());
         fixture.scene->resume();
         EXPECT_TRUE(fixture.scene->table().content().visible());
         EXPECT_TRUE(flying->visible());
@@ -282,6 +284,40 @@ TEST(GameSceneTest, SnapshotOfTheLayout)
     SceneFixture fixture;
     fixture.startGame();
     fixture.snapshot("scene-layout-0");
+    // Every part in its colour where the layout puts it: the panel, the table, the rack, and the
+    // face of each card of the dealt hand in the rack.
+    const auto pixel = [&fixture](double aX, double aY)
+    {
+        const platform::Point at = fixture.scene->localToGlobal({aX, aY});
+        return fixture.headless.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    EXPECT_EQ(pixel(100, 100), 0xFF455A64u) << "the opponent's panel";
+    EXPECT_EQ(pixel(500, 300), 0xFF2E6B3Au) << "the table";
+    EXPECT_EQ(pixel(995, 595), 0xFF6D4C2Fu) << "the rack";
+    const std::vector<const CardId*> hand = fixture.handCards();
+    ASSERT_FALSE(hand.empty());
+    for (const CardId* each : hand)
+    {
+        const platform::Point centre = fixture.centreOf(each);
+        EXPECT_GT(centre.y, 510) << each->serialize();
+        EXPECT_EQ(fixture.headless.pixel(static_cast<int>(centre.x) - 15, static_cast<int>(centre.y) - 25), 0xFFFFFDF5u)
+            << "the face of " << each->serialize();
+    }
+}
+
+// At the end of a game only the shown panels open a hand: a press where a hidden one was
+// placed for an earlier, larger table does nothing.
+TEST(GameSceneTest, AClickWhereAHiddenPanelLiesOpensNothing)
+{
+    SceneFixture fixture;
+    fixture.startGame(2);
+    const util::Rect second = panel(fixture, 1).area();
+    ASSERT_TRUE(fixture.scene->opponent(1).shown());
+    fixture.startGame(1);
+    ASSERT_FALSE(fixture.scene->opponent(1).shown());
+    fixture.scene->setHandsOpen(true);
+    EXPECT_FALSE(fixture.scene->clickOpponent(second.left() + 10, second.top() + 10));
+    EXPECT_EQ(panel(fixture, 1).cardsShown(), 0);
 }
 
 } // namespace

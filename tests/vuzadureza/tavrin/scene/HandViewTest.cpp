@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vuzadureza::tavrin::scene::testing
 {
 
@@ -108,6 +110,33 @@ TEST(HandViewTest, ADropGoesInAtTheColumnUnderThePointer)
     ASSERT_TRUE(fixture.hand().drop(held, {10 + 100 + 5, 540}, 0));
     EXPECT_EQ(fixture.slots(), (Cards{A, B, D, nullptr, C}));
     EXPECT_TRUE(held.isEmpty());
+}
+
+// Scrolled by three columns, the rack takes a drop at the column under the pointer in the rack,
+// not at the column of the pane's own left edge.
+TEST(HandViewTest, ADropOnAScrolledRackGoesInAtTheScrolledColumn)
+{
+    HandFixture fixture;
+    fixture.startGame();
+    std::vector<const CardId*> cards;
+    for (int value = 1; value <= 13; ++value)
+    {
+        cards.push_back(card(0, value));
+        cards.push_back(card(1, value));
+    }
+    fixture.layOut(cards, {});
+    meld::HeldMeld& held = fixture.scene->dragView().meld();
+    ASSERT_TRUE(fixture.live.position().hand(0).takeInto(card(1, 13), held));
+    fixture.hand().sync();
+    fixture.frame();
+    fixture.hand().scrollPane().setScrollX(150);
+    ASSERT_EQ(fixture.hand().scrollPane().scrollX(), 150) << "the rack is wider than the pane";
+    // Over the pane's column 1: the rack's column 4.
+    ASSERT_TRUE(fixture.hand().drop(held, {10 + 50 + 5, 540}, 0));
+    const Cards& slots = fixture.slots();
+    const auto at = std::find(slots.begin(), slots.end(), card(1, 13));
+    ASSERT_NE(at, slots.end());
+    EXPECT_EQ(at - slots.begin(), 4);
 }
 
 TEST(HandViewTest, GapButtonsInsertAndRemoveGapsAsUndoSteps)
@@ -224,6 +253,11 @@ TEST(HandViewTest, TheRackIsShadedOnlyDuringAnotherPlayersTurn)
     fixture.startGame(1, 1);
     EXPECT_TRUE(fixture.hand().shaded()) << "the computer's turn";
     fixture.snapshot("hand-shaded");
+    // The game ends in the computer's turn: no one has the last turn, and the rack is lit again.
+    fixture.live.setRunning(false);
+    fixture.live.setTurn(-1);
+    ASSERT_EQ(fixture.live.lastTurnSeat(), -1);
+    EXPECT_FALSE(fixture.hand().shaded()) << "the game is over";
 }
 
 TEST(HandViewTest, SnapshotsOfAFreeRackWithGapsAndItsMenuAndOfASortedRack)
@@ -234,13 +268,42 @@ TEST(HandViewTest, SnapshotsOfAFreeRackWithGapsAndItsMenuAndOfASortedRack)
     fixture.useOrder(A->serialize() + B->serialize() + gap() + C->serialize() + gap() + D->serialize() +
                      card(2, 11)->serialize() + card(3, 12)->serialize());
     fixture.snapshot("hand-free-gaps");
+    // The rack's ground shows in each gap, a card's face in each card's column: A B _ C _ D ...
+    const auto pixel = [&fixture](int aColumn)
+    {
+        const platform::Point at = fixture.scene->localToGlobal({10 + aColumn * 50.0 + 10, 510 + 12});
+        return fixture.headless.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    constexpr std::uint32_t FACE = 0xFFFFFDF5;
+    for (int column : {0, 1, 3, 5, 6, 7})
+    {
+        EXPECT_EQ(pixel(column), FACE) << "card in column " << column;
+    }
+    for (int column : {2, 4, 8})
+    {
+        EXPECT_NE(pixel(column), FACE) << "no card in column " << column;
+    }
     fixture.hand().showMenu();
     fixture.snapshot("hand-free-gap-menu");
+    EXPECT_NE(fixture.hand().menu(), nullptr);
     fixture.hand().showMenu();
     fixture.host.sort = 1;
     fixture.hand().applySort();
     fixture.frame();
     fixture.snapshot("hand-sorted-by-suit");
+    // Sorted, the rack has no gaps: the six cards fill columns 0 to 5 by suit, then value.
+    for (int column = 0; column < 6; ++column)
+    {
+        EXPECT_EQ(pixel(column), FACE) << "card in column " << column;
+    }
+    EXPECT_NE(pixel(6), FACE);
+    double previous = -1;
+    for (const CardId* each : {A, B, C, D, card(2, 11), card(3, 12)})
+    {
+        const double x = fixture.centreOf(each).x;
+        EXPECT_GT(x, previous) << each->serialize();
+        previous = x;
+    }
 }
 
 } // namespace

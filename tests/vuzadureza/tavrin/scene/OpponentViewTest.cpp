@@ -70,6 +70,22 @@ TEST(OpponentView, AnEmptyHandShowsNoSquareAndNoCountButKeepsTheSquaresHeight)
     EXPECT_FALSE(panel.openHandIcon().visible());
 }
 
+// A hidden panel takes no press on the place where it lay, even with its hand open: the scene's
+// press at the end of a game opens nothing there.
+TEST(OpponentView, AHiddenPanelTakesNoPressWhereItLay)
+{
+    OpponentFixture fixture(cardsOf(5));
+    OpponentView& panel = fixture.panel();
+    const double x = OpponentFixture::LEFT + 20;
+    const double y = OpponentFixture::TOP + 20;
+    const platform::Point stage = fixture.f.scene->localToGlobal({x, y});
+    panel.setHandOpen(true);
+    ASSERT_TRUE(panel.contains(stage.x, stage.y));
+    panel.setShown(false);
+    EXPECT_FALSE(panel.contains(stage.x, stage.y));
+    EXPECT_FALSE(fixture.f.scene->clickOpponent(stage.x, stage.y));
+}
+
 TEST(OpponentView, TheShownPanelsFollowThePlayerCount)
 {
     for (int opponents = 1; opponents <= 3; ++opponents)

@@ -4,12 +4,18 @@
 #include "vuzadureza/tavrin/position/Stock.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/PanelFixture.h"
+#include "vuzadureza/tavrin/scene/StockView.h"
+#include "vuzadureza/tavrin/scene/TableArranger.h"
+#include "vuzadureza/tavrin/scene/TableArrangerGrid.h"
+#include "vuzadureza/tavrin/scene/TableMeldView.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 #include "vuzadureza/tavrin/server/MeldMove.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace vuzadureza::tavrin::scene::testing
@@ -335,6 +341,163 @@ TEST(SceneCardFlight, AFlightWithoutACardToTakePutsNothingDownAndStillCloses)
         // Closing again changes nothing.
         flight->cancel();
         EXPECT_EQ(fixture.overlay().numChildren(), 1U) << name;
+    }
+}
+
+// A put-down that the target refuses (here a meld that is not on the table) loses no card: the
+// row goes back where the flight took it from, the views show it there, and the game goes on.
+TEST(SceneCardFlight, ARefusedPutDownPutsTheCardsBackWhereTheyCameFrom)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(SceneCardFlight&, FlightFixture&)> build;
+        std::function<bool(FlightFixture&)> back;
+    };
+    const CardId* nowhere = card(0, 13, 1);
+    const std::vector<Case> cases{
+        {"from a computer's hand",
+         [nowhere](SceneCardFlight& aFlight, FlightFixture& aFixture)
+         { aFlight.fromHand(aFixture.opponentHand[0], 1).fromHand(aFixture.opponentHand[1], 1).toMeld(nowhere, 0); },
+         [](FlightFixture& aFixture)
+         {
+             const position::Hand& hand = aFixture.f.live.position().hand(1);
+             return hand.size() == 3 && hand.contains(aFixture.opponentHand[0]) && hand.contains(aFixture.opponentHand[1]);
+         }},
+        {"from the stock",
+         [nowhere](SceneCardFlight& aFlight, FlightFixture&) { aFlight.fromStock(card(3, 3)).toMeld(nowhere, 0); },
+         [](FlightFixture& aFixture)
+         {
+             const position::Stock& stock = aFixture.f.live.position().stock();
+             return stock.size() == 3 && aFixture.stock().stock().view().cards().size() == 3 &&
+                    std::find(stock.cards().begin(), stock.cards().end(), card(3, 3)) != stock.cards().end();
+         }},
+    };
+    for (const Case& each : cases)
+    {
+        FlightFixture fixture;
+        const auto total = [&fixture]
+        {
+            const position::Position& position = fixture.f.live.position();
+            std::size_t cards = position.stock().size() + position.hand(0).size() + position.hand(1).size();
+            for (const position::TableMeld* meld : position.tabletop().melds())
+            {
+                cards += static_cast<std::size_t>(meld->size());
+            }
+            return cards;
+        };
+        const std::size_t before = total();
+        auto flight = fixture.make(1);
+        each.build(*flight, fixture);
+        fixture.f.scene->queueAction(flight);
+        ASSERT_TRUE(fixture.f.runUntilIdle()) << each.name;
+        EXPECT_TRUE(flight->finished()) << each.name;
+        EXPECT_TRUE(flight->held().isEmpty()) << each.name;
+        EXPECT_EQ(total(), before) << each.name;
+        EXPECT_TRUE(each.back(fixture)) << each.name;
+        EXPECT_EQ(fixture.f.tableMelds().size(), 1U) << each.name;
+        EXPECT_EQ(fixture.overlay().numChildren(), 1U) << each.name;
+    }
+}
+
+// A resize while a computer's new meld is on its way to the table keeps the place chosen for it:
+// the meld is laid where its row flew, though the grid changed under it.
+TEST(SceneCardFlight, AResizeDuringALayKeepsTheMeldWhereItsRowFlies)
+{
+    PanelFixture fixture(1000, 600, SceneFixture::Arranger::REAL);
+    SceneFixture& f = fixture.f;
+    f.startGame(1, 0);
+    const std::vector<const CardId*> laying{card(1, 10), card(1, 11), card(1, 12)};
+    std::vector<std::vector<const CardId*>> melds;
+    for (int suit = 0; suit < 4; ++suit)
+    {
+        melds.push_back({card(suit, 1), card(suit, 2), card(suit, 3)});
+    }
+    melds.push_back({card(0, 7), card(1, 7), card(2, 7)});
+    f.layOut({card(3, 9)}, melds, {card(3, 4), card(3, 5)}, laying);
+    auto* grid = dynamic_cast<TableArrangerGrid*>(&f.scene->table().arranger());
+    ASSERT_NE(grid, nullptr);
+    const TableArranger* arranger = &grid->arranger();
+
+    auto flight = fixture.flights.make(1);
+    for (const CardId* each : laying)
+    {
+        flight->fromHand(each, 1);
+    }
+    flight->toTable();
+    f.scene->queueAction(flight);
+    const auto& row = dynamic_cast<SceneCardFlight&>(*flight).row();
+    // Until the table has chosen the new meld's place, then wider: the grid gains columns.
+    for (int i = 0; i < 500 && !arranger->cardPlaces().containsKey(laying[0]); ++i)
+    {
+        f.frame(FRAME_MS);
+    }
+    ASSERT_TRUE(arranger->cardPlaces().containsKey(laying[0]));
+    const context::LiveScene::GridCell chosen = *arranger->cardPlaces().get(laying[0]);
+    f.scene->resize(1240, 600);
+    util::Vec2 flown;
+    for (int i = 0; i < 1000 && !f.scene->actions().isEmpty(); ++i)
+    {
+        if (row.parent() != nullptr)
+        {
+            flown = util::Vec2(row.x(), row.y());
+        }
+        f.frame(FRAME_MS);
+    }
+    const position::TableMeld* laid = f.live.position().tabletop().meldOf(laying[0]);
+    ASSERT_NE(laid, nullptr);
+    const TableMeldView* view = f.scene->table().meldView(laid->id());
+    ASSERT_NE(view, nullptr);
+    const platform::Point at = f.scene->globalToLocal(view->localToGlobal({0, 0}));
+    // Within the last frame's travel of the row, well under a card's width.
+    EXPECT_NEAR(at.x, flown.x(), 8.0);
+    EXPECT_NEAR(at.y, flown.y(), 8.0);
+    const util::Vec2 cell = f.scene->table().arranger().getPosition(laid->id());
+    EXPECT_EQ(cell.x(), chosen.column);
+    EXPECT_EQ(cell.y(), chosen.row);
+    f.snapshot("flight-lay-after-resize");
+}
+
+// Each new meld of a computer gets its own place, though the next flight's row may be made
+// where the last one was: it is laid where its row flew, not on the meld laid before it.
+TEST(SceneCardFlight, EveryLayOfAComputerLandsWhereItsRowFlies)
+{
+    PanelFixture fixture(1000, 600, SceneFixture::Arranger::REAL);
+    SceneFixture& f = fixture.f;
+    f.startGame(1, 0);
+    const std::vector<std::vector<const CardId*>> lays{{card(1, 10), card(1, 11), card(1, 12)},
+                                                       {card(2, 10), card(2, 11), card(2, 12)}};
+    f.layOut({card(3, 9)}, {{card(0, 1), card(0, 2), card(0, 3)}}, {card(3, 4), card(3, 5)},
+             {card(1, 10), card(1, 11), card(1, 12), card(2, 10), card(2, 11), card(2, 12)});
+    for (const std::vector<const CardId*>& laying : lays)
+    {
+        util::Vec2 flown;
+        {
+            auto flight = fixture.flights.make(1);
+            for (const CardId* each : laying)
+            {
+                flight->fromHand(each, 1);
+            }
+            flight->toTable();
+            f.scene->queueAction(flight);
+            const auto& row = dynamic_cast<SceneCardFlight&>(*flight).row();
+            for (int i = 0; i < 1000 && !f.scene->actions().isEmpty(); ++i)
+            {
+                if (row.parent() != nullptr)
+                {
+                    flown = util::Vec2(row.x(), row.y());
+                }
+                f.frame(FRAME_MS);
+            }
+        }
+        const position::TableMeld* laid = f.live.position().tabletop().meldOf(laying[0]);
+        ASSERT_NE(laid, nullptr);
+        const TableMeldView* view = f.scene->table().meldView(laid->id());
+        ASSERT_NE(view, nullptr);
+        const platform::Point at = f.scene->globalToLocal(view->localToGlobal({0, 0}));
+        // Within the last frame's travel of the row, well under a card's width.
+        EXPECT_NEAR(at.x, flown.x(), 8.0) << laying[0]->serialize();
+        EXPECT_NEAR(at.y, flown.y(), 8.0) << laying[0]->serialize();
     }
 }
 

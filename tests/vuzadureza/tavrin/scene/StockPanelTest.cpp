@@ -6,13 +6,20 @@
 #include "vuzadureza/tavrin/position/Stock.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/XmlStrings.h"
+#include "vuzadureza/tavrin/scene/DragView.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
+#include "vuzadureza/tavrin/scene/SpareSlotView.h"
 #include "vuzadureza/tavrin/scene/StockView.h"
+#include "vuzadureza/tavrin/scene/TurnTimerView.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
 
 namespace vuzadureza::tavrin::scene::testing
 {
@@ -40,8 +47,12 @@ class FixedEndState final : public context::TurnControl
     void endTurn() override { ++ended; }
     // The spare slots and the hand take and give cards.
     bool mayDropOnSpare(cards::CardSpan) override { return true; }
-    bool mayPickFromSpare() override { return true; }
+    bool mayPickFromSpare() override
+    {
+        return givesSpare || mLive.explain(context::MoveMessageId::NO_MORE_DRAWS);
+    }
     bool mayDropOnHand(int, cards::CardSpan) override { return true; }
+    bool givesSpare = true;
     bool mayPickFromHand(const cards::CardId*) override { return true; }
     int asked = 0;
     int ended = 0;
@@ -191,6 +202,108 @@ TEST(StockPanel, APressWhileThePlayerMayNotActDoesNothing)
     EXPECT_EQ(fixture.panels.hintStops, 0);
 }
 
+// What ends a row carried in pointer mode without a drop; the row goes back where it came from
+// before it acts, and no card is lost then or at the next pick-up.
+struct CarryEnd
+{
+    const char* what;
+    std::function<void(PanelFixture&)> act;
+    // The press draws a card into the hand.
+    bool draws;
+};
+
+void PrintTo(const CarryEnd& aEnd, std::ostream* aOut)
+{
+    *aOut << aEnd.what;
+}
+
+class CarryEnds : public ::testing::TestWithParam<CarryEnd>
+{
+};
+
+TEST_P(CarryEnds, PutTheCarriedRowBackFirst)
+{
+    const CarryEnd& end = GetParam();
+    PanelFixture fixture;
+    SceneFixture& f = fixture.f;
+    f.startGame(1, 0);
+    const std::vector<const CardId*> hand{card(0, 2, 1), card(0, 4, 1), card(1, 9, 1), card(2, 11, 1)};
+    f.layOut(hand, {}, stockOf(10));
+    const auto count = [&f]
+    {
+        const position::Position& position = f.live.position();
+        return position.stock().size() + position.hand(0).size() + position.hand(1).size() +
+               f.scene->dragView().meld().size();
+    };
+    const std::size_t cards = count();
+    // A click carries the card: it follows the pointer.
+    f.tap(f.centreOf(card(1, 9, 1)));
+    ASSERT_TRUE(f.drag.isDragging());
+    ASSERT_FALSE(f.live.position().hand(0).contains(card(1, 9, 1)));
+
+    end.act(fixture);
+    ASSERT_TRUE(f.runUntilIdle());
+    EXPECT_EQ(count(), cards) << end.what;
+    EXPECT_TRUE(f.scene->dragView().meld().isEmpty()) << end.what;
+    EXPECT_FALSE(f.drag.isDragging()) << end.what;
+    EXPECT_TRUE(f.live.position().hand(0).contains(card(1, 9, 1))) << end.what;
+    EXPECT_NE(f.scene->hand().findCardView(card(1, 9, 1)), nullptr) << end.what;
+    EXPECT_EQ(f.live.position().hand(0).size(), hand.size() + (end.draws ? 1 : 0)) << end.what;
+    // The fan shows the stock whole: no hole, no card left under the pointer.
+    const StockView& fan = fixture.stock().stock().view();
+    ASSERT_EQ(fan.cards().size(), f.live.position().stock().size()) << end.what;
+    for (const std::shared_ptr<CardView>& view : fan.cards())
+    {
+        EXPECT_EQ(view->parent(), &fan) << end.what << ": " << view->card()->serialize();
+    }
+    std::string name = std::string("carry-ended-by-") + end.what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    f.snapshot(name);
+    // The next pick-up takes only its own card.
+    if (f.scene->mayAct())
+    {
+        f.tap(f.centreOf(card(0, 2, 1)));
+        EXPECT_EQ(f.scene->dragView().meld().size(), 1) << end.what;
+        EXPECT_EQ(count(), cards) << end.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CarryEnds,
+    ::testing::Values(
+        CarryEnd{"a click on a card of the fan",
+                 [](PanelFixture& aFixture)
+                 {
+                     const CardId* under = aFixture.f.live.position().stock().cards().front();
+                     const std::optional<util::Vec2> at = aFixture.stock().stock().view().cardPosition(under);
+                     ASSERT_TRUE(at.has_value());
+                     const platform::Point point = aFixture.f.stagePoint(*aFixture.f.scene, at->x() + 3, at->y() + 35);
+                     aFixture.f.moveTo(point);
+                     aFixture.f.tap(point);
+                 },
+                 true},
+        CarryEnd{"Enter", [](PanelFixture& aFixture) { aFixture.stock().click(); }, true},
+        CarryEnd{"a pause", [](PanelFixture& aFixture)
+                 {
+                     aFixture.f.scene->setPaused(true);
+                     aFixture.f.scene->setPaused(false);
+                 },
+                 false},
+        CarryEnd{"a tidy", [](PanelFixture& aFixture) { aFixture.f.scene->tidy(false); }, false},
+        CarryEnd{"a resize", [](PanelFixture& aFixture) { aFixture.f.scene->resize(900, 560); }, false},
+        CarryEnd{"a modal popup", [](PanelFixture& aFixture)
+                 {
+                     aFixture.f.scene->setInactive(true);
+                     aFixture.f.scene->setInactive(false);
+                 },
+                 false}),
+    [](const ::testing::TestParamInfo<CarryEnd>& aInfo)
+    {
+        std::string name = aInfo.param.what;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
 struct EndStateCase
 {
     int state;
@@ -320,6 +433,35 @@ TEST(StockPanel, ADraggedStockCardReleasedOverNothingLandsInTheHandAtThePointers
     EXPECT_LT(landed->localToGlobal({0, 0}).x, fixture.f.centreOf(card(1, 9, 1)).x);
 }
 
+// Released over a target that refuses it (a table meld it does not fit, and then the table,
+// which takes no meld of one card), a drawn card is offered to the hand next, which takes it.
+TEST(StockPanel, ADraggedStockCardThatTheTableRefusesLandsInTheHand)
+{
+    PanelFixture fixture;
+    SceneFixture& f = fixture.f;
+    f.startGame(1, 0);
+    const std::vector<const CardId*> run{card(2, 5, 1), card(2, 6, 1), card(2, 7, 1)};
+    f.layOut({card(0, 2, 1), card(0, 4, 1), card(1, 9, 1)}, {run}, stockOf(10));
+    const CardId* pressed = f.live.position().stock().top();
+    const std::optional<util::Vec2> at = fixture.stock().stock().view().cardPosition(pressed);
+    ASSERT_TRUE(at.has_value());
+    f.press(f.stagePoint(*f.scene, at->x() + 25, at->y() + 35));
+    const platform::Point table = f.centreOf(card(2, 6, 1));
+    f.moveTo(table);
+    ASSERT_NE(f.scene->dragView().viewOf(pressed), nullptr);
+    f.release(table);
+    ASSERT_TRUE(f.runUntilIdle());
+    EXPECT_EQ(f.tableMelds(), (std::vector<std::vector<const CardId*>>{run}));
+    // The hand took it at the pointer's column, between its first two cards.
+    const CardView* landed = f.scene->hand().findCardView(pressed);
+    ASSERT_NE(landed, nullptr);
+    EXPECT_GT(landed->localToGlobal({0, 0}).x, f.centreOf(card(0, 2, 1)).x);
+    EXPECT_LT(landed->localToGlobal({0, 0}).x, f.centreOf(card(0, 4, 1)).x);
+    EXPECT_TRUE(f.live.position().hand(0).contains(pressed));
+    EXPECT_NE(f.scene->hand().findCardView(pressed), nullptr);
+    EXPECT_EQ(f.live.position().stock().size(), 9U);
+}
+
 // A spare slot parks a card dropped on it and gives it back; while the game is paused it takes
 // nothing.
 TEST(StockPanel, ASpareSlotParksACardGivesItBackAndRefusesDropsWhilePaused)
@@ -364,6 +506,134 @@ TEST(StockPanel, ASpareSlotParksACardGivesItBackAndRefusesDropsWhilePaused)
     EXPECT_TRUE(slot.drop(again, {0, 0}, 0));
     EXPECT_EQ(fixture.f.live.position().spare(0).card(), card(0, 2));
 }
+
+// A parked card pressed with a modifier while a row follows the pointer joins the row; the slot
+// lets go of its view as it gives the card up, and the row holds on to it.
+TEST(StockPanel, AParkedCardJoinsTheCarriedRowOnAModifierPress)
+{
+    PanelFixture fixture;
+    SceneFixture& f = fixture.f;
+    f.liveHost.type->setSpare(true);
+    f.startGame(1, 0);
+    f.layOut({card(0, 2), card(0, 3), card(1, 9)}, {});
+    f.live.setTurnControl(std::make_unique<FixedEndState>(f.live, context::TurnControl::DRAW));
+    f.scene->updateMayAct();
+    meld::HeldMeld held(f.live);
+    ASSERT_TRUE(f.live.position().hand(0).takeInto(card(0, 3), held));
+    ASSERT_TRUE(f.live.position().spare(0).putBack(held));
+    f.scene->sync();
+    SpareSlotView& slot = fixture.stock().spare(0);
+    ASSERT_EQ(slot.card(), card(0, 3));
+
+    f.tap(f.centreOf(card(0, 2)));
+    ASSERT_TRUE(f.drag.isDragging());
+    const platform::Point parked = f.centreOf(card(0, 3));
+    f.moveTo(parked);
+    f.press(parked, platform::PointerButton::SECONDARY);
+    f.release(parked, platform::PointerButton::SECONDARY);
+    EXPECT_TRUE(f.drag.isDragging());
+    EXPECT_EQ(f.scene->dragView().meld().size(), 2);
+    EXPECT_NE(f.scene->dragView().viewOf(card(0, 3)), nullptr);
+    EXPECT_EQ(f.live.position().spare(0).card(), nullptr);
+    EXPECT_EQ(slot.card(), nullptr);
+}
+
+// A parked card that the referee does not let go answers a press with the refusal and stays.
+TEST(StockPanel, APressOnAParkedCardThatMayNotBeTakenShowsTheRefusalAndStartsNoDrag)
+{
+    PanelFixture fixture;
+    SceneFixture& f = fixture.f;
+    f.liveHost.type->setSpare(true);
+    f.startGame(1, 0);
+    f.layOut({card(0, 2), card(0, 4), card(1, 9)}, {});
+    auto owned = std::make_unique<FixedEndState>(f.live, context::TurnControl::DRAW);
+    FixedEndState& referee = *owned;
+    f.live.setTurnControl(std::move(owned));
+    f.scene->updateMayAct();
+    meld::HeldMeld held(f.live);
+    ASSERT_TRUE(f.live.position().hand(0).takeInto(card(1, 9), held));
+    ASSERT_TRUE(f.live.position().spare(0).putBack(held));
+    f.scene->sync();
+    ASSERT_TRUE(f.scene->mayAct());
+    referee.givesSpare = false;
+    const int toasts = static_cast<int>(f.liveHost.toasts.size());
+
+    f.tap(f.centreOf(card(1, 9)));
+    EXPECT_EQ(f.drag.state(), DragController::IDLE);
+    EXPECT_TRUE(f.scene->dragView().meld().isEmpty());
+    EXPECT_EQ(f.live.position().spare(0).card(), card(1, 9));
+    EXPECT_NE(fixture.stock().spare(0).findCardView(card(1, 9)), nullptr);
+    EXPECT_EQ(static_cast<int>(f.liveHost.toasts.size()), toasts + 1) << "the refusal is shown";
+}
+
+// Where the panel puts the stock, the spare slots, the timer and its bar, in each table layout,
+// for cards of 50 x 70, a unit of 40 (gap 13) and the areas the scene gives in each layout.
+struct PanelPlacing
+{
+    int layout;
+    util::Rect area;
+    // The stock's area, the top-left of each spare slot, and the bar's rectangle; the timer's
+    // top-left is given by the timer's own room.
+    util::Rect stock;
+    util::Vec2 spares[2];
+    bool row;
+};
+
+class StockPlacing : public ::testing::TestWithParam<PanelPlacing>
+{
+};
+
+TEST_P(StockPlacing, PutsEveryPartWhereTheLayoutWantsIt)
+{
+    const PanelPlacing& c = GetParam();
+    PanelFixture fixture;
+    fixture.f.host.layout = c.layout;
+    fixture.f.liveHost.type->setSpare(true);
+    fixture.stock().setGameType(*fixture.f.liveHost.type);
+    StockPanel& panel = fixture.stock();
+    ASSERT_EQ(panel.gap(), 13);
+    panel.place(c.area, *fixture.f.scene);
+    const double tw = TurnTimerView::placingWidth();
+    const double th = panel.timer().placingHeight();
+    const util::Rect stock = c.row ? util::Rect(c.stock.left(), c.stock.top(), c.stock.width() - tw, c.stock.height())
+                                   : util::Rect(c.stock.left(), c.stock.top(), c.stock.width(), c.stock.height() - th);
+    const StockView& view = panel.stock().view();
+    EXPECT_EQ(view.x(), stock.left()) << "layout " << c.layout;
+    EXPECT_EQ(view.y(), stock.top()) << "layout " << c.layout;
+    EXPECT_EQ(view.size(), util::Vec2(stock.width(), stock.height())) << "layout " << c.layout;
+    for (int i = 0; i < 2; ++i)
+    {
+        const util::Vec2 spare = c.row ? util::Vec2(c.spares[i].x() - tw, c.spares[i].y())
+                                       : util::Vec2(c.spares[i].x(), c.spares[i].y() - th);
+        EXPECT_EQ(panel.spare(i).x(), spare.x()) << "layout " << c.layout << " spare " << i;
+        EXPECT_EQ(panel.spare(i).y(), spare.y()) << "layout " << c.layout << " spare " << i;
+    }
+    const platform::Container& timer = panel.timer().view();
+    const platform::Point at = timer.localToGlobal({0, 0});
+    const platform::Point origin = fixture.f.scene->localToGlobal({0, 0});
+    if (c.row)
+    {
+        EXPECT_EQ(at.x - origin.x, c.area.right() - 13 - tw) << "layout " << c.layout;
+        EXPECT_EQ(at.y - origin.y, std::min(c.area.top() + 10, c.area.bottom() - th)) << "layout " << c.layout;
+    }
+    else
+    {
+        EXPECT_EQ(at.x - origin.x, stock.left()) << "layout " << c.layout;
+        EXPECT_EQ(at.y - origin.y, c.area.bottom() - 13 - th) << "layout " << c.layout;
+    }
+}
+
+// Rows: stock from the left gap to two spare slots before the timer. Columns: the stock centred
+// (plus a quarter unit), the spare pair centred under it, the timer at the bottom.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, StockPlacing,
+    ::testing::Values(
+        // The timer's width comes off the right end of the stock and the slots.
+        PanelPlacing{0, {300, 0, 600, 110}, {313, 10, 587 - 13 - 13 - 126, 70}, {{900 - 13 - 13 - 63 - 50, 10}, {900 - 13 - 13 - 50, 10}}, true},
+        PanelPlacing{3, {300, 490, 600, 110}, {313, 500, 587 - 13 - 13 - 126, 70}, {{900 - 13 - 13 - 63 - 50, 500}, {900 - 13 - 13 - 50, 500}}, true},
+        // The timer's height comes off the bottom of the stock and the slots.
+        PanelPlacing{1, {0, 300, 200, 290}, {85, 313, 50, 590 - 13 - 13 - 83 - 313}, {{43.5, 590 - 13 - 13 - 70}, {106.5, 590 - 13 - 13 - 70}}, false},
+        PanelPlacing{2, {800, 300, 200, 290}, {885, 313, 50, 590 - 13 - 13 - 83 - 313}, {{843.5, 590 - 13 - 13 - 70}, {906.5, 590 - 13 - 13 - 70}}, false}));
 
 // The button with the time under it is taller than the band leaves below the stock's top: in the
 // row layouts, with the band at the window's top and at its bottom, the time stays inside the band.

@@ -306,6 +306,23 @@ TEST(TableViewTest, ADropOnTheButtonShowsThePinnedRowAndItsUndoHidesItAgain)
     EXPECT_EQ(fixture.cellOf(card(0, 4)), util::Vec2(0, 0));
 }
 
+// While a row follows the pointer, a press on the button shows the pinned row without an undo
+// step: the drop that follows records its own.
+TEST(TableViewTest, AButtonPressWhileARowIsCarriedRecordsNoStep)
+{
+    TableFixture fixture;
+    fixture.startGame();
+    fixture.layOut({card(1, 7)}, {RUN});
+    const std::size_t steps = fixture.live.undoHistory().size();
+    fixture.tap(fixture.centreOf(card(1, 7)));
+    ASSERT_TRUE(fixture.drag.isDragging());
+    const platform::Point centre = fixture.scene->pinnedRowButton().hitArea().localToGlobal({20, 20});
+    fixture.moveTo(centre);
+    fixture.press(centre);
+    EXPECT_TRUE(fixture.table().pinnedRow());
+    EXPECT_EQ(fixture.live.undoHistory().size(), steps);
+}
+
 TEST(TableViewTest, TwoButtonPressesAreTwoStepsAndTheKeyMakesNone)
 {
     TableFixture fixture;

@@ -4,6 +4,8 @@
 
 #include "vuzadureza/tavrin/context/Context.h"
 #include "vuzadureza/tavrin/position/Position.h"
+#include "vuzadureza/tavrin/position/Stock.h"
+#include "vuzadureza/tavrin/position/Tabletop.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,28 @@ TEST(HeadlessCardFlightTest, CardNoLongerWhereTheFlightExpectsItChangesNothing)
     table.game.scene().queueAction(flight);
     ASSERT_TRUE(table.game.runUntilIdle(10));
     EXPECT_TRUE(table.position().hand(0).isEmpty());
+}
+
+// A target that refuses the cards (a meld that is not on the table) loses none: they go back
+// where the flight took them from.
+TEST(HeadlessCardFlightTest, ARefusedPutDownPutsTheCardsBackWhereTheyCameFrom)
+{
+    HeadlessTable table;
+    table.live().setGameType(table.type);
+    table.live().setPosition(position::Position::initial(table.live()));
+    table.live().setTurn(-1);
+    const cards::CardId* top = table.position().stock().top();
+    const std::size_t stock = table.position().stock().size();
+    const cards::CardId* nowhere = table.position().stock().top(1);
+
+    auto flight = std::make_shared<HeadlessCardFlight>(table.live(), CardFlight::FACE_UP);
+    flight->fromStock(top).toMeld(nowhere, 0);
+    table.game.scene().queueAction(flight);
+    ASSERT_TRUE(table.game.runUntilIdle(10));
+    EXPECT_TRUE(flight->held().isEmpty());
+    EXPECT_EQ(table.position().stock().size(), stock);
+    EXPECT_EQ(table.position().stock().top(), top);
+    EXPECT_TRUE(table.position().tabletop().melds().empty());
 }
 
 } // namespace
