@@ -209,6 +209,9 @@ TEST_F(DesktopProgramStoreTest, ASecondCopyOnTheSameDataFolderLeavesAtOnce)
     }
     ASSERT_NE(readFile(firstLog).find(MAIN_MENU), std::string::npos) << readFile(firstLog);
     ASSERT_TRUE(fs::is_regular_file(store()));
+    // Stopped, the first copy holds its lock but writes nothing more, so whatever
+    // changes the store from here on is the second copy's doing.
+    kill(first, SIGSTOP);
     const std::string before = readFile(store());
     const auto written = fs::last_write_time(store());
 
