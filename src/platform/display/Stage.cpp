@@ -327,7 +327,7 @@ void Stage::injectActivation(Activation aActivation)
     dispatchToSelf(event);
 }
 
-void Stage::runFrame()
+void Stage::runFrame(Drawing aDrawing)
 {
     ++mFrameCount;
     PictureLoader::deliverPending();
@@ -337,7 +337,10 @@ void Stage::runFrame()
     Event exit(EventType::EXIT_FRAME);
     dispatchToSelf(exit);
     refreshHover(NO_MODIFIER);
-    render();
+    if (aDrawing == Drawing::WHEN_CHANGED && changedSinceRender())
+    {
+        render();
+    }
 }
 
 void Stage::render()
@@ -349,7 +352,41 @@ void Stage::render()
     if (!mFrame.isEmpty())
     {
         Renderer::renderTree(*this, mFrame, mColor);
+        ++mRenderCount;
     }
+    // Drawing may refresh caches but changes nothing the tree shows.
+    mRenderedStamp = contentStamp();
+    mRenderedColor = mColor;
+}
+
+bool Stage::changedSinceRender() const
+{
+    return mRenderCount == 0 || mRenderedStamp != contentStamp() || mRenderedColor != mColor ||
+           mFrame.width() != mWidth || mFrame.height() != mHeight;
+}
+
+std::optional<std::int64_t> Stage::nextFrameDue()
+{
+    FrameDemandEvent demand;
+    dispatchToSelf(demand);
+    if (PictureLoader::pendingCount() > 0)
+    {
+        demand.requestFrame();
+    }
+    if (mTimers.pending() > 0)
+    {
+        demand.requestFrameAt(mTimers.nextDue());
+    }
+    const std::int64_t now = util::Clock::current().millis();
+    if (demand.nextFrame())
+    {
+        return demand.hasDue() ? std::min(now, demand.due()) : now;
+    }
+    if (demand.hasDue())
+    {
+        return demand.due();
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -64,6 +64,8 @@ class GameScene final : public platform::Container,
     void setPaused(bool aPaused);
     void resume();
     bool inactive() const { return mInactive; }
+    // Whether the next update plays an action: the queue holds one and the scene is not held.
+    bool busy() const { return !mPaused && !mInactive && !mQueue.isEmpty(); }
     void setInactive(bool aInactive);
     // Whether the cards are covered now.
     bool covered() const { return mCovered; }
