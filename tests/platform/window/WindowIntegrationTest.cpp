@@ -8,8 +8,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace platform
 {
@@ -141,6 +144,105 @@ TEST(WindowIntegrationTest, RunsAtTheDisplaysRefreshRateUnlessARateIsAsked)
     window = Window::open({"rummi window test", 160, 120, 24});
     ASSERT_TRUE(window);
     EXPECT_EQ(window->stage().frameRate(), 24);
+}
+
+// A frame is shown only when the tree changed, and none while the window is hidden; shown again,
+// it catches up at once.
+TEST(WindowIntegrationTest, ShowsAFrameOnlyWhenTheTreeChangedAndNoneWhileHidden)
+{
+    RUMMI_REQUIRE_REAL_DISPLAY();
+    std::unique_ptr<Window> window = Window::open({"rummi window test", 200, 150, 60});
+    ASSERT_TRUE(window);
+    Stage& stage = window->stage();
+    stage.setColor(0x102030);
+    auto square = Container::create();
+    square->graphics().beginFill(0x00CC66);
+    square->graphics().drawRect(0, 0, 20, 20);
+    stage.addChild(square);
+    ASSERT_TRUE(window->step());
+    const std::uint64_t first = window->shownFrames();
+    EXPECT_GE(first, 1u);
+    for (int i = 0; i < 5; ++i)
+    {
+        ASSERT_TRUE(window->step());
+    }
+    EXPECT_EQ(window->shownFrames(), first) << "nothing changed";
+
+    square->setX(100);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(window->shownFrames(), first + 1);
+    const double scale = stage.contentsScale();
+    EXPECT_EQ(window->readBack().pixel(static_cast<int>(110 * scale), static_cast<int>(10 * scale)), 0xFF00CC66u);
+
+    SDL_Window* sdl = SDL_GetWindowFromID(window->id());
+    SDL_HideWindow(sdl);
+    ASSERT_TRUE(window->hidden());
+    square->setX(40);
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(window->step());
+    }
+    EXPECT_EQ(window->shownFrames(), first + 1) << "a hidden window draws nothing";
+    const std::uint64_t rendered = stage.renderCount();
+    SDL_ShowWindow(sdl);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(stage.renderCount(), rendered + 1);
+    EXPECT_GE(window->shownFrames(), first + 2);
+    EXPECT_EQ(window->readBack().pixel(static_cast<int>(50 * scale), static_cast<int>(10 * scale)), 0xFF00CC66u);
+}
+
+// With nothing pending the loop rests: a few frames a second at most, input wakes it at once and
+// a timer in time. The margins are wide: the machine may be busy.
+TEST(WindowIntegrationTest, RestsUntilInputOrTheNextDueTime)
+{
+    RUMMI_REQUIRE_REAL_DISPLAY();
+    std::unique_ptr<Window> window = Window::open({"rummi window test", 160, 120, 60});
+    ASSERT_TRUE(window);
+    Stage& stage = window->stage();
+    const auto now = [] { return static_cast<std::int64_t>(SDL_GetTicks64()); };
+    const std::int64_t start = now();
+    std::atomic<std::int64_t> moved = -1;
+    std::int64_t woken = -1;
+    std::int64_t timerStarted = -1;
+    std::int64_t fired = -1;
+    int restingFrames = 0;
+    stage.addEventListener(EventType::POINTER_MOVE, [&](Event&) { woken = now(); });
+    // Input from another thread while the loop waits, as the system gives it.
+    std::thread input(
+        [&]
+        {
+            SDL_Delay(1700);
+            moved = now();
+            window->postPointerMove(10, 10);
+        });
+    window->run(
+        [&]
+        {
+            const std::int64_t at = now() - start;
+            if (at > Window::LINGER_MILLIS + 100 && at < 1500)
+            {
+                ++restingFrames;
+            }
+            if (woken >= 0 && timerStarted < 0)
+            {
+                timerStarted = now();
+                stage.timers().start(600, [&] { fired = now(); });
+            }
+            if (at > 3500)
+            {
+                window->close();
+            }
+        });
+    input.join();
+    // 60 frames a second would be about 70 between the linger and 1.5 s.
+    EXPECT_LE(restingFrames, 10);
+    ASSERT_GE(woken, 0) << "input wakes the loop";
+    EXPECT_LT(woken - moved, 150);
+    ASSERT_GE(fired, 0) << "a due timer wakes the loop";
+    EXPECT_GE(fired - timerStarted, 600);
+    // After the linger the loop rests at most MAX_REST_MILLIS at a time, so without the due time
+    // the timer could fire as late as that after it.
+    EXPECT_LT(fired - timerStarted, 600 + 100);
 }
 
 } // namespace
