@@ -405,7 +405,11 @@ bool Window::step()
     {
         handle(event);
         syncTextInput();
-        mHandledInput = true;
+        // A window shown again, uncovered or moved is only presented anew; anything else may start work.
+        const bool onlyShown = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                                 event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                                                 event.window.event == SDL_WINDOWEVENT_MOVED);
+        mHandledInput = mHandledInput || !onlyShown;
     }
     if (mClosed)
     {
@@ -419,7 +423,7 @@ bool Window::step()
     syncTextInput();
     if (drawing && (mStage->renderCount() != rendered || mExposed))
     {
-        present();
+        present(mStage->renderCount() != rendered);
         mExposed = false;
     }
     return !mClosed;
@@ -456,7 +460,7 @@ void Window::waitForNextFrame(std::int64_t aStartMillis)
     mStage->setFrameFollowsRest(woken || (due && *due <= bound));
 }
 
-void Window::present()
+void Window::present(bool aNewFrame)
 {
     const Picture& frame = mStage->frame();
     if (frame.isEmpty())
@@ -465,6 +469,7 @@ void Window::present()
     }
     if (mTexture == nullptr || mTextureWidth != frame.width() || mTextureHeight != frame.height())
     {
+        aNewFrame = true;
         if (mTexture != nullptr)
         {
             SDL_DestroyTexture(mTexture);
@@ -483,8 +488,11 @@ void Window::present()
     }
     cairo_surface_t* surface = frame.surface();
     cairo_surface_flush(surface);
-    SDL_UpdateTexture(mTexture, nullptr, cairo_image_surface_get_data(surface),
-                      cairo_image_surface_get_stride(surface));
+    if (aNewFrame)
+    {
+        SDL_UpdateTexture(mTexture, nullptr, cairo_image_surface_get_data(surface),
+                          cairo_image_surface_get_stride(surface));
+    }
     // The opaque frame covers the whole window, so nothing needs clearing first.
     SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
     SDL_RenderPresent(mRenderer);

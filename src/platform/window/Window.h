@@ -95,7 +95,8 @@ class Window
     void syncSize();
     void syncDisplayState();
     void syncTextInput();
-    void present();
+    // Shows the frame; a new one is first taken into the texture.
+    void present(bool aNewFrame);
     Point toStage(int aX, int aY) const;
 
     SDL_Window* mWindow;

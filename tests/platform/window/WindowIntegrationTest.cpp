@@ -234,8 +234,9 @@ TEST(WindowIntegrationTest, RestsUntilInputOrTheNextDueTime)
             }
         });
     input.join();
-    // 60 frames a second would be about 70 between the linger and 1.5 s.
-    EXPECT_LE(restingFrames, 10);
+    // 60 frames a second would be about 70 between the linger and 1.5 s; resting, about 5 (and a
+    // few more where other windows of the test display uncover this one).
+    EXPECT_LE(restingFrames, 20);
     ASSERT_GE(woken, 0) << "input wakes the loop";
     EXPECT_LT(woken - moved, 150);
     ASSERT_GE(fired, 0) << "a due timer wakes the loop";
