@@ -117,6 +117,16 @@ class Stage : public Container
     // changed its look, or the stage's size or background changed, since the last rendering.
     bool changedSinceRender() const;
 
+    // What changed since the last rendering, so that it redraws only there. Nodes tell their
+    // area before they change (Node::noteDamage), once per rendering (damageSerial tells
+    // which); the rendering adds the areas they cover then. damageAll redraws everything.
+    std::uint64_t damageSerial() const { return mDamageSerial; }
+    void addDamage(Node& aNode);
+    void damageAll() { mFullDamage = true; }
+    // The stage pixels the last rendering drew: the whole frame, or these rectangles.
+    bool lastRenderFull() const { return mLastRenderFull; }
+    const std::vector<Rectangle>& lastDamage() const { return mLastDamage; }
+
     // When the next frame has work to do, asked once a frame has run: the clock time
     // (milliseconds) by which it must run, a time not after now meaning the next frame at the
     // frame rate; none when nothing is pending and only input can bring work. Asks the
@@ -150,6 +160,13 @@ class Stage : public Container
     std::uint64_t mRenderedStamp = 0;
     std::uint32_t mRenderedColor = 0;
     bool mFollowsRest = false;
+    std::uint64_t mDamageSerial;
+    bool mFullDamage = true;
+    // Areas before their changes, and the nodes whose areas after them are added when drawn.
+    std::vector<Rectangle> mDamage;
+    std::vector<std::weak_ptr<Node>> mDamaged;
+    bool mLastRenderFull = true;
+    std::vector<Rectangle> mLastDamage;
 
     std::weak_ptr<Node> mFocus;
     Point mPointer;

@@ -467,9 +467,11 @@ void Window::present(bool aNewFrame)
     {
         return;
     }
+    bool whole = false;
     if (mTexture == nullptr || mTextureWidth != frame.width() || mTextureHeight != frame.height())
     {
         aNewFrame = true;
+        whole = true;
         if (mTexture != nullptr)
         {
             SDL_DestroyTexture(mTexture);
@@ -488,10 +490,22 @@ void Window::present(bool aNewFrame)
     }
     cairo_surface_t* surface = frame.surface();
     cairo_surface_flush(surface);
-    if (aNewFrame)
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    if (aNewFrame && (whole || mStage->lastRenderFull()))
     {
-        SDL_UpdateTexture(mTexture, nullptr, cairo_image_surface_get_data(surface),
-                          cairo_image_surface_get_stride(surface));
+        SDL_UpdateTexture(mTexture, nullptr, pixels, stride);
+    }
+    else if (aNewFrame)
+    {
+        // Only the rows the frame drew anew.
+        for (const Rectangle& area : mStage->lastDamage())
+        {
+            const SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                                static_cast<int>(area.height)};
+            SDL_UpdateTexture(mTexture, &rect, pixels + static_cast<std::ptrdiff_t>(rect.y) * stride + rect.x * 4,
+                              stride);
+        }
     }
     // The opaque frame covers the whole window, so nothing needs clearing first.
     SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);

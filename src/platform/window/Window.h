@@ -95,7 +95,7 @@ class Window
     void syncSize();
     void syncDisplayState();
     void syncTextInput();
-    // Shows the frame; a new one is first taken into the texture.
+    // Shows the frame; of a new one, what it drew is first taken into the texture.
     void present(bool aNewFrame);
     Point toStage(int aX, int aY) const;
 
