@@ -10,7 +10,6 @@
 
 #include <cairo.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform
@@ -102,53 +101,35 @@ Matrix linearPart(const Matrix& aMatrix)
 void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground,
                           std::span<const Rectangle> aAreas)
 {
+    cairo_t* cr = cairo_create(aTarget.mutableSurface());
+    // Only the areas, through a clip. Rows are rasterised independently, so areas of whole rows
+    // come out exactly as a whole rendering draws them; a row cut at its side would not.
+    if (!aAreas.empty())
+    {
+        for (const Rectangle& area : aAreas)
+        {
+            cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        }
+        cairo_clip(cr);
+    }
     // The background shows only where nothing opaque covers the whole target (a cached
     // backdrop usually does): then clearing would be wasted work.
     const auto& children = aRoot.childNodes();
     const bool covered = !children.empty() && coversOpaquely(*children.front(), children.front()->matrix(),
                                                              aTarget.width(), aTarget.height());
-    const auto drawAll = [&](cairo_surface_t* aSurface)
+    if (!covered)
     {
-        cairo_t* cr = cairo_create(aSurface);
-        if (!covered)
-        {
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_rgb(cr, ((aBackground >> 16) & 0xFF) / 255.0, ((aBackground >> 8) & 0xFF) / 255.0,
-                                 (aBackground & 0xFF) / 255.0);
-            cairo_paint(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        }
-        for (const auto& child : children)
-        {
-            drawNode(cr, *child, child->matrix(), 1.0, AsMask::NO);
-        }
-        cairo_destroy(cr);
-    };
-    if (aAreas.empty())
-    {
-        drawAll(aTarget.mutableSurface());
-        return;
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, ((aBackground >> 16) & 0xFF) / 255.0, ((aBackground >> 8) & 0xFF) / 255.0,
+                             (aBackground & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
-    // Shapes cut by a clip are rasterised a shade differently along the cut. Each area is
-    // drawn without a clip into a picture of its own a few pixels wider, in the target's
-    // coordinates, and only the area itself is copied in.
-    constexpr double CUT_MARGIN = 4;
-    for (const Rectangle& area : aAreas)
+    for (const auto& child : aRoot.childNodes())
     {
-        const double left = std::max(0.0, area.x - CUT_MARGIN);
-        const double top = std::max(0.0, area.y - CUT_MARGIN);
-        const double right = std::min<double>(aTarget.width(), area.right() + CUT_MARGIN);
-        const double bottom = std::min<double>(aTarget.height(), area.bottom() + CUT_MARGIN);
-        Picture piece = Picture::create(static_cast<int>(right - left), static_cast<int>(bottom - top));
-        if (piece.isEmpty())
-        {
-            continue;
-        }
-        cairo_surface_set_device_offset(piece.mutableSurface(), -left, -top);
-        drawAll(piece.mutableSurface());
-        cairo_surface_set_device_offset(piece.mutableSurface(), 0, 0);
-        aTarget.copyPixels(piece, {area.x - left, area.y - top, area.width, area.height}, {area.x, area.y});
+        drawNode(cr, *child, child->matrix(), 1.0, AsMask::NO);
     }
+    cairo_destroy(cr);
 }
 
 void Renderer::drawInto(Picture& aTarget, const Node& aSource, const Matrix& aMatrix,

@@ -23,8 +23,8 @@ class Renderer
 {
   public:
     // Draws the node's children (not its own placement) into the whole target, first filled
-    // with the opaque background colour (0xRRGGBB); with areas, only inside them (whole pixels
-    // of the target), leaving the rest of the target as it was.
+    // with the opaque background colour (0xRRGGBB); with areas (whole rows of the target), only
+    // inside them, leaving the rest of the target as it was.
     static void renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground,
                            std::span<const Rectangle> aAreas = {});
 

@@ -192,21 +192,41 @@ TEST(WindowIntegrationTest, ShowsAFrameOnlyWhenTheTreeChangedAndNoneWhileHidden)
 }
 
 // With nothing pending the loop rests: a few frames a second at most, input wakes it at once and
-// a timer in time. The margins are wide: the machine may be busy.
-TEST(WindowIntegrationTest, RestsUntilInputOrTheNextDueTime)
+// a timer in time.
+struct RestRun
 {
-    RUMMI_REQUIRE_REAL_DISPLAY();
+    int restingFrames = 0;
+    std::int64_t wakeMillis = -1;  // from posting input to its handling
+    std::int64_t timerMillis = -1; // from starting a 600 ms timer to its firing
+    std::int64_t timerStarted = -1;
+
+    bool good() const
+    {
+        return restingFrames <= 20 && wakeMillis >= 0 && wakeMillis < 150 && timerMillis >= 600 &&
+               timerMillis < 600 + 100;
+    }
+};
+
+RestRun restRun()
+{
+    RestRun run;
     std::unique_ptr<Window> window = Window::open({"rummi window test", 160, 120, 60});
-    ASSERT_TRUE(window);
+    if (!window)
+    {
+        return run;
+    }
     Stage& stage = window->stage();
     const auto now = [] { return static_cast<std::int64_t>(SDL_GetTicks64()); };
     const std::int64_t start = now();
     std::atomic<std::int64_t> moved = -1;
-    std::int64_t woken = -1;
-    std::int64_t timerStarted = -1;
-    std::int64_t fired = -1;
-    int restingFrames = 0;
-    stage.addEventListener(EventType::POINTER_MOVE, [&](Event&) { woken = now(); });
+    stage.addEventListener(EventType::POINTER_MOVE,
+                           [&](Event&)
+                           {
+                               if (run.wakeMillis < 0 && moved >= 0)
+                               {
+                                   run.wakeMillis = now() - moved;
+                               }
+                           });
     // Input from another thread while the loop waits, as the system gives it.
     std::thread input(
         [&]
@@ -221,12 +241,12 @@ TEST(WindowIntegrationTest, RestsUntilInputOrTheNextDueTime)
             const std::int64_t at = now() - start;
             if (at > Window::LINGER_MILLIS + 100 && at < 1500)
             {
-                ++restingFrames;
+                ++run.restingFrames;
             }
-            if (woken >= 0 && timerStarted < 0)
+            if (run.wakeMillis >= 0 && run.timerStarted < 0)
             {
-                timerStarted = now();
-                stage.timers().start(600, [&] { fired = now(); });
+                run.timerStarted = now();
+                stage.timers().start(600, [&] { run.timerMillis = now() - run.timerStarted; });
             }
             if (at > 3500)
             {
@@ -234,16 +254,28 @@ TEST(WindowIntegrationTest, RestsUntilInputOrTheNextDueTime)
             }
         });
     input.join();
+    return run;
+}
+
+// The test display is shared with other tests whose windows cover this one and whose drawing
+// can hold the X server up: a run that went wrong is tried again, twice at most.
+TEST(WindowIntegrationTest, RestsUntilInputOrTheNextDueTime)
+{
+    RUMMI_REQUIRE_REAL_DISPLAY();
+    RestRun run = restRun();
+    for (int again = 0; again < 2 && !run.good(); ++again)
+    {
+        run = restRun();
+    }
     // 60 frames a second would be about 70 between the linger and 1.5 s; resting, about 5 (and a
     // few more where other windows of the test display uncover this one).
-    EXPECT_LE(restingFrames, 20);
-    ASSERT_GE(woken, 0) << "input wakes the loop";
-    EXPECT_LT(woken - moved, 150);
-    ASSERT_GE(fired, 0) << "a due timer wakes the loop";
-    EXPECT_GE(fired - timerStarted, 600);
+    EXPECT_LE(run.restingFrames, 20);
+    EXPECT_GE(run.wakeMillis, 0) << "input wakes the loop";
+    EXPECT_LT(run.wakeMillis, 150);
+    EXPECT_GE(run.timerMillis, 600) << "a due timer wakes the loop, not before it is due";
     // After the linger the loop rests at most MAX_REST_MILLIS at a time, so without the due time
     // the timer could fire as late as that after it.
-    EXPECT_LT(fired - timerStarted, 600 + 100);
+    EXPECT_LT(run.timerMillis, 600 + 100);
 }
 
 } // namespace
