@@ -10,6 +10,7 @@
 #include "vuzadureza/SoakPlay.h"
 #include "vuzadureza/Version.h"
 #include "vuzadureza/tavrin/rummi/FrameReport.h"
+#include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/Log.h"
 #include "vuzadureza/tavrin/util/Random.h"
 
@@ -245,11 +246,19 @@ int runDesktop(int aCount, char** aArguments)
     if (report)
     {
         ProgramReport::attach(*report, main.application());
+        // Frames drawn and shown so far; frames that change nothing show nothing.
+        report->addSection([&window](std::string& aOut)
+                           { aOut += "shown " + std::to_string(window->shownFrames()) + "\n"; });
     }
     std::unique_ptr<SoakPlay> soak;
+    platform::ScopedListener soakFrames;
     if (options.soak)
     {
         soak = std::make_unique<SoakPlay>(main.application());
+        // The computer plays the player's seat after every frame, so frames never rest.
+        soakFrames = platform::ScopedListener(window->stage(), platform::EventType::FRAME_DEMAND,
+                                              [](platform::Event& aEvent)
+                                              { static_cast<platform::FrameDemandEvent&>(aEvent).requestFrame(); });
     }
     // However the run ends (the window closed, the quit event, SIGTERM or SIGINT, which SDL
     // turns into the quit event), the application closes before its window goes.
@@ -274,7 +283,9 @@ int runDesktop(int aCount, char** aArguments)
             });
         return 0;
     }
-    while (window->step())
+    // Paced as a normal start, so the time and the cost are those of a real one.
+    for (std::int64_t start = tavrin::util::Clock::current().millis(); window->step();
+         start = tavrin::util::Clock::current().millis())
     {
         if (main.application().firstScreenAtRest())
         {
@@ -290,6 +301,7 @@ int runDesktop(int aCount, char** aArguments)
             std::cout << "first-screen: ms=" << shownMillis << std::endl;
             return 0;
         }
+        window->waitForNextFrame(start);
     }
     return 1;
 }

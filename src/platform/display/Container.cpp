@@ -74,6 +74,7 @@ Node& Container::addChildAt(std::shared_ptr<Node> aChild, std::size_t aIndex)
     if (child.mParent == this)
     {
         // A move within this container: no stage events.
+        child.noteDamage();
         const auto it = std::find(mChildren.begin(), mChildren.end(), aChild);
         mChildren.erase(it);
         mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(std::min(aIndex, mChildren.size())),
@@ -93,6 +94,7 @@ Node& Container::addChildAt(std::shared_ptr<Node> aChild, std::size_t aIndex)
     mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(std::min(aIndex, mChildren.size())),
                      aChild);
     child.mParent = this;
+    child.noteDamage();
     touch();
     if (const Stage* s = stage())
     {
@@ -127,6 +129,7 @@ std::shared_ptr<Node> Container::removeChildAt(std::size_t aIndex)
     {
         return child;
     }
+    child->noteDamage();
     mChildren.erase(std::find(mChildren.begin(), mChildren.end(), child));
     child->mParent = nullptr;
     touch();

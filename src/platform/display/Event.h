@@ -32,6 +32,8 @@ enum class EventType
     RESIZE,
     ACTIVATE,
     DEACTIVATE,
+    // Asked once a frame has run: when the frame loop must run the next one (FrameDemandEvent).
+    FRAME_DEMAND,
     // Sent to the focused node (the stage when nothing has focus); they capture and bubble.
     KEY_DOWN,
     TEXT_INPUT, // typed or pasted text, before a text entry takes it; cancelable
@@ -218,6 +220,37 @@ class TextEvent : public Event
 
   private:
     std::string mText;
+};
+
+// Asked of the stage's listeners after each frame, to learn when the next frame has work to do.
+// A listener with work for the next frame asks for it; one that has work later asks for a frame
+// at that clock time; one with nothing to do says nothing. Without any request the loop waits
+// for input.
+class FrameDemandEvent : public Event
+{
+  public:
+    FrameDemandEvent() : Event(EventType::FRAME_DEMAND) {}
+
+    // The next frame, at the frame rate.
+    void requestFrame() { mNext = true; }
+    // A frame no later than the clock reaches aMillis.
+    void requestFrameAt(std::int64_t aMillis)
+    {
+        if (!mHasDue || aMillis < mDue)
+        {
+            mDue = aMillis;
+            mHasDue = true;
+        }
+    }
+
+    bool nextFrame() const { return mNext; }
+    bool hasDue() const { return mHasDue; }
+    std::int64_t due() const { return mDue; }
+
+  private:
+    bool mNext = false;
+    bool mHasDue = false;
+    std::int64_t mDue = 0;
 };
 
 } // namespace platform

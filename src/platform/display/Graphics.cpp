@@ -150,13 +150,17 @@ cairo_pattern_t* makePattern(const Graphics::Fill& aFill, double aAlpha)
 
 } // namespace
 
+// Drawing only adds to the area the owner covers, so telling it afterwards suffices; clearing
+// tells it first.
 void Graphics::changed()
 {
+    mOwner.noteDamage();
     mOwner.contentChanged();
 }
 
 void Graphics::clear()
 {
+    mOwner.noteDamage();
     mItems.clear();
     mFillItem.reset();
     mLineItem.reset();

@@ -1,6 +1,7 @@
 #include "platform/display/Node.h"
 
 #include "platform/display/Container.h"
+#include "platform/display/FilterPass.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Stage.h"
 
@@ -61,6 +62,49 @@ void Node::touch()
 void Node::contentChanged()
 {
     touch();
+    if (Stage* s = stage(); s != nullptr && mDamageSerial != s->damageSerial())
+    {
+        s->damageAll();
+    }
+}
+
+void Node::noteDamage()
+{
+    // A mask shows through the node it masks.
+    for (Node* n = this; n != nullptr; n = n->mParent)
+    {
+        if (n->mMaskOf != nullptr)
+        {
+            n->mMaskOf->noteDamage();
+        }
+    }
+    Stage* s = stage();
+    if (s == nullptr || mDamageSerial == s->damageSerial())
+    {
+        return;
+    }
+    mDamageSerial = s->damageSerial();
+    s->addDamage(*this);
+}
+
+Rectangle Node::damageArea() const
+{
+    const Node* unit = this;
+    for (const Node* n = this; n != nullptr; n = n->mParent)
+    {
+        if (!n->mFilters.empty())
+        {
+            unit = n;
+        }
+    }
+    Rectangle area = unit->boundsUnder(unit->concatenatedMatrix(), HiddenNodes::SKIP);
+    if (!unit->mFilters.empty() && !area.isEmpty())
+    {
+        const FilterMargins margins = filterMargins(unit->mFilters);
+        area = {area.x - margins.left, area.y - margins.top, area.width + margins.left + margins.right,
+                area.height + margins.top + margins.bottom};
+    }
+    return area;
 }
 
 void Node::placementChanged()
@@ -79,6 +123,7 @@ void Node::setX(double aX)
 {
     if (aX != mX)
     {
+        noteDamage();
         mX = aX;
         placementChanged();
     }
@@ -88,6 +133,7 @@ void Node::setY(double aY)
 {
     if (aY != mY)
     {
+        noteDamage();
         mY = aY;
         placementChanged();
     }
@@ -97,6 +143,7 @@ void Node::setPosition(double aX, double aY)
 {
     if (aX != mX || aY != mY)
     {
+        noteDamage();
         mX = aX;
         mY = aY;
         placementChanged();
@@ -107,6 +154,7 @@ void Node::setScaleX(double aScale)
 {
     if (aScale != mScaleX)
     {
+        noteDamage();
         mScaleX = aScale;
         placementChanged();
     }
@@ -116,6 +164,7 @@ void Node::setScaleY(double aScale)
 {
     if (aScale != mScaleY)
     {
+        noteDamage();
         mScaleY = aScale;
         placementChanged();
     }
@@ -125,6 +174,7 @@ void Node::setScale(double aScale)
 {
     if (aScale != mScaleX || aScale != mScaleY)
     {
+        noteDamage();
         mScaleX = aScale;
         mScaleY = aScale;
         placementChanged();
@@ -135,6 +185,7 @@ void Node::setRotation(double aDegrees)
 {
     if (aDegrees != mRotation)
     {
+        noteDamage();
         mRotation = aDegrees;
         placementChanged();
     }
@@ -192,6 +243,7 @@ void Node::setAlpha(double aAlpha)
 {
     if (aAlpha != mAlpha)
     {
+        noteDamage();
         mAlpha = aAlpha;
         placementChanged();
     }
@@ -201,6 +253,7 @@ void Node::setVisible(bool aVisible)
 {
     if (aVisible != mVisible)
     {
+        noteDamage();
         mVisible = aVisible;
         placementChanged();
     }
@@ -216,6 +269,7 @@ void Node::setMask(std::shared_ptr<Node> aMask)
     {
         throw std::invalid_argument("a node cannot mask itself");
     }
+    noteDamage();
     if (mMask)
     {
         mMask->mMaskOf = nullptr;
@@ -225,6 +279,7 @@ void Node::setMask(std::shared_ptr<Node> aMask)
     {
         if (mMask->mMaskOf != nullptr && mMask->mMaskOf != this)
         {
+            mMask->mMaskOf->noteDamage();
             mMask->mMaskOf->mMask.reset();
             mMask->mMaskOf->touch();
         }
@@ -262,6 +317,7 @@ void Node::setCacheAsBitmap(bool aCache)
 {
     if (aCache != mCacheAsBitmap)
     {
+        noteDamage();
         mCacheAsBitmap = aCache;
         if (!aCache)
         {
@@ -275,6 +331,7 @@ void Node::setColorTransform(const ColorTransform& aTransform)
 {
     if (!(aTransform == mColorTransform))
     {
+        noteDamage();
         mColorTransform = aTransform;
         touch();
     }
@@ -284,6 +341,7 @@ void Node::setFilters(FilterList aFilters)
 {
     if (aFilters != mFilters)
     {
+        noteDamage();
         mFilters = std::move(aFilters);
         touch();
     }

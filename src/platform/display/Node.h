@@ -162,8 +162,15 @@ class Node : public EventDispatcher, public std::enable_shared_from_this<Node>
     RenderCache& ensureRenderCache() const;
     void dropRenderCache() const;
 
-    // Marks the node's own drawing as changed.
+    // Marks the node's own drawing as changed. A change of what the node shows is announced
+    // first with noteDamage, so that the stage redraws only where it showed and shows now; a
+    // change not announced redraws the whole frame.
     void contentChanged();
+    // Before a change of the node's drawing: tells its stage the area it covers now.
+    void noteDamage();
+    // The stage pixels a change of this node can touch: its drawing (with its children), or
+    // that of its outermost ancestor with filters, which spread it; in global coordinates.
+    Rectangle damageArea() const;
 
   protected:
     Node();
@@ -192,6 +199,8 @@ class Node : public EventDispatcher, public std::enable_shared_from_this<Node>
     ColorTransform mColorTransform;
     FilterList mFilters;
     std::uint64_t mStamp = 0;
+    // The stage's damage serial when this node last told it its area.
+    std::uint64_t mDamageSerial = 0;
     mutable std::unique_ptr<RenderCache> mCache;
 };
 

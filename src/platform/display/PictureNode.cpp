@@ -9,6 +9,7 @@ namespace platform
 
 void PictureNode::setPicture(Picture aPicture)
 {
+    noteDamage();
     mPicture = std::move(aPicture);
     contentChanged();
 }
@@ -17,6 +18,7 @@ void PictureNode::setSmoothing(Smoothing aSmoothing)
 {
     if (aSmoothing != mSmoothing)
     {
+        noteDamage();
         mSmoothing = aSmoothing;
         contentChanged();
     }

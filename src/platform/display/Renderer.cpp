@@ -98,9 +98,20 @@ Matrix linearPart(const Matrix& aMatrix)
 
 } // namespace
 
-void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground)
+void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground,
+                          std::span<const Rectangle> aAreas)
 {
     cairo_t* cr = cairo_create(aTarget.mutableSurface());
+    // Only the areas, through a clip. Rows are rasterised independently, so areas of whole rows
+    // come out exactly as a whole rendering draws them; a row cut at its side would not.
+    if (!aAreas.empty())
+    {
+        for (const Rectangle& area : aAreas)
+        {
+            cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        }
+        cairo_clip(cr);
+    }
     // The background shows only where nothing opaque covers the whole target (a cached
     // backdrop usually does): then clearing would be wasted work.
     const auto& children = aRoot.childNodes();

@@ -2,9 +2,11 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
 #include "platform/picture/Picture.h"
 
 #include <cstdint>
+#include <span>
 
 typedef struct _cairo cairo_t;
 
@@ -21,8 +23,10 @@ class Renderer
 {
   public:
     // Draws the node's children (not its own placement) into the whole target, first filled
-    // with the opaque background colour (0xRRGGBB).
-    static void renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground);
+    // with the opaque background colour (0xRRGGBB); with areas (whole rows of the target), only
+    // inside them, leaving the rest of the target as it was.
+    static void renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBackground,
+                           std::span<const Rectangle> aAreas = {});
 
     // Draws a node as it looks (alpha, colour transform, filters, mask, children), but placed
     // by aMatrix instead of its own position, scale and rotation, over a picture, with an

@@ -15,6 +15,41 @@ namespace util = vuzadureza::tavrin::util;
 namespace
 {
 
+// Serials of renderings over all stages, so that a node moved to another stage never takes
+// that stage's serial for one it has already told.
+std::uint64_t nextDamageSerial()
+{
+    static std::uint64_t sSerial = 0;
+    return ++sSerial;
+}
+
+// Past this many changed areas in one frame, or this share of the frame, the whole frame is
+// drawn: cheaper than clipping to many pieces.
+constexpr std::size_t MAX_DAMAGE_AREAS = 48;
+constexpr double MAX_DAMAGE_SHARE = 0.6;
+// Antialiased edges and pictures placed on whole pixels reach a little past the bounds.
+constexpr double DAMAGE_MARGIN = 2;
+
+// Bands of rows merged where they overlap or nearly touch, in order from the top.
+std::vector<Rectangle> disjoint(std::vector<Rectangle> aBands)
+{
+    constexpr double NEAR = 8;
+    std::sort(aBands.begin(), aBands.end(), [](const Rectangle& aOne, const Rectangle& aOther) { return aOne.y < aOther.y; });
+    std::vector<Rectangle> merged;
+    for (const Rectangle& band : aBands)
+    {
+        if (!merged.empty() && band.y <= merged.back().bottom() + NEAR)
+        {
+            merged.back() = merged.back().united(band);
+        }
+        else
+        {
+            merged.push_back(band);
+        }
+    }
+    return merged;
+}
+
 // Swallowed: stopped on the way down before reaching its target, or its default prevented.
 bool isSwallowed(const Event& aEvent)
 {
@@ -26,8 +61,23 @@ bool isSwallowed(const Event& aEvent)
 
 Stage::Stage(int aWidth, int aHeight)
     : mWidth(std::max(1, aWidth)), mHeight(std::max(1, aHeight)), mFullScreenWidth(mWidth),
-      mFullScreenHeight(mHeight)
+      mFullScreenHeight(mHeight), mDamageSerial(nextDamageSerial())
 {
+}
+
+void Stage::addDamage(Node& aNode)
+{
+    if (mFullDamage)
+    {
+        return;
+    }
+    if (mDamage.size() >= MAX_DAMAGE_AREAS)
+    {
+        damageAll();
+        return;
+    }
+    mDamage.push_back(aNode.damageArea());
+    mDamaged.push_back(aNode.weak_from_this());
 }
 
 Stage::~Stage() = default;
@@ -327,7 +377,7 @@ void Stage::injectActivation(Activation aActivation)
     dispatchToSelf(event);
 }
 
-void Stage::runFrame()
+void Stage::runFrame(Drawing aDrawing)
 {
     ++mFrameCount;
     PictureLoader::deliverPending();
@@ -337,7 +387,10 @@ void Stage::runFrame()
     Event exit(EventType::EXIT_FRAME);
     dispatchToSelf(exit);
     refreshHover(NO_MODIFIER);
-    render();
+    if (aDrawing == Drawing::WHEN_CHANGED && changedSinceRender())
+    {
+        render();
+    }
 }
 
 void Stage::render()
@@ -345,11 +398,102 @@ void Stage::render()
     if (mFrame.width() != mWidth || mFrame.height() != mHeight)
     {
         mFrame = Picture::create(mWidth, mHeight, 0xFF000000 | mColor);
+        mFullDamage = true;
+    }
+    if (mRenderCount == 0 || mRenderedColor != mColor)
+    {
+        mFullDamage = true;
+    }
+    // The areas before and after the changes, on whole pixels inside the frame.
+    std::vector<Rectangle> areas;
+    double covered = 0;
+    if (!mFullDamage)
+    {
+        for (const auto& weak : mDamaged)
+        {
+            if (const std::shared_ptr<Node> node = weak.lock(); node && node->stage() == this)
+            {
+                mDamage.push_back(node->damageArea());
+            }
+        }
+        const Rectangle whole{0, 0, static_cast<double>(mWidth), static_cast<double>(mHeight)};
+        for (const Rectangle& area : mDamage)
+        {
+            if (area.isEmpty())
+            {
+                continue;
+            }
+            // Whole rows: gradients and shapes are rasterised along rows from the left edge,
+            // and a row begun elsewhere comes out a shade different.
+            const double top = std::floor(area.y - DAMAGE_MARGIN);
+            const Rectangle pixels =
+                Rectangle{0, top, whole.width, std::ceil(area.bottom() + DAMAGE_MARGIN) - top}.intersected(whole);
+            if (!pixels.isEmpty())
+            {
+                areas.push_back(pixels);
+                covered += pixels.width * pixels.height;
+            }
+        }
+        if (covered > MAX_DAMAGE_SHARE * whole.width * whole.height)
+        {
+            mFullDamage = true;
+        }
+        else
+        {
+            areas = disjoint(areas);
+        }
     }
     if (!mFrame.isEmpty())
     {
-        Renderer::renderTree(*this, mFrame, mColor);
+        if (mFullDamage)
+        {
+            Renderer::renderTree(*this, mFrame, mColor);
+        }
+        else if (!areas.empty())
+        {
+            Renderer::renderTree(*this, mFrame, mColor, areas);
+        }
+        ++mRenderCount;
     }
+    mLastRenderFull = mFullDamage;
+    mLastDamage = mFullDamage ? std::vector<Rectangle>{} : std::move(areas);
+    mFullDamage = false;
+    mDamage.clear();
+    mDamaged.clear();
+    mDamageSerial = nextDamageSerial();
+    // Drawing may refresh caches but changes nothing the tree shows.
+    mRenderedStamp = contentStamp();
+    mRenderedColor = mColor;
+}
+
+bool Stage::changedSinceRender() const
+{
+    return mRenderCount == 0 || mRenderedStamp != contentStamp() || mRenderedColor != mColor ||
+           mFrame.width() != mWidth || mFrame.height() != mHeight;
+}
+
+std::optional<std::int64_t> Stage::nextFrameDue()
+{
+    FrameDemandEvent demand;
+    dispatchToSelf(demand);
+    if (PictureLoader::pendingCount() > 0)
+    {
+        demand.requestFrame();
+    }
+    if (mTimers.pending() > 0)
+    {
+        demand.requestFrameAt(mTimers.nextDue());
+    }
+    const std::int64_t now = util::Clock::current().millis();
+    if (demand.nextFrame())
+    {
+        return demand.hasDue() ? std::min(now, demand.due()) : now;
+    }
+    if (demand.hasDue())
+    {
+        return demand.due();
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

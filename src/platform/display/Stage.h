@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform
@@ -32,10 +33,17 @@ enum class Activation
 // The stage turns input into events (injected by the window, or by tests), runs frames and
 // renders the tree into its frame picture. One frame: picture deliveries and due timers,
 // ENTER_FRAME, EXIT_FRAME, roll-over and roll-out for whatever moved under the pointer, then
-// rendering.
+// rendering, which is skipped when nothing in the tree changed since the last picture.
 class Stage : public Container
 {
   public:
+    // Whether a frame renders its picture.
+    enum class Drawing
+    {
+        WHEN_CHANGED, // when the tree, the size or the background changed since the last picture
+        NONE          // not at all (the window is hidden)
+    };
+
     // Two presses of one button count as a double press within this time and distance.
     static constexpr std::int64_t MULTI_CLICK_MILLIS = 500;
     static constexpr double MULTI_CLICK_DISTANCE = 4;
@@ -97,12 +105,37 @@ class Stage : public Container
     void injectResize(int aWidth, int aHeight);
     void injectActivation(Activation aActivation);
 
-    // Runs one frame and renders it.
-    void runFrame();
+    // Runs one frame and renders it as aDrawing says.
+    void runFrame(Drawing aDrawing = Drawing::WHEN_CHANGED);
     // Renders the tree into the frame picture without running a frame.
     void render();
     const Picture& frame() const { return mFrame; }
+    // Frames run, and pictures rendered.
     std::uint64_t frameCount() const { return mFrameCount; }
+    std::uint64_t renderCount() const { return mRenderCount; }
+    // Whether the frame picture no longer shows the tree: a node was added, removed, moved or
+    // changed its look, or the stage's size or background changed, since the last rendering.
+    bool changedSinceRender() const;
+
+    // What changed since the last rendering, so that it redraws only there. Nodes tell their
+    // area before they change (Node::noteDamage), once per rendering (damageSerial tells
+    // which); the rendering adds the areas they cover then. damageAll redraws everything.
+    std::uint64_t damageSerial() const { return mDamageSerial; }
+    void addDamage(Node& aNode);
+    void damageAll() { mFullDamage = true; }
+    // The stage pixels the last rendering drew: the whole frame, or these rectangles.
+    bool lastRenderFull() const { return mLastRenderFull; }
+    const std::vector<Rectangle>& lastDamage() const { return mLastDamage; }
+
+    // When the next frame has work to do, asked once a frame has run: the clock time
+    // (milliseconds) by which it must run, a time not after now meaning the next frame at the
+    // frame rate; none when nothing is pending and only input can bring work. Asks the
+    // stage's FRAME_DEMAND listeners, the due timers and the pictures being loaded.
+    std::optional<std::int64_t> nextFrameDue();
+    // Set by the frame loop for a frame that follows a wait for input or a due time, during
+    // which no frames ran: the time waited is no frame's elapsed time.
+    bool frameFollowsRest() const { return mFollowsRest; }
+    void setFrameFollowsRest(bool aFollows) { mFollowsRest = aFollows; }
 
   private:
     void refreshHover(unsigned aModifiers);
@@ -122,6 +155,18 @@ class Stage : public Container
     bool mActive = true;
     Picture mFrame;
     std::uint64_t mFrameCount = 0;
+    std::uint64_t mRenderCount = 0;
+    // The tree's content stamp and the background the frame picture was rendered from.
+    std::uint64_t mRenderedStamp = 0;
+    std::uint32_t mRenderedColor = 0;
+    bool mFollowsRest = false;
+    std::uint64_t mDamageSerial;
+    bool mFullDamage = true;
+    // Areas before their changes, and the nodes whose areas after them are added when drawn.
+    std::vector<Rectangle> mDamage;
+    std::vector<std::weak_ptr<Node>> mDamaged;
+    bool mLastRenderFull = true;
+    std::vector<Rectangle> mLastDamage;
 
     std::weak_ptr<Node> mFocus;
     Point mPointer;

@@ -64,4 +64,14 @@ void Timers::poll()
     }
 }
 
+std::int64_t Timers::nextDue() const
+{
+    std::int64_t due = mTimers.empty() ? 0 : mTimers.front().due;
+    for (const Timer& timer : mTimers)
+    {
+        due = std::min(due, timer.due);
+    }
+    return due;
+}
+
 } // namespace platform

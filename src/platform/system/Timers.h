@@ -29,6 +29,8 @@ public:
 
     // Timers that have not fired or been cancelled.
     std::size_t pending() const { return mTimers.size(); }
+    // The clock time the earliest of them is due; meaningful only when one is pending.
+    std::int64_t nextDue() const;
 
 private:
     struct Timer

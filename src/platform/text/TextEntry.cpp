@@ -53,11 +53,25 @@ TextEntry::TextEntry() : mClipboard(&TextClipboard::system())
                                                                  contentChanged();
                                                              }
                                                          });
+                         // While it blinks the frame loop wakes for each change of the caret.
+                         mDemandListener = ScopedListener(
+                             *stage(), EventType::FRAME_DEMAND,
+                             [this](Event& aEvent)
+                             {
+                                 if (!hasFocus())
+                                 {
+                                     return;
+                                 }
+                                 const std::int64_t since = util::Clock::current().millis() - mBlinkStart;
+                                 const std::int64_t next = mBlinkStart + (since / BLINK_MILLIS + 1) * BLINK_MILLIS;
+                                 static_cast<FrameDemandEvent&>(aEvent).requestFrameAt(next);
+                             });
                      });
     addEventListener(EventType::REMOVED_FROM_STAGE,
                      [this](Event&)
                      {
                          mFrameListener.reset();
+                         mDemandListener.reset();
                          mDragMove.reset();
                          mDragUp.reset();
                          if (stage() != nullptr && stage()->focus() == this)

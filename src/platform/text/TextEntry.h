@@ -96,6 +96,7 @@ class TextEntry : public Node
     bool mBlinkShown = true;
     mutable std::unique_ptr<Layout> mLayout;
     ScopedListener mFrameListener;
+    ScopedListener mDemandListener;
     ScopedListener mDragMove;
     ScopedListener mDragUp;
 };

@@ -35,6 +35,7 @@ void TextNode::setText(std::string aText)
 {
     if (aText != mText)
     {
+        noteDamage();
         mText = std::move(aText);
         changed();
     }
@@ -44,6 +45,7 @@ void TextNode::setFormat(TextFormat aFormat)
 {
     if (!(aFormat == mFormat))
     {
+        noteDamage();
         mFormat = std::move(aFormat);
         changed();
     }
@@ -53,6 +55,7 @@ void TextNode::setWordWrap(bool aWrap)
 {
     if (aWrap != mWordWrap)
     {
+        noteDamage();
         mWordWrap = aWrap;
         changed();
     }
@@ -62,6 +65,7 @@ void TextNode::setAutoSize(AutoSize aAutoSize)
 {
     if (aAutoSize != mAutoSize)
     {
+        noteDamage();
         mAutoSize = aAutoSize;
         changed();
     }
@@ -72,6 +76,7 @@ void TextNode::setFieldWidth(double aWidth)
     aWidth = std::max(0.0, aWidth);
     if (aWidth != mFieldWidth)
     {
+        noteDamage();
         mFieldWidth = aWidth;
         changed();
     }
@@ -83,6 +88,7 @@ void TextNode::setFieldSize(double aWidth, double aHeight)
     aHeight = std::max(0.0, aHeight);
     if (aWidth != mFieldWidth || aHeight != mFieldHeight)
     {
+        noteDamage();
         mFieldWidth = aWidth;
         mFieldHeight = aHeight;
         changed();

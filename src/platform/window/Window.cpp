@@ -221,10 +221,13 @@ Window::Window(SDL_Window* aWindow, SDL_Renderer* aRenderer, double aFrameRate)
     mStage->setFrameRate(aFrameRate);
     SDL_StopTextInput();
     syncSize();
+    mLastWorkMillis = util::Clock::current().millis();
 }
 
 Window::~Window()
 {
+    util::Log::info("window: " + std::to_string(mStage->frameCount()) + " frames run, " +
+                    std::to_string(mShownFrames) + " shown");
     if (mTextInput)
     {
         SDL_StopTextInput();
@@ -291,6 +294,13 @@ void Window::handle(const SDL_Event& aEvent)
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             syncSize();
+            mExposed = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            mExposed = true;
             break;
         // The game is active while its window is shown, with or without the keyboard focus:
         // a click into another window must not stop the game or a turn's clock.
@@ -387,6 +397,11 @@ void Window::syncTextInput()
     }
 }
 
+bool Window::hidden() const
+{
+    return (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 bool Window::step()
 {
     SDL_Event event;
@@ -394,27 +409,73 @@ bool Window::step()
     {
         handle(event);
         syncTextInput();
+        // A window shown again, uncovered or moved is only presented anew; anything else may start work.
+        const bool onlyShown = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                                 event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                                                 event.window.event == SDL_WINDOWEVENT_MOVED);
+        mHandledInput = mHandledInput || !onlyShown;
     }
     if (mClosed)
     {
         return false;
     }
     syncDisplayState();
-    mStage->runFrame();
+    const bool drawing = !hidden();
+    const std::uint64_t rendered = mStage->renderCount();
+    mStage->runFrame(drawing ? Stage::Drawing::WHEN_CHANGED : Stage::Drawing::NONE);
+    mStage->setFrameFollowsRest(false);
     syncTextInput();
-    present();
+    if (drawing && (mStage->renderCount() != rendered || mExposed))
+    {
+        present(mStage->renderCount() != rendered);
+        mExposed = false;
+    }
     return !mClosed;
 }
 
-void Window::present()
+void Window::waitForNextFrame(std::int64_t aStartMillis)
+{
+    const double frameMillis = 1000.0 / mStage->frameRate();
+    const std::int64_t now = util::Clock::current().millis();
+    const double spent = static_cast<double>(now - aStartMillis);
+    const std::int64_t nextFrame = aStartMillis + static_cast<std::int64_t>(frameMillis);
+    const std::optional<std::int64_t> due = mStage->nextFrameDue();
+    const bool work = (due && *due <= nextFrame) || mHandledInput || (!hidden() && mStage->changedSinceRender());
+    mHandledInput = false;
+    if (work)
+    {
+        mLastWorkMillis = now;
+    }
+    if (work || now - mLastWorkMillis < LINGER_MILLIS)
+    {
+        if (spent < frameMillis)
+        {
+            SDL_Delay(static_cast<Uint32>(frameMillis - spent));
+        }
+        return;
+    }
+    // Rest: input wakes the loop at once, a due time in time; a due time never brings frames
+    // faster than the frame rate.
+    const std::int64_t bound = now + MAX_REST_MILLIS;
+    const std::int64_t wake = std::max(nextFrame, due ? std::min(*due, bound) : bound);
+    const bool woken = SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<std::int64_t>(0, wake - now))) != 0;
+    // Only a wait cut short by input or ended by a due time counts as a rest: after the longest
+    // rest, work that no demand told of sees the time that passed.
+    mStage->setFrameFollowsRest(woken || (due && *due <= bound));
+}
+
+void Window::present(bool aNewFrame)
 {
     const Picture& frame = mStage->frame();
     if (frame.isEmpty())
     {
         return;
     }
+    bool whole = false;
     if (mTexture == nullptr || mTextureWidth != frame.width() || mTextureHeight != frame.height())
     {
+        aNewFrame = true;
+        whole = true;
         if (mTexture != nullptr)
         {
             SDL_DestroyTexture(mTexture);
@@ -433,11 +494,27 @@ void Window::present()
     }
     cairo_surface_t* surface = frame.surface();
     cairo_surface_flush(surface);
-    SDL_UpdateTexture(mTexture, nullptr, cairo_image_surface_get_data(surface),
-                      cairo_image_surface_get_stride(surface));
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    if (aNewFrame && (whole || mStage->lastRenderFull()))
+    {
+        SDL_UpdateTexture(mTexture, nullptr, pixels, stride);
+    }
+    else if (aNewFrame)
+    {
+        // Only the rows the frame drew anew.
+        for (const Rectangle& area : mStage->lastDamage())
+        {
+            const SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                                static_cast<int>(area.height)};
+            SDL_UpdateTexture(mTexture, &rect, pixels + static_cast<std::ptrdiff_t>(rect.y) * stride + rect.x * 4,
+                              stride);
+        }
+    }
     // The opaque frame covers the whole window, so nothing needs clearing first.
     SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
     SDL_RenderPresent(mRenderer);
+    ++mShownFrames;
 }
 
 Picture Window::readBack()
@@ -572,12 +649,7 @@ void Window::run(const std::function<void()>& aAfterFrame)
         {
             aAfterFrame();
         }
-        const double frameMillis = 1000.0 / mStage->frameRate();
-        const std::int64_t spent = util::Clock::current().millis() - start;
-        if (spent < frameMillis)
-        {
-            SDL_Delay(static_cast<Uint32>(frameMillis - static_cast<double>(spent)));
-        }
+        waitForNextFrame(start);
     }
 }
 

@@ -8,9 +8,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
+#include <thread>
 
 namespace platform
 {
@@ -191,6 +194,138 @@ TEST(WindowIntegrationTest, TheStageIsActiveWhileTheWindowIsShownWhereverTheFocu
     ASSERT_TRUE(window->step());
     EXPECT_TRUE(stage.active());
     EXPECT_EQ(seen, (std::vector<std::string>{"inactive", "active", "inactive", "active"}));
+}
+
+// A frame is shown only when the tree changed, and none while the window is hidden; shown again,
+// it catches up at once.
+TEST(WindowIntegrationTest, ShowsAFrameOnlyWhenTheTreeChangedAndNoneWhileHidden)
+{
+    RUMMI_REQUIRE_REAL_DISPLAY();
+    std::unique_ptr<Window> window = Window::open({"rummi window test", 200, 150, 60});
+    ASSERT_TRUE(window);
+    Stage& stage = window->stage();
+    stage.setColor(0x102030);
+    auto square = Container::create();
+    square->graphics().beginFill(0x00CC66);
+    square->graphics().drawRect(0, 0, 20, 20);
+    stage.addChild(square);
+    ASSERT_TRUE(window->step());
+    const std::uint64_t first = window->shownFrames();
+    EXPECT_GE(first, 1u);
+    for (int i = 0; i < 5; ++i)
+    {
+        ASSERT_TRUE(window->step());
+    }
+    EXPECT_EQ(window->shownFrames(), first) << "nothing changed";
+
+    square->setX(100);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(window->shownFrames(), first + 1);
+    const double scale = stage.contentsScale();
+    EXPECT_EQ(window->readBack().pixel(static_cast<int>(110 * scale), static_cast<int>(10 * scale)), 0xFF00CC66u);
+
+    SDL_Window* sdl = SDL_GetWindowFromID(window->id());
+    SDL_HideWindow(sdl);
+    ASSERT_TRUE(window->hidden());
+    square->setX(40);
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(window->step());
+    }
+    EXPECT_EQ(window->shownFrames(), first + 1) << "a hidden window draws nothing";
+    const std::uint64_t rendered = stage.renderCount();
+    SDL_ShowWindow(sdl);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(stage.renderCount(), rendered + 1);
+    EXPECT_GE(window->shownFrames(), first + 2);
+    EXPECT_EQ(window->readBack().pixel(static_cast<int>(50 * scale), static_cast<int>(10 * scale)), 0xFF00CC66u);
+}
+
+// With nothing pending the loop rests: a few frames a second at most, input wakes it at once and
+// a timer in time.
+struct RestRun
+{
+    int restingFrames = 0;
+    std::int64_t wakeMillis = -1;  // from posting input to its handling
+    std::int64_t timerMillis = -1; // from starting a 600 ms timer to its firing
+    std::int64_t timerStarted = -1;
+
+    bool good() const
+    {
+        return restingFrames <= 20 && wakeMillis >= 0 && wakeMillis < 150 && timerMillis >= 600 &&
+               timerMillis < 600 + 100;
+    }
+};
+
+RestRun restRun()
+{
+    RestRun run;
+    std::unique_ptr<Window> window = Window::open({"rummi window test", 160, 120, 60});
+    if (!window)
+    {
+        return run;
+    }
+    Stage& stage = window->stage();
+    const auto now = [] { return static_cast<std::int64_t>(SDL_GetTicks64()); };
+    const std::int64_t start = now();
+    std::atomic<std::int64_t> moved = -1;
+    stage.addEventListener(EventType::POINTER_MOVE,
+                           [&](Event&)
+                           {
+                               if (run.wakeMillis < 0 && moved >= 0)
+                               {
+                                   run.wakeMillis = now() - moved;
+                               }
+                           });
+    // Input from another thread while the loop waits, as the system gives it.
+    std::thread input(
+        [&]
+        {
+            SDL_Delay(1700);
+            moved = now();
+            window->postPointerMove(10, 10);
+        });
+    window->run(
+        [&]
+        {
+            const std::int64_t at = now() - start;
+            if (at > Window::LINGER_MILLIS + 100 && at < 1500)
+            {
+                ++run.restingFrames;
+            }
+            if (run.wakeMillis >= 0 && run.timerStarted < 0)
+            {
+                run.timerStarted = now();
+                stage.timers().start(600, [&] { run.timerMillis = now() - run.timerStarted; });
+            }
+            if (at > 3500)
+            {
+                window->close();
+            }
+        });
+    input.join();
+    return run;
+}
+
+// The test display is shared with other tests whose windows cover this one and whose drawing
+// can hold the X server up: a run that went wrong is tried again, twice at most.
+TEST(WindowIntegrationTest, RestsUntilInputOrTheNextDueTime)
+{
+    RUMMI_REQUIRE_REAL_DISPLAY();
+    RestRun run = restRun();
+    for (int again = 0; again < 2 && !run.good(); ++again)
+    {
+        run = restRun();
+    }
+    // 60 frames a second would be about 70 between the linger and 1.5 s; resting, about 5 (and a
+    // few more where other windows of the test display uncover this one).
+    EXPECT_LE(run.restingFrames, 20);
+    EXPECT_GE(run.wakeMillis, 0) << "input wakes the loop";
+    EXPECT_LT(run.wakeMillis, 150);
+    EXPECT_GE(run.timerMillis, 600) << "a due timer wakes the loop, not before it is due";
+    // After the linger the loop rests at most MAX_REST_MILLIS at a time, so without the due time
+    // the timer could fire as late as that after it.
+    EXPECT_LT(run.timerMillis, 600 + 100);
 }
 
 } // namespace

@@ -260,6 +260,13 @@ void GameView::setThinking(bool aVisible)
     mSpinner->setVisible(aVisible);
 }
 
+bool GameView::busy() const
+{
+    const Application* application = Application::application();
+    const bool inFront = active() && application != nullptr && application->active() && !application->hasModalPopup();
+    return inFront && (!mActions.isEmpty() || mScene.busy());
+}
+
 void GameView::update(Updater& aContext)
 {
     const Application* application = Application::application();

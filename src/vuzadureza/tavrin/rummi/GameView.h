@@ -92,6 +92,8 @@ public:
 
     // The frame step, from the frame hook only.
     void update(Updater& aContext);
+    // Whether the next update has work: the game is in front and the scene or the view's own actions play.
+    bool busy() const;
     void onApplicationActive(platform::Activation aActivation) override;
 
     int zoomIndex() const { return mZoomIndex; }

@@ -78,6 +78,8 @@ class Rummi::TimerUpdate final : public Updatable
 public:
     explicit TimerUpdate(context::TurnTimer& aTimer) : mTimer(aTimer) {}
     void update(Updater& aContext) override { mTimer.update(aContext.elapsed()); }
+    // The timer counts down only while it runs.
+    bool busy() const override { return mTimer.running(); }
 
 private:
     context::TurnTimer& mTimer;
@@ -185,6 +187,7 @@ void Rummi::init(std::unique_ptr<Strings> aStrings)
     mAssets = std::make_unique<AssetManager>(*mAudio);
     zarvogui::IconButton::setPictureLookup([this](const std::string& aName) { return mAssets->copyImage(aName); });
 
+    mFrameHook.setBusyWhen([this] { return frameHookBusy(); });
     scheduler().addFrameListener(mFrameHook);
 
     // The services, in their fixed order. The live context comes before the
@@ -436,6 +439,12 @@ void Rummi::onFrame(double aElapsed)
         mGameView->update(mUpdater);
     }
     mUpdater.update();
+}
+
+bool Rummi::frameHookBusy() const
+{
+    return (mHttp && mHttp->pending() > 0) || (mGameView && mGameView->initialized() && mGameView->busy()) ||
+           mUpdater.busy();
 }
 
 void Rummi::onActivate()

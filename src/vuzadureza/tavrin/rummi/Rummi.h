@@ -276,6 +276,8 @@ private:
     class TimerUpdate;
 
     void onFrame(double aElapsed);
+    // Whether the frame hook has work for the next frame: a web transfer, the game view's actions, a running timer.
+    bool frameHookBusy() const;
     void onAssetsLoaded();
     void openGate();
     void gateTimedOut();

@@ -26,6 +26,8 @@ public:
 
     // One frame: the scene with its action queue.
     virtual void update(Updater& aContext) = 0;
+    // Whether an update with the game in front has work to do (an action plays or waits).
+    virtual bool busy() const { return true; }
     // Set while the game is not in front of the player.
     virtual bool inactive() const = 0;
     virtual void setInactive(bool aInactive) = 0;

@@ -12,6 +12,8 @@ public:
     virtual ~Updatable() = default;
 
     virtual void update(Updater& aContext) = 0;
+    // Whether the next update has work to do; the frame loop may rest while no updatable has.
+    virtual bool busy() const { return true; }
 };
 
 } // namespace vuzadureza::tavrin::rummi

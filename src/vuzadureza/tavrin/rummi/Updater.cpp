@@ -13,6 +13,18 @@ void Updater::update()
     }
 }
 
+bool Updater::busy() const
+{
+    for (const Updatable* updated : mUpdated)
+    {
+        if (updated->busy())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Updater::contains(const Updatable& aUpdated) const
 {
     return mUpdated.contains(const_cast<Updatable*>(&aUpdated));

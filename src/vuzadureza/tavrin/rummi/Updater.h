@@ -23,6 +23,8 @@ public:
     // Registers an object for the rest of the run; registering it again keeps one entry.
     void add(Updatable& aUpdated) { mUpdated.add(&aUpdated); }
     bool contains(const Updatable& aUpdated) const;
+    // Whether a registered object has work for the next update.
+    bool busy() const;
     std::size_t size() const { return mUpdated.size(); }
 
 private:

@@ -38,6 +38,8 @@ DragController::DragController(context::GameContext& aLive, SceneHost& aHost)
     {
         sDragThreshold = util::zarvogui::Widget::unit() / 5;
     }
+    // Its frame step only scrolls at an edge during a drag; the loop may rest at other times.
+    mFrame.setBusyWhen([this] { return mState == DRAGGING; });
     mHost.scheduler().addFrameListener(mFrame);
 }
 

@@ -64,6 +64,9 @@ class GameScene final : public platform::Container,
     void setPaused(bool aPaused);
     void resume();
     bool inactive() const { return mInactive; }
+    // Whether an update in front of the player plays an action: the queue holds one and the scene is not
+    // paused (an update in front also lifts the inactive flag).
+    bool busy() const { return !mPaused && !mQueue.isEmpty(); }
     void setInactive(bool aInactive);
     // Whether the cards are covered now.
     bool covered() const { return mCovered; }

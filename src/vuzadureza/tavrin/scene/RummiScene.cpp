@@ -110,6 +110,11 @@ void RummiScene::update(rummi::Updater& aContext)
     built().update(aContext.elapsed());
 }
 
+bool RummiScene::busy() const
+{
+    return built().busy();
+}
+
 bool RummiScene::inactive() const
 {
     return built().inactive();

@@ -45,6 +45,7 @@ class RummiScene final : public rummi::SceneView, public context::LiveScene, pub
     void rezoom(double aWidth, double aHeight) override;
     void resize(double aWidth, double aHeight) override;
     void update(rummi::Updater& aContext) override;
+    bool busy() const override;
     bool inactive() const override;
     void setInactive(bool aInactive) override;
     void reskin() override;

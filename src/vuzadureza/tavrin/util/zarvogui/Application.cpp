@@ -130,6 +130,8 @@ void Application::attached()
         mStageListeners.emplace_back(*s, EventType::RESIZE, [this](platform::Event&) { resizeStep(); });
         mStageListeners.emplace_back(*s, EventType::ENTER_FRAME, [this](platform::Event&) { frameStart(); });
         mStageListeners.emplace_back(*s, EventType::EXIT_FRAME, [this](platform::Event&) { frameEnd(); });
+        mStageListeners.emplace_back(*s, EventType::FRAME_DEMAND, [this](platform::Event& aEvent)
+                                     { frameDemand(static_cast<platform::FrameDemandEvent&>(aEvent)); });
         mStageListeners.emplace_back(*s, EventType::KEY_DOWN,
                                      [this](platform::Event& aEvent) { keyDown(aEvent); });
         mStageListeners.emplace_back(*s, EventType::ACTIVATE, [this](platform::Event&) { onActivate(); });
@@ -177,6 +179,17 @@ void Application::frameStart()
     {
         return;
     }
+    const platform::Stage* shown = stage();
+    if (shown != nullptr && shown->frameFollowsRest())
+    {
+        // No frames ran while the loop waited for input or a due time, and nothing was animating:
+        // the wait is no step of what starts now.
+        mScheduler->activate();
+        if (!mViews.empty() && mViews.back()->active())
+        {
+            mViews.back()->scheduler().activate();
+        }
+    }
     mScheduler->onEnterFrame();
     if (!mViews.empty() && mViews.back()->active())
     {
@@ -206,6 +219,31 @@ void Application::frameEnd()
     {
         const std::shared_ptr<View> top = mViews.back();
         top->scheduler().onExitFrame();
+    }
+}
+
+void Application::frameDemand(platform::FrameDemandEvent& aDemand) const
+{
+    if (mPhase == 1 || mPhase == 2 || (mPhase == 3 && !valid()))
+    {
+        aDemand.requestFrame();
+        return;
+    }
+    if (mPhase != 3 || !visible())
+    {
+        return;
+    }
+    const auto ask = [&aDemand](const std::optional<std::int64_t>& aWork)
+    {
+        if (aWork)
+        {
+            aDemand.requestFrameAt(*aWork);
+        }
+    };
+    ask(mScheduler->nextWork());
+    if (!mViews.empty() && mViews.back()->active())
+    {
+        ask(mViews.back()->scheduler().nextWork(mModalCount == 0));
     }
 }
 

@@ -127,6 +127,8 @@ class Application : public Widget
     void resizeStep();
     void frameStart();
     void frameEnd();
+    // Tells the frame loop when the next frame has work: start-up, layout, the schedulers that run.
+    void frameDemand(platform::FrameDemandEvent& aDemand) const;
     void keyDown(platform::Event& aEvent);
     void deactivated();
     void startPush(std::shared_ptr<View> aView);

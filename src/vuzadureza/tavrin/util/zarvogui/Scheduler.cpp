@@ -401,6 +401,22 @@ void Scheduler::setFrameRateSource(FrameRateSource aSource)
     frameRateSource() = std::move(aSource);
 }
 
+std::optional<std::int64_t> Scheduler::nextWork(bool aWithEndOfFrame) const
+{
+    const auto busy = [](const std::shared_ptr<SchedulerEntry<void(double)>>& aListener)
+    { return aListener->alive && (!aListener->busy || aListener->busy()); };
+    if (std::any_of(mFrameListeners.begin(), mFrameListeners.end(), busy) || !mNextFrameCalls.empty() ||
+        !mTasks.empty() || (aWithEndOfFrame && !mEndOfFrameCalls.empty()))
+    {
+        return Clock::current().millis();
+    }
+    if (!mDueTimes.empty())
+    {
+        return mDueTimes.front();
+    }
+    return std::nullopt;
+}
+
 std::size_t Scheduler::size(SchedulerQueue aQueue) const
 {
     switch (aQueue)

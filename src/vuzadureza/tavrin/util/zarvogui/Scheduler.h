@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vuzadureza::tavrin::util::zarvogui {
@@ -71,6 +72,12 @@ public:
     // Installs where the frame rate is read (only in passes that have tasks); an empty function restores
     // DEFAULT_FRAME_RATE.
     static void setFrameRateSource(FrameRateSource aSource);
+
+    // When this scheduler next has work, in clock milliseconds: now while a frame listener is busy (see
+    // SchedulerHandleBase::setBusyWhen) or calls or tasks wait for the next pass or end of frame, else the
+    // first delayed call's due time; none when only input can bring work. aWithEndOfFrame off leaves out the
+    // end-of-frame calls (a view's wait while a modal popup is shown).
+    std::optional<std::int64_t> nextWork(bool aWithEndOfFrame = true) const;
 
     // Queue sizes, for tests and diagnostics.
     std::size_t size(SchedulerQueue aQueue) const;

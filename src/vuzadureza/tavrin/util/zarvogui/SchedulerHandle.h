@@ -33,6 +33,8 @@ struct SchedulerEntryState
     // The pass in which the delayed call last ran; a call that queues itself again without delay waits for
     // the next pass instead of running in a loop.
     std::uint64_t ranInPass = 0;
+    // For a frame listener: whether it has work for the next frame; empty means always.
+    std::function<bool()> busy;
 };
 
 template <typename Signature>
@@ -59,6 +61,10 @@ public:
     bool remove(SchedulerQueue aQueue);
     // Takes the handle out of every queue it is in.
     void remove();
+
+    // A frame listener keeps the frame loop running while it is registered (an animation). One that stays
+    // registered and has work only at times says when it has: the loop may rest while aBusy answers false.
+    void setBusyWhen(std::function<bool()> aBusy) { mState->busy = std::move(aBusy); }
 
 protected:
     friend class Scheduler;

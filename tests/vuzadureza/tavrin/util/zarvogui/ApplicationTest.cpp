@@ -511,4 +511,80 @@ TEST_F(ApplicationTest, PopupStackAndModalCount)
     EXPECT_TRUE(mStage.root().isTopViewUncovered());
 }
 
+// The frame loop may rest only when the root has nothing to do: not during start-up, layout, a slide or
+// a view's own work.
+TEST_F(ApplicationTest, AsksForFramesOnlyWhileItHasWork)
+{
+    platform::Stage& stage = mStage.stage();
+    EXPECT_EQ(stage.nextFrameDue(), std::nullopt) << "not attached";
+    mStage.attach();
+    EXPECT_TRUE(stage.nextFrameDue()) << "phase 1";
+    mStage.frames();
+    EXPECT_TRUE(stage.nextFrameDue()) << "phase 2";
+    mStage.frames();
+    auto bottom = view("bottom");
+    mStage.root().setRootView(bottom);
+    mStage.frames();
+    EXPECT_EQ(stage.nextFrameDue(), std::nullopt) << "started, laid out, nothing queued";
+
+    auto top = view("top");
+    mStage.root().pushView(top);
+    int frames = 0;
+    bool activeEarlier = false;
+    while (stage.nextFrameDue() && frames < 100)
+    {
+        activeEarlier = activeEarlier || top->active();
+        mStage.frames();
+        ++frames;
+    }
+    EXPECT_TRUE(top->active()) << "the slide and its end asked for every frame they needed";
+    EXPECT_FALSE(activeEarlier) << "and for none after";
+    EXPECT_GE(frames, 24) << "0.4 s at 60 frames a second";
+
+    top->invalidate();
+    EXPECT_TRUE(stage.nextFrameDue()) << "a layout is due";
+    mStage.frames();
+    EXPECT_EQ(stage.nextFrameDue(), std::nullopt);
+
+    SchedulerCall delayed([] {});
+    top->scheduler().delay(2, delayed);
+    EXPECT_EQ(stage.nextFrameDue(), mStage.headless().clock().millis() + 2000) << "the top view's delayed call";
+    bottom->scheduler().nextFrame(delayed);
+    EXPECT_EQ(stage.nextFrameDue(), mStage.headless().clock().millis() + 2000)
+        << "a covered view's scheduler does not run";
+}
+
+// Frames that follow a rest restart the schedulers' time: what input starts after a long wait takes its
+// first step from the frame, not from the last frame before the wait.
+TEST_F(ApplicationTest, AFrameAfterARestCountsItsStepFromTheWake)
+{
+    mStage.startUp();
+    auto root = view("root");
+    mStage.root().setRootView(root);
+    mStage.frames();
+    std::vector<double> rootSteps;
+    std::vector<double> viewSteps;
+    SchedulerFrameListener rootListener([&](double aElapsed) { rootSteps.push_back(aElapsed); });
+    SchedulerFrameListener viewListener([&](double aElapsed) { viewSteps.push_back(aElapsed); });
+
+    mStage.pause(3000);
+    Application::scheduler().addFrameListener(rootListener);
+    root->scheduler().addFrameListener(viewListener);
+    mStage.stage().setFrameFollowsRest(true);
+    mStage.framesOf(0);
+    mStage.stage().setFrameFollowsRest(false);
+    ASSERT_EQ(rootSteps.size(), 1u);
+    ASSERT_EQ(viewSteps.size(), 1u);
+    EXPECT_EQ(rootSteps.back(), 0);
+    EXPECT_EQ(viewSteps.back(), 0);
+
+    mStage.framesOf(16);
+    EXPECT_DOUBLE_EQ(rootSteps.back(), 0.016);
+
+    // Without a rest the time between two frames is a step, as always.
+    mStage.framesOf(3000);
+    EXPECT_DOUBLE_EQ(rootSteps.back(), 3);
+    EXPECT_DOUBLE_EQ(viewSteps.back(), 3);
+}
+
 } // namespace vuzadureza::tavrin::util::zarvogui

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -474,6 +475,69 @@ TEST_F(SchedulerTest, PassStopsWhenACallDestroysItsScheduler)
     scheduler->onEnterFrame();
     EXPECT_TRUE(mLog.empty());
     EXPECT_FALSE(after.isQueued(SchedulerQueue::FRAME_LISTENERS));
+}
+
+} // namespace vuzadureza::tavrin::util::zarvogui
+
+namespace vuzadureza::tavrin::util::zarvogui {
+
+// What makes a scheduler ask for the next frame, and what lets the frame loop rest.
+TEST_F(SchedulerTest, NextWorkTellsWhenTheSchedulerHasWork)
+{
+    const std::int64_t now = mClock.millis();
+    EXPECT_EQ(mScheduler.nextWork(), std::nullopt) << "an empty scheduler lets the loop rest";
+
+    SchedulerFrameListener animation([](double) {});
+    mScheduler.addFrameListener(animation);
+    EXPECT_EQ(mScheduler.nextWork(), now) << "a frame listener animates";
+    bool busy = false;
+    animation.setBusyWhen([&busy] { return busy; });
+    EXPECT_EQ(mScheduler.nextWork(), std::nullopt) << "a resting listener";
+    busy = true;
+    EXPECT_EQ(mScheduler.nextWork(), now);
+    mScheduler.removeFrameListener(animation);
+
+    SchedulerCall later([] {});
+    mScheduler.delay(0.25, later);
+    SchedulerCall sooner([] {});
+    mScheduler.delay(0.1, sooner);
+    EXPECT_EQ(mScheduler.nextWork(), now + 100) << "the first delayed call's due time";
+    mScheduler.cancelDelay(sooner);
+    mScheduler.cancelDelay(later);
+
+    SchedulerCall next([] {});
+    mScheduler.nextFrame(next);
+    EXPECT_EQ(mScheduler.nextWork(), now) << "a next-frame call";
+    mScheduler.cancelNextFrame(next);
+
+    SchedulerTask task([](std::int64_t) { return false; });
+    mScheduler.addTask(task);
+    EXPECT_EQ(mScheduler.nextWork(), now) << "a task";
+    mScheduler.removeTask(task);
+
+    SchedulerCall end([] {});
+    mScheduler.callLater(end);
+    EXPECT_EQ(mScheduler.nextWork(), now) << "an end-of-frame call";
+    EXPECT_EQ(mScheduler.nextWork(false), std::nullopt) << "one that waits (a modal popup)";
+    frame();
+    EXPECT_EQ(mScheduler.nextWork(), std::nullopt) << "ran";
+}
+
+// A next-frame call queued after a pass's next-frame step runs two passes later: the scheduler
+// keeps asking until it has run.
+TEST_F(SchedulerTest, NextWorkHoldsUntilALateNextFrameCallRan)
+{
+    SchedulerCall next(log("next"));
+    SchedulerCall end([this, &next] { mScheduler.nextFrame(next); });
+    mScheduler.callLater(end);
+    int frames = 0;
+    while (mScheduler.nextWork() && frames < 10)
+    {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(mLog, Lines{"next"});
+    EXPECT_EQ(frames, 3);
 }
 
 } // namespace vuzadureza::tavrin::util::zarvogui
