@@ -297,8 +297,6 @@ void Window::handle(const SDL_Event& aEvent)
             mExposed = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             mExposed = true;
             break;
@@ -306,6 +304,7 @@ void Window::handle(const SDL_Event& aEvent)
         // a click into another window must not stop the game or a turn's clock.
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+            mExposed = true;
             mStage->injectActivation(Activation::ACTIVE);
             break;
         case SDL_WINDOWEVENT_HIDDEN:
@@ -409,9 +408,9 @@ bool Window::step()
     {
         handle(event);
         syncTextInput();
-        // A window shown again, uncovered or moved is only presented anew; anything else may start work.
+        // A window uncovered or moved is only presented anew; anything else may start work (being
+        // shown again activates the game).
         const bool onlyShown = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                                                 event.window.event == SDL_WINDOWEVENT_SHOWN ||
                                                                  event.window.event == SDL_WINDOWEVENT_MOVED);
         mHandledInput = mHandledInput || !onlyShown;
     }
