@@ -4,10 +4,10 @@
 #include "platform/system/SystemInfo.h"
 #include "vuzadureza/DesktopPlatform.h"
 #include "vuzadureza/Version.h"
+#include "vuzadureza/tavrin/gui/AppMenuBarHost.h"
 #include "vuzadureza/tavrin/rummi/AppBackend.h"
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/gui/AppMenuBarHost.h"
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/TableView.h"
 
