@@ -120,14 +120,6 @@ protected:
             }
             GTEST_SKIP() << *missing;
         }
-        // The pictures of an earlier run go, so the folder shows this run's steps only.
-        for (const fs::directory_entry& entry : fs::directory_iterator(RUMMI_TEST_OUTPUT_DIR))
-        {
-            if (entry.path().filename().string().starts_with("e2e-"))
-            {
-                fs::remove(entry.path());
-            }
-        }
         home = fs::path(RUMMI_TEST_OUTPUT_DIR) / "scratch" / "e2e";
         fs::remove_all(home);
         fs::create_directories(home / "data");
@@ -140,6 +132,26 @@ protected:
         if (program)
         {
             program->killHard();
+        }
+    }
+
+    // Each test numbers its pictures from its own first number on (the first test from 1, the
+    // next from 51); the pictures of an earlier run in that range go, so the folder shows this
+    // run's steps only.
+    void numberPicturesFrom(int aFirst)
+    {
+        shots = aFirst - 1;
+        for (const fs::directory_entry& entry : fs::directory_iterator(RUMMI_TEST_OUTPUT_DIR))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("e2e-") && name.size() > 6)
+            {
+                const int number = std::atoi(name.substr(4, 2).c_str());
+                if (number >= aFirst && number < aFirst + 50)
+                {
+                    fs::remove(entry.path());
+                }
+            }
         }
     }
 
@@ -549,6 +561,7 @@ protected:
 TEST_F(EndToEnd, PlayedThroughItsWindow)
 {
     // 1. The first start: the main menu with no tables.
+    numberPicturesFrom(1);
     start("first");
     const Report first = waitFor("the first screen at rest",
                                  [](const Report& aReport)
@@ -885,6 +898,7 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
 // shows that hand face up, and the table button shows the whole table.
 TEST_F(EndToEnd, AGameEndsAndItsResultsShowTheOpponentsHandAndTheTable)
 {
+    numberPicturesFrom(51);
     start("deal");
     waitFor("the first screen at rest",
             [](const Report& aReport) { return aReport.value("tables") == 0 && aReport.value("sliding") == 0; });
