@@ -17,6 +17,7 @@
 #include "vuzadureza/tavrin/scene/CardView.h"
 #include "vuzadureza/tavrin/scene/GameScene.h"
 #include "vuzadureza/tavrin/scene/RummiScene.h"
+#include "vuzadureza/tavrin/scene/TableView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,10 @@ std::string placeOf(const platform::Node& aView)
         {
             return "spare";
         }
+        if (name == "opponent cards")
+        {
+            return "opponent";
+        }
     }
     return "other";
 }
@@ -101,7 +106,8 @@ void ProgramReport::write(std::string& aOut, tavrin::rummi::Rummi& aRummi)
             " redo=" + std::to_string(undo.contains(tavrin::context::UndoHistory::REDO) ? 1 : 0) +
             " front=" + std::to_string(aRummi.gameInFront() ? 1 : 0) +
             " modal=" + std::to_string(aRummi.hasModalPopup() ? 1 : 0) +
-            " sliding=" + std::to_string(aRummi.sliding() ? 1 : 0) +
+            " sliding=" + std::to_string(aRummi.sliding() ? 1 : 0) + " overview=" +
+            std::to_string(rummiScene != nullptr && rummiScene->scene().table().overview() ? 1 : 0) +
             " tables=" + std::to_string(aRummi.tableList().tables().size()) + "\n";
     if (!live.hasSession())
     {

@@ -16,6 +16,8 @@
 #include "vuzadureza/tavrin/util/Clock.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
+#include <algorithm>
+
 namespace vuzadureza {
 
 namespace rummi = tavrin::rummi;
@@ -55,6 +57,8 @@ void SoakPlay::step()
         startTable();
         return;
     }
+    mTried.reset();
+    mTries = 0;
     playHumanTurn();
 }
 
@@ -75,9 +79,38 @@ void SoakPlay::startTable()
     {
         tables.add(std::make_shared<rummi::Table>(std::string(rummi::Table::DEFAULT_GAME), OPPONENTS));
     }
-    if (!tables.tables().empty())
+    if (tables.tables().empty())
     {
-        mRummi.playTable(*tables.tables().front());
+        return;
+    }
+    // Still no game after a table was played: its saved game did not resume and the program went
+    // back to the main menu. Asking for the same saved game again would only repeat that, so the
+    // table starts afresh, as its restart icon would; should even that give no game, the soak
+    // plays a new table of its own, and after that gives up with an error.
+    const int attempt = mTries;
+    mTries = std::min(mTries + 1, 4);
+    switch (attempt)
+    {
+    case 0:
+        mTried = tables.tables().front();
+        mRummi.playTable(*mTried);
+        break;
+    case 1:
+        tavrin::util::Log::warning("soak: the saved game of " + mTried->gameName() + " does not resume; it starts afresh");
+        tables.setActive(mTried.get());
+        mTried->restart();
+        break;
+    case 2:
+        tavrin::util::Log::warning("soak: " + mTried->gameName() + " gives no game; the soak plays a new table");
+        mTried = std::make_shared<rummi::Table>(std::string(rummi::Table::DEFAULT_GAME), OPPONENTS);
+        tables.add(mTried);
+        mRummi.playTable(*mTried);
+        break;
+    case 3:
+        tavrin::util::Log::error("soak: no table gives a game");
+        break;
+    default:
+        break;
     }
 }
 

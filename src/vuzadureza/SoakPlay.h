@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vuzadureza::tavrin::rummi {
 class Rummi;
+class Table;
 }
 
 namespace vuzadureza {
@@ -13,7 +15,8 @@ namespace vuzadureza {
 // through the real scene, every move a card flight at the top animation speed, and when a game
 // ends its results dialog is closed, which starts the next game. A panel that waits for the
 // player (results, notices, tips) is closed with Escape, and if it stays, with a press in the
-// stage's corner. One log line per finished game counts the games.
+// stage's corner. One log line per finished game counts the games. A table that gives no game
+// (its saved game does not resume) starts afresh, and failing that the soak plays a table of its own.
 class SoakPlay
 {
 public:
@@ -40,6 +43,9 @@ private:
     int mGames = 0;
     std::int64_t mPanelSince = -1;
     int mPanelTries = 0;
+    // The table last asked to play while no game ran, and how many tries were made in a row.
+    std::shared_ptr<tavrin::rummi::Table> mTried;
+    int mTries = 0;
 };
 
 } // namespace vuzadureza

@@ -12,6 +12,8 @@
 #include "vuzadureza/tavrin/meld/MeldType.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
+#include "vuzadureza/tavrin/rummi/Storage.h"
+#include "vuzadureza/tavrin/util/Entity.h"
 #include "platform/picture/PictureCodec.h"
 #include "tavrin/rummi/StartedRummi.h"
 #include "vuzadureza/Platform.h"
@@ -24,6 +26,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -120,14 +124,6 @@ protected:
             }
             GTEST_SKIP() << *missing;
         }
-        // The pictures of an earlier run go, so the folder shows this run's steps only.
-        for (const fs::directory_entry& entry : fs::directory_iterator(RUMMI_TEST_OUTPUT_DIR))
-        {
-            if (entry.path().filename().string().starts_with("e2e-"))
-            {
-                fs::remove(entry.path());
-            }
-        }
         home = fs::path(RUMMI_TEST_OUTPUT_DIR) / "scratch" / "e2e";
         fs::remove_all(home);
         fs::create_directories(home / "data");
@@ -140,6 +136,26 @@ protected:
         if (program)
         {
             program->killHard();
+        }
+    }
+
+    // Each test numbers its pictures from its own first number on (the first test from 1, the
+    // next from 51); the pictures of an earlier run in that range go, so the folder shows this
+    // run's steps only.
+    void numberPicturesFrom(int aFirst)
+    {
+        shots = aFirst - 1;
+        for (const fs::directory_entry& entry : fs::directory_iterator(RUMMI_TEST_OUTPUT_DIR))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("e2e-") && name.size() > 6)
+            {
+                const int number = std::atoi(name.substr(4, 2).c_str());
+                if (number >= aFirst && number < aFirst + 50)
+                {
+                    fs::remove(entry.path());
+                }
+            }
         }
     }
 
@@ -482,6 +498,61 @@ protected:
         EXPECT_EQ(distinct.size(), all.size()) << aWhen;
     }
 
+    // Rewrites the store the program left: in the saved game the player holds only aKeep, the
+    // rest of the hand lying on the stock, and the player has the turn; every tip counts as
+    // shown. Signed again for its path, so the program reads it as its own.
+    void keepOnlyInHand(const std::vector<std::string>& aKeep)
+    {
+        fs::path file;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home / "data"))
+        {
+            if (entry.path().filename() == tavrin::rummi::Storage::FILE_NAME)
+            {
+                file = entry.path();
+            }
+        }
+        ASSERT_FALSE(file.empty()) << "no store file";
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        in.close();
+        const std::string path = file.string();
+        tavrin::rummi::Storage::Reading reading = tavrin::rummi::Storage::read(bytes, path);
+        ASSERT_FALSE(reading.damage) << *reading.damage;
+        tavrin::util::Entity root = reading.root;
+        const tavrin::util::Entity* tables = root.getEntity(tavrin::rummi::Storage::TABLES_KEY);
+        ASSERT_TRUE(tables != nullptr && tables->children().size() == 1) << root.serialize();
+        tavrin::util::Entity changedTables = *tables;
+        tavrin::util::Entity& table = changedTables.children().front();
+        ASSERT_NE(table.getEntity("current"), nullptr) << table.serialize();
+        tavrin::util::Entity current = *table.getEntity("current");
+        ASSERT_NE(current.getEntity("position"), nullptr) << current.serialize();
+        tavrin::util::Entity position = *current.getEntity("position");
+        tavrin::util::EntityValue::List hands = position.getArray("hands");
+        ASSERT_FALSE(hands.empty());
+        const std::string human = hands.front().toText();
+        const std::size_t slash = human.find('/');
+        ASSERT_NE(slash, std::string::npos) << human;
+        std::string kept;
+        std::string rest;
+        for (std::size_t i = slash + 1; i + 2 <= human.size(); i += 2)
+        {
+            const std::string code = human.substr(i, 2);
+            (std::find(aKeep.begin(), aKeep.end(), code) != aKeep.end() ? kept : rest) += code;
+        }
+        ASSERT_EQ(kept.size(), 2 * aKeep.size()) << human;
+        hands.front() = tavrin::util::EntityValue(human.substr(0, slash + 1) + kept);
+        position.setAttribute("hands", tavrin::util::EntityValue(hands));
+        position.setAttribute("stock", tavrin::util::EntityValue(rest + position.getText("stock")));
+        current.setAttribute("position", tavrin::util::EntityValue(position));
+        current.setAttribute("turn", tavrin::util::EntityValue(0));
+        current.setAttribute("hand", tavrin::util::EntityValue(kept));
+        table.setAttribute("current", tavrin::util::EntityValue(current));
+        root.setAttribute(tavrin::rummi::Storage::TABLES_KEY, tavrin::util::EntityValue(changedTables));
+        root.setAttribute(tavrin::rummi::Storage::TIPS_KEY, tavrin::util::EntityValue(65535));
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << tavrin::rummi::Storage::sign(root.serialize(), path);
+    }
+
     fs::path home;
     XTestInput input;
     std::unique_ptr<ProgramUnderTest> program;
@@ -494,6 +565,7 @@ protected:
 TEST_F(EndToEnd, PlayedThroughItsWindow)
 {
     // 1. The first start: the main menu with no tables.
+    numberPicturesFrom(1);
     start("first");
     const Report first = waitFor("the first screen at rest",
                                  [](const Report& aReport)
@@ -503,6 +575,10 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
     EXPECT_NE(program->log().find("first screen: the main menu"), std::string::npos) << program->log();
     ASSERT_TRUE(first.node("main.create")) << "the empty state offers to create a table";
     snapshot("main-menu-empty");
+    // Escape on the first page leaves the menu where it is: under it lies no game.
+    key("Escape");
+    ASSERT_TRUE(settledNode("main.create")) << "Escape keeps the main menu";
+    EXPECT_FALSE(program->report().has("front"));
 
     // 2. Our own table: a built-in type without an opening minimum, with spare slots and
     // trading, one opponent (the page's choice), Play.
@@ -757,6 +833,148 @@ TEST_F(EndToEnd, PlayedThroughItsWindow)
     expectWholeDeck(report, "after the hard kill");
     afterFrames(10);
     snapshot("resumed-after-kill");
+
+    // 10. A card carried over the stock while Enter presses the stock: the card comes back to
+    // the hand and no card is lost.
+    report = playersTurn("the player's turn after the kill");
+    ASSERT_FALSE(failed);
+    {
+        const std::size_t handBefore = split(report.hand).size();
+        const std::string carried = split(report.hand).front();
+        const std::optional<CardLine> card = cardAt(report, carried, "hand");
+        const std::optional<NodeLine> stock = report.node("stock");
+        ASSERT_TRUE(card && stock);
+        moveTo(card->box.centerX(), card->box.centerY());
+        afterFrames(2);
+        input.button(true);
+        afterFrames(2);
+        constexpr int STEPS = 8;
+        for (int step = 1; step <= STEPS; ++step)
+        {
+            moveTo(card->box.centerX() + (stock->box.centerX() - card->box.centerX()) * step / STEPS,
+                   card->box.centerY() + (stock->box.centerY() - card->box.centerY()) * step / STEPS);
+            afterFrames(1);
+        }
+        waitFor("the card carried", [&carried](const Report& aReport) { return split(aReport.held) == std::vector<std::string>{carried}; });
+        snapshot("card-carried-over-stock");
+        key("Return");
+        const std::optional<NodeLine> hand = program->report().node("hand.pane");
+        ASSERT_TRUE(hand);
+        moveTo(hand->box.x + hand->box.width - 40, hand->box.centerY());
+        afterFrames(2);
+        input.button(false);
+        report = atRest("the carried card and the stock press");
+        EXPECT_TRUE(inHand(report, carried)) << "the carried card is back in the hand";
+        EXPECT_GE(split(report.hand).size(), handBefore);
+        expectWholeDeck(report, "after a stock press while a card was carried");
+        snapshot("carried-card-back");
+    }
+
+    // 11. Paused, then the main menu (where Escape changes nothing) and the same table again:
+    // the game goes on, and the player draws.
+    report = playersTurn("the player's turn before the pause");
+    ASSERT_FALSE(failed);
+    key("F5");
+    snapshot("paused");
+    ASSERT_TRUE(pressNode("menu.main-menu"));
+    ASSERT_TRUE(settledNode("main.table"));
+    key("Escape");
+    ASSERT_TRUE(settledNode("main.table")) << "Escape keeps the main menu's first page";
+    snapshot("main-menu-after-pause");
+    ASSERT_TRUE(pressNode("main.table"));
+    report = playersTurn("the game going on after the pause and the main menu");
+    ASSERT_FALSE(failed);
+    expectWholeDeck(report, "after the pause and the main menu");
+    {
+        const std::size_t handBefore = split(report.hand).size();
+        key("Return");
+        report = waitFor("a card drawn in the game that goes on", [handBefore](const Report& aReport)
+                         { return split(aReport.hand).size() == handBefore + 1; });
+        expectWholeDeck(report, "after the draw in the game that goes on");
+        snapshot("game-goes-on");
+    }
+    closeWindow();
+}
+
+// A game played to its end through the window: the saved game of a real deal is changed so the
+// player holds only a meld of three, which the player lays at the foot of the table; the turn
+// ended on the stock ends the game. Under the results dialog a press on the opponent's panel
+// shows that hand face up, and the table button shows the whole table.
+TEST_F(EndToEnd, AGameEndsAndItsResultsShowTheOpponentsHandAndTheTable)
+{
+    numberPicturesFrom(51);
+    start("deal");
+    waitFor("the first screen at rest",
+            [](const Report& aReport) { return aReport.value("tables") == 0 && aReport.value("sliding") == 0; });
+    ASSERT_TRUE(pressNode("main.create"));
+    ASSERT_TRUE(pressNode(GAME_ROW));
+    ASSERT_TRUE(pressNode("games.next"));
+    ASSERT_TRUE(pressNode("players.play"));
+    Report report = playersTurn("the first turn", Popups::ALLOWED);
+    ASSERT_FALSE(failed);
+    const std::vector<std::string> meld = findMeld(GAME, report.hand);
+    ASSERT_EQ(meld.size(), 3u) << "the seeded deal holds a meld: " << report.hand;
+    closeWindow();
+
+    keepOnlyInHand(meld);
+    start("end");
+    report = playersTurn("the player's turn with a meld of three");
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(sorted(split(report.hand)), sorted(meld)) << program->log();
+    expectWholeDeck(report, "with a meld of three in hand");
+
+    // Laid in the table's last row, so that with the empty row kept below it the table no
+    // longer fits its pane and the overview has something to show.
+    const std::optional<NodeLine> pane = report.node("table.pane");
+    ASSERT_TRUE(pane);
+    const int footY = pane->box.y + pane->box.height - 30;
+    report = dragCard(meld[0], "hand", pane->box.x + 120, footY);
+    report = joinMeld(meld[1], meld[0]);
+    report = joinMeld(meld[2], meld[1]);
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(split(report.hand).empty()) << report.hand;
+    snapshot("last-meld-laid");
+    ASSERT_TRUE(pressNode("stock"));
+    report = waitFor("the results", [](const Report& aReport)
+                     { return !aReport.has("running") && aReport.node("results.next") && !aReport.has("sliding"); });
+    ASSERT_FALSE(failed);
+    afterFrames(10);
+    snapshot("results");
+
+    // The opponent's hand, face up beside its panel; the results stay open.
+    report = program->report();
+    const std::optional<NodeLine> opponent = report.node("opponent");
+    ASSERT_TRUE(opponent);
+    int held = 0;
+    for (std::size_t seat = 1; seat < report.hands.size(); ++seat)
+    {
+        held += static_cast<int>(split(report.hands[seat]).size());
+    }
+    ASSERT_GT(held, 0);
+    press(opponent->box.centerX(), opponent->box.y + opponent->box.height / 3);
+    report = waitFor("the opponent's cards", [held](const Report& aReport)
+                     { return static_cast<int>(aReport.cardsIn("opponent").size()) == held; });
+    EXPECT_TRUE(report.node("results.next")) << "the results stay open";
+    afterFrames(10);
+    snapshot("results-opponent-cards");
+    {
+        // A click on the row closes it.
+        const std::vector<CardLine> shown = report.cardsIn("opponent");
+        ASSERT_FALSE(shown.empty());
+        press(shown.front().box);
+        waitFor("the opponent's cards closed", [](const Report& aReport) { return aReport.cardsIn("opponent").empty(); });
+    }
+
+    // The table button: the dialog gives way to the whole table until the next click.
+    ASSERT_TRUE(pressNode("results.table"));
+    report = waitFor("the table overview", [](const Report& aReport)
+                     { return aReport.has("overview") && !aReport.node("results.next"); });
+    afterFrames(10);
+    snapshot("results-table-overview");
+    press(pane->box.centerX(), pane->box.centerY());
+    report = waitFor("the results again", [](const Report& aReport) { return aReport.node("results.next").has_value(); });
+    EXPECT_TRUE(report.has("overview")) << "presses do not end this overview";
+    snapshot("results-again");
     closeWindow();
 }
 

@@ -37,6 +37,7 @@ GameOverPanel::GameOverPanel(const server::GameResults& aResults)
     mTableButton = std::make_shared<IconButton>(std::string(TABLE_PICTURE), TABLE_BUTTON_WIDTH * u);
     mTableButton->setOnClick([this] { nextFrame(mShowTable); });
     addChild(mTableButton);
+    rummi::FrameReport::publish("results.table", mTableButton);
 
     const auto text = columns("&");
     if (aResults.sharedWin)

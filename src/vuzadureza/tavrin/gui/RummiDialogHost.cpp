@@ -4,10 +4,12 @@
 #include "platform/system/SystemInfo.h"
 #include "vuzadureza/DesktopPlatform.h"
 #include "vuzadureza/Version.h"
+#include "vuzadureza/tavrin/gui/AppMenuBarHost.h"
 #include "vuzadureza/tavrin/rummi/AppBackend.h"
 #include "vuzadureza/tavrin/rummi/AssetManager.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
-#include "vuzadureza/tavrin/util/Log.h"
+#include "vuzadureza/tavrin/scene/GameScene.h"
+#include "vuzadureza/tavrin/scene/TableView.h"
 
 namespace vuzadureza::tavrin::gui {
 
@@ -81,14 +83,18 @@ platform::Picture RummiDialogHost::icon() const
     return mRummi.assets().copyImage(rummi::Rummi::ICON_NAME);
 }
 
-bool RummiDialogHost::clickOpponent(const platform::Point& /*aStagePoint*/)
+bool RummiDialogHost::clickOpponent(const platform::Point& aStagePoint)
 {
-    return false;
+    scene::GameScene* shown = gameSceneOf(mRummi);
+    return shown != nullptr && shown->clickOpponent(aStagePoint.x, aStagePoint.y);
 }
 
 void RummiDialogHost::showTableOverview()
 {
-    util::Log::info("results: the table overview comes with the table view");
+    if (scene::GameScene* shown = gameSceneOf(mRummi))
+    {
+        shown->table().showOverview();
+    }
 }
 
 } // namespace vuzadureza::tavrin::gui

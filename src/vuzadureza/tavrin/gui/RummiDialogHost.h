@@ -10,8 +10,7 @@ namespace vuzadureza::tavrin::gui {
 
 // The dialogs' host in the running game: the application's store file, web
 // client and backend, the installed platform adaptor with its configured
-// services. The scene's opponent panels and table overview are not reached
-// yet: presses pass no panel and the overview only logs.
+// services, and the game scene's opponent panels and table overview.
 class RummiDialogHost final : public DialogHost
 {
 public:

@@ -8,6 +8,7 @@
 #include "vuzadureza/tavrin/context/Session.h"
 #include "vuzadureza/tavrin/position/Hand.h"
 #include "vuzadureza/tavrin/position/Position.h"
+#include "vuzadureza/tavrin/rummi/FrameReport.h"
 #include "vuzadureza/tavrin/rummi/GameType.h"
 #include "vuzadureza/tavrin/rummi/Pictures.h"
 #include "vuzadureza/tavrin/scene/CardView.h"
@@ -120,6 +121,7 @@ void OpponentView::init(GameScene& aScene)
 {
     mScene = &aScene;
     aScene.cardLayer().addChild(mHit);
+    rummi::FrameReport::publish("opponent", mHit);
     platform::Container& info = aScene.infoLayer();
     // The highlight at the very bottom of the info layer, so the cached back layer never
     // changes while it pulses; the picture goes right above it at each placing.

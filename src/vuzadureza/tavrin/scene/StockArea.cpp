@@ -230,7 +230,8 @@ void StockArea::showRefusal(int aEndState)
         mLive.abandonTurn();
     };
     button->setOnClick([giveUp](util::zarvogui::ButtonBase&) { giveUp(); });
-    popup->setOnEscape(giveUp);
+    // No Escape action of its own: Escape dismisses the popup as a press outside it does, and
+    // the turn goes on; only the button gives it up.
     mRefusal = popup;
     popup->showBeside(*mView, static_cast<util::zarvogui::Popup::Side>(StockPanel::popupSide(mHost.tableLayout())));
     mPanels.playInvalidSound();

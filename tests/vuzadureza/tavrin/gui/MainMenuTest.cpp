@@ -375,6 +375,33 @@ TEST_F(MainMenuTest, TheBackKeyGoesBackOnePageAndIsLeftToTheSystemOnTheFirst)
     EXPECT_EQ(menu()->pages().size(), 1u);
 }
 
+// On desktop Escape does what the back key does: one page back, and nothing on the first page,
+// which would otherwise leave the game view with no game under it.
+TEST_F(MainMenuTest, EscapeGoesBackOnePageAndLeavesTheFirstPageOpen)
+{
+    start();
+    platform::Stage& stage = app->headless.stage();
+    stage.injectKeyDown(platform::KeyCode::ESCAPE);
+    settle();
+    ASSERT_NE(menu(), nullptr) << "the first page stays";
+    EXPECT_EQ(menu()->pages().size(), 1u);
+    clickNamed("main.create");
+    clickNamed("main.games.next");
+    ASSERT_EQ(menu()->pages().size(), 3u);
+    stage.injectKeyDown(platform::KeyCode::ESCAPE);
+    settle();
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(menu()->pages().size(), 2u);
+    stage.injectKeyDown(platform::KeyCode::ESCAPE);
+    settle();
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(menu()->pages().size(), 1u);
+    stage.injectKeyDown(platform::KeyCode::ESCAPE);
+    settle();
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(menu()->pages().size(), 1u);
+}
+
 TEST_F(MainMenuTest, AWidthChangeRedrawsTheRowsAndKeepsTheSelectedTable)
 {
     startWithTwoTables();

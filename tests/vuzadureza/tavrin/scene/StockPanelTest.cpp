@@ -11,6 +11,7 @@
 #include "vuzadureza/tavrin/scene/SpareSlotView.h"
 #include "vuzadureza/tavrin/scene/StockView.h"
 #include "vuzadureza/tavrin/scene/TurnTimerView.h"
+#include "platform/display/KeyCode.h"
 #include "vuzadureza/tavrin/util/zarvogui/Button.h"
 #include "vuzadureza/tavrin/util/zarvogui/Label.h"
 #include "vuzadureza/tavrin/util/zarvogui/Popup.h"
@@ -88,6 +89,25 @@ std::vector<std::string> textsOf(const platform::Node& aNode)
     std::vector<std::string> texts;
     collect(aNode, texts);
     return texts;
+}
+
+util::zarvogui::Button* giveUpButton(platform::Node& aNode)
+{
+    if (auto* button = dynamic_cast<util::zarvogui::Button*>(&aNode); button != nullptr && button->name() == "give up")
+    {
+        return button;
+    }
+    if (auto* container = dynamic_cast<platform::Container*>(&aNode))
+    {
+        for (std::size_t i = 0; i < container->numChildren(); ++i)
+        {
+            if (util::zarvogui::Button* found = giveUpButton(*container->childAt(i)))
+            {
+                return found;
+            }
+        }
+    }
+    return nullptr;
 }
 
 std::vector<const CardId*> stockOf(int aCount)
@@ -367,6 +387,52 @@ INSTANTIATE_TEST_SUITE_P(
         EndStateCase{context::TurnControl::MUST_PLAY, 2,
                      {"[stock.refusal.title]", "[stock.refusal.mustplay]",
                       "[stock.refusal.giveup] [stock.refusal.penalty.skip 2]"}}));
+
+// Escape dismisses the refusal popup and the turn goes on; only its button gives the turn up
+// with the penalty (three cards drawn here).
+struct DismissCase
+{
+    const char* how;
+    bool givesUp;
+};
+
+class StockRefusalDismiss : public ::testing::TestWithParam<DismissCase>
+{
+};
+
+TEST_P(StockRefusalDismiss, OnlyTheButtonGivesTheTurnUp)
+{
+    const DismissCase& c = GetParam();
+    PanelFixture fixture;
+    fixture.f.liveHost.type->setPdraw(3);
+    fixture.f.startGame(1, 0);
+    fixture.f.live.setTurnControl(std::make_unique<FixedEndState>(fixture.f.live, context::TurnControl::BLOCKED));
+    fixture.f.scene->updateMayAct();
+    const std::size_t hand = fixture.f.handCards().size();
+    fixture.stock().click();
+    util::zarvogui::Popup* popup = fixture.stock().stock().refusal();
+    ASSERT_NE(popup, nullptr);
+    if (std::string(c.how) == "escape")
+    {
+        fixture.f.root->onKeyDown(platform::KeyCode::ESCAPE);
+    }
+    else
+    {
+        util::zarvogui::Button* button = giveUpButton(*popup->content());
+        ASSERT_NE(button, nullptr);
+        // A copy: the click closes the popup, which lets the button go.
+        const util::zarvogui::Callback<util::zarvogui::ButtonBase> click = button->onClick();
+        click(*button);
+    }
+    EXPECT_EQ(fixture.stock().stock().refusal(), nullptr) << c.how << " closes the popup";
+    EXPECT_EQ(fixture.f.live.blocked(), c.givesUp) << c.how;
+    EXPECT_TRUE(fixture.f.runUntilIdle());
+    EXPECT_EQ(fixture.f.handCards().size(), hand + (c.givesUp ? 3U : 0U)) << c.how;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dismissals, StockRefusalDismiss,
+                         ::testing::Values(DismissCase{"escape", false}, DismissCase{"button", true}),
+                         [](const ::testing::TestParamInfo<DismissCase>& aInfo) { return std::string(aInfo.param.how); });
 
 // The popup's texts are in the English file, and so (as the translations hold every English id)
 // in all five.

@@ -476,22 +476,9 @@ void Application::keyDown(platform::Event& aEvent)
     const int key = aEvent.as<platform::KeyEvent>().keyCode();
     if (key == platform::KeyCode::BACK)
     {
-        if (mViews.size() < 2)
+        if (backTopView())
         {
-            return;
-        }
-        const std::shared_ptr<View> top = mViews.back();
-        switch (top->onBack())
-        {
-        case View::BACK_CLOSE:
-            popView();
             consume(aEvent);
-            break;
-        case View::BACK_HANDLED:
-            consume(aEvent);
-            break;
-        case View::BACK_IGNORED:
-            break;
         }
         return;
     }
@@ -520,7 +507,29 @@ void Application::onKeyDown(int aKeyCode)
         }
         return;
     }
-    popView();
+    // As the back key: a view that keeps pages goes back one, and one that leaves the key to the
+    // system (a menu's first page) stays.
+    backTopView();
+}
+
+bool Application::backTopView()
+{
+    if (mViews.size() < 2)
+    {
+        return false;
+    }
+    const std::shared_ptr<View> top = mViews.back();
+    switch (top->onBack())
+    {
+    case View::BACK_CLOSE:
+        popView();
+        return true;
+    case View::BACK_HANDLED:
+        return true;
+    case View::BACK_IGNORED:
+        break;
+    }
+    return false;
 }
 
 void Application::onActivate()

@@ -97,7 +97,8 @@ class Application : public Widget
     // There is a view, it is active, and nothing lies above it on the root.
     bool isTopViewUncovered() const;
 
-    // The desktop's key handling (Escape closes the top popup or pops the top view).
+    // The desktop's key handling: Escape closes the top popup, or else does what the back key
+    // does to the top view.
     void onKeyDown(int aKeyCode);
 
     void measure() override;
@@ -110,6 +111,10 @@ class Application : public Widget
     virtual void onActivate();
 
   private:
+    // What the back key does to the top view when more than one is stacked; true when the key
+    // was used (a view popped or a page went back).
+    bool backTopView();
+
     enum class Slide
     {
         NONE,

@@ -390,6 +390,29 @@ TEST_F(ApplicationTest, EscapeClosesTheTopPopupThenPopsTheView)
     EXPECT_EQ(mStage.root().views().size(), 1u);
 }
 
+// With no popup, Escape does to the top view what the back key does: a view that handles the key
+// or leaves it to the system stays.
+TEST_F(ApplicationTest, EscapeWithoutAPopupAsksTheTopViewAsTheBackKeyDoes)
+{
+    mStage.startUp();
+    auto bottom = view("bottom");
+    auto top = view("top");
+    mStage.root().setRootView(bottom);
+    mStage.root().pushView(top);
+    ASSERT_GT(framesUntilActive(*top), 0);
+    for (const View::BackResult kept : {View::BACK_HANDLED, View::BACK_IGNORED})
+    {
+        top->back = kept;
+        mStage.stage().injectKeyDown(platform::KeyCode::ESCAPE);
+        mStage.frames(30);
+        EXPECT_EQ(mStage.root().views().size(), 2u) << kept;
+    }
+    top->back = View::BACK_CLOSE;
+    mStage.stage().injectKeyDown(platform::KeyCode::ESCAPE);
+    ASSERT_GT(framesUntilActive(*bottom), 0);
+    EXPECT_EQ(mStage.root().views().size(), 1u);
+}
+
 TEST(ApplicationPhoneTest, EscapeIsNoPhoneKeyAndViewsBuildInTheBackground)
 {
     ToolkitStage<> stage(360, 640, FormFactor::MOBILE);
