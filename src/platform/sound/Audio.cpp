@@ -77,7 +77,12 @@ std::optional<Sound> Audio::decode(std::string_view aBytes, std::string_view aNa
     SDL_RWops* stream = aBytes.size() <= static_cast<std::size_t>(INT_MAX)
                             ? SDL_RWFromConstMem(aBytes.data(), static_cast<int>(aBytes.size()))
                             : nullptr;
-    Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    // The stream is closed here: the mixer leaves it open on some decode errors.
+    Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (stream != nullptr)
+    {
+        SDL_RWclose(stream);
+    }
     if (chunk == nullptr)
     {
         Log::warning("sound: cannot decode '" + std::string(aName) + "': " + Mix_GetError());
