@@ -11,7 +11,9 @@
 // design, game scene with its panels, and menu bar) in a crowded game of four seats: a dozen
 // table melds, a full hand, a computer seat's pulsing highlight, a running turn timer, a row of
 // cards flying between two opponents and one card dragged across the table. Its last line is
-// "scene: frame_ms_median=X frame_ms_p95=Y".
+// "scene: frame_ms_median=X frame_ms_p95=Y". The first-run tips are stored as shown, so no
+// bubble covers the game; the run fails if a modal popup is open or the game is not in front
+// during the timed frames, or if the flying row did not move.
 
 #include "platform/display/Container.h"
 #include "platform/display/PictureNode.h"
@@ -22,6 +24,7 @@
 #include "platform/text/TextNode.h"
 #include "platform/window/HeadlessStage.h"
 #include "vuzadureza/Main.h"
+#include "vuzadureza/tavrin/gui/TipManager.h"
 #include "vuzadureza/tavrin/cards/CardId.h"
 #include "vuzadureza/tavrin/cards/FaceId.h"
 #include "vuzadureza/tavrin/context/GameContext.h"
@@ -29,6 +32,7 @@
 #include "vuzadureza/tavrin/position/Position.h"
 #include "vuzadureza/tavrin/rummi/GameView.h"
 #include "vuzadureza/tavrin/rummi/Rummi.h"
+#include "vuzadureza/tavrin/rummi/Storage.h"
 #include "vuzadureza/tavrin/rummi/Table.h"
 #include "vuzadureza/tavrin/rummi/TableList.h"
 #include "vuzadureza/tavrin/scene/CardView.h"
@@ -398,6 +402,15 @@ int sceneBench(const Options& aOptions)
         return 1;
     }
 
+    // As a player who has seen every first-run tip: a modal bubble would keep the game view out of
+    // front, so the scene's queue would stand still and no card would fly.
+    int allTips = 0;
+    for (int bit : tavrin::gui::TipManager::BITS)
+    {
+        allTips |= bit;
+    }
+    rummi.storage().setShownTips(allTips);
+
     // Four seats, the human first; the deal plays out until the human's turn.
     auto table = std::make_shared<tavrin::rummi::Table>(std::string(tavrin::rummi::Table::DEFAULT_GAME),
                                                         std::vector<int>{3, 5, 9});
@@ -444,6 +457,7 @@ int sceneBench(const Options& aOptions)
 
     // Rows of three cards fly between the first two opponents, one flight after the other.
     int flights = 0;
+    std::shared_ptr<tavrin::scene::SceneCardFlight> flying;
     tavrin::scene::SceneCardFlights maker([&scene]() -> tavrin::scene::GameScene& { return scene; }, shown->panels());
     const auto queueFlight = [&]
     {
@@ -460,6 +474,7 @@ int sceneBench(const Options& aOptions)
             flight->fromHand(card, from);
         }
         flight->toHand(to).setSpeedFactor(3);
+        flying = std::dynamic_pointer_cast<tavrin::scene::SceneCardFlight>(flight);
         scene.queueAction(flight);
         ++flights;
     };
@@ -475,6 +490,25 @@ int sceneBench(const Options& aOptions)
         }
         headless.runFrames(1);
     }
+    // What must hold in every timed frame, checked outside the timing: no modal popup, the game in
+    // front, and the flying row moving across the stage.
+    int covered = 0;
+    int moved = 0;
+    // Where the row and each of its cards are on the stage: the row flies, its cards join and leave it.
+    const auto rowPosition = [&]
+    {
+        std::vector<platform::Point> places;
+        if (flying)
+        {
+            const platform::Container& row = flying->row();
+            places.push_back(row.localToGlobal({0, 0}));
+            for (std::size_t i = 0; i < row.numChildren(); ++i)
+            {
+                places.push_back(row.childAt(i)->localToGlobal({0, 0}));
+            }
+        }
+        return places;
+    };
     std::vector<double> millis;
     millis.reserve(static_cast<std::size_t>(aOptions.frames));
     for (int frame = 0; frame < aOptions.frames; ++frame)
@@ -484,6 +518,8 @@ int sceneBench(const Options& aOptions)
         {
             queueFlight();
         }
+        const auto* before = flying.get();
+        const std::vector<platform::Point> from = rowPosition();
         drag.move(w * (0.3 + 0.25 * std::sin(t)), h * (0.45 + 0.15 * std::cos(t * 1.3)));
         if (frame % 60 == 0)
         {
@@ -493,14 +529,34 @@ int sceneBench(const Options& aOptions)
         headless.runFrames(1);
         const auto end = std::chrono::steady_clock::now();
         millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        if (rummi.hasModalPopup() || !rummi.gameInFront())
+        {
+            ++covered;
+        }
+        const std::vector<platform::Point> to = rowPosition();
+        const auto same = [](const platform::Point& aOne, const platform::Point& aOther)
+        { return aOne.x == aOther.x && aOne.y == aOther.y; };
+        if (flying.get() == before && !std::equal(from.begin(), from.end(), to.begin(), to.end(), same))
+        {
+            ++moved;
+        }
     }
     if (!aOptions.png.empty())
     {
         headless.writePng(aOptions.png);
     }
-    std::printf("flights: %d\n", flights);
+    std::printf("flights: %d moving_frames: %d of %d\n", flights, moved, aOptions.frames);
     report("scene", millis);
-    return 0;
+    if (covered > 0)
+    {
+        std::fprintf(stderr, "scene bench: a modal popup was open or the game not in front in %d of %d timed frames\n",
+                     covered, aOptions.frames);
+    }
+    if (moved == 0)
+    {
+        std::fprintf(stderr, "scene bench: the cards in flight did not move during the timed frames\n");
+    }
+    return covered > 0 || moved == 0 ? 1 : 0;
 }
 
 } // namespace
