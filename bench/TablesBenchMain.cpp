@@ -59,9 +59,10 @@ int usage()
     return 2;
 }
 
-// Starts the program on the storage folder under aData and runs frames until its gate opens.
-bool startProgram(platform::HeadlessStage& aHeadless, std::unique_ptr<vuzadureza::Main>& aProgram,
-                  const std::string& aData)
+// Starts the program on the storage folder under aData and runs frames until its gate opens;
+// answers the game, or none (with a message) when the gate stayed shut.
+tavrin::rummi::Rummi* startProgram(platform::HeadlessStage& aHeadless, std::unique_ptr<vuzadureza::Main>& aProgram,
+                                   const std::string& aData)
 {
     setenv("XDG_DATA_HOME", aData.c_str(), 1);
     const std::string config = aData + "/config";
@@ -72,22 +73,19 @@ bool startProgram(platform::HeadlessStage& aHeadless, std::unique_ptr<vuzadureza
     {
         aHeadless.runFrames(1);
     }
-    return rummi.gateOpen();
+    if (!rummi.gateOpen())
+    {
+        std::fprintf(stderr, "tables bench: the program did not start\n");
+        return nullptr;
+    }
+    return &rummi;
 }
 
 // N different tables: every game type, timer choice and first opponent, with one to three
 // opponents, played at times spread over the last year.
-int writeTables(const Options& aOptions)
+int writeTables(const Options& aOptions, platform::HeadlessStage& aHeadless, tavrin::rummi::Rummi& aRummi)
 {
-    platform::HeadlessStage headless(aOptions.width, aOptions.height);
-    std::unique_ptr<vuzadureza::Main> program;
-    if (!startProgram(headless, program, aOptions.data))
-    {
-        std::fprintf(stderr, "tables bench: the program did not start\n");
-        return 1;
-    }
-    auto& rummi = dynamic_cast<tavrin::rummi::Rummi&>(*headless.stage().childAt(0));
-    const std::vector<std::string> types = rummi.gameTypes().getNames();
+    const std::vector<std::string> types = aRummi.gameTypes().getNames();
     static constexpr int TIMERS[] = {0, 20, 30, 45, 60, 90, 120};
     const int timers = static_cast<int>(std::size(TIMERS));
     const auto now = static_cast<std::int64_t>(
@@ -108,13 +106,13 @@ int writeTables(const Options& aOptions)
         const std::int64_t ago = static_cast<std::int64_t>(i) * 37 * 60 * 1000 % (365LL * 24 * 3600 * 1000);
         entity.setAttribute(tavrin::rummi::Table::LAST_PLAYED_KEY, i % 7 == 6 ? 0 : now - ago);
         table->deserialize(entity);
-        if (rummi.tableList().add(table))
+        if (aRummi.tableList().add(table))
         {
             ++added;
         }
     }
     // The tables are written at the end of the frame.
-    headless.runFrames(3);
+    aHeadless.runFrames(3);
     std::printf("write: tables=%d\n", added);
     return added == aOptions.tables ? 0 : 1;
 }
@@ -146,21 +144,13 @@ double percentile(std::vector<double> aValues, double aShare)
     return aValues[at];
 }
 
-int timeMenu(const Options& aOptions)
+int timeMenu(const Options& aOptions, platform::HeadlessStage& aHeadless, tavrin::rummi::Rummi& aRummi)
 {
-    platform::HeadlessStage headless(aOptions.width, aOptions.height);
-    std::unique_ptr<vuzadureza::Main> program;
-    if (!startProgram(headless, program, aOptions.data))
+    for (int i = 0; i < 600 && !aRummi.firstScreenAtRest(); ++i)
     {
-        std::fprintf(stderr, "tables bench: the program did not start\n");
-        return 1;
+        aHeadless.runFrames(1);
     }
-    auto& rummi = dynamic_cast<tavrin::rummi::Rummi&>(*headless.stage().childAt(0));
-    for (int i = 0; i < 600 && !rummi.firstScreenAtRest(); ++i)
-    {
-        headless.runFrames(1);
-    }
-    headless.runFrames(30);
+    aHeadless.runFrames(30);
     const auto timed = [&](int aFrames, const auto& aBefore)
     {
         std::vector<double> millis;
@@ -168,14 +158,14 @@ int timeMenu(const Options& aOptions)
         {
             aBefore(frame);
             const auto start = std::chrono::steady_clock::now();
-            headless.runFrames(1);
+            aHeadless.runFrames(1);
             millis.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         return millis;
     };
     const std::vector<double> rest = timed(aOptions.frames, [](int) {});
-    ListBox* list = findList(headless.stage());
+    ListBox* list = findList(aHeadless.stage());
     std::vector<double> scroll;
     if (list != nullptr)
     {
@@ -199,10 +189,10 @@ int timeMenu(const Options& aOptions)
     }
     if (!aOptions.png.empty())
     {
-        headless.writePng(aOptions.png);
+        aHeadless.writePng(aOptions.png);
     }
     std::printf("menu: tables=%zu rest_frame_ms_median=%.3f scroll_frame_ms_median=%.3f scroll_frame_ms_p95=%.3f\n",
-                rummi.tableList().tables().size(), percentile(rest, 0.5), percentile(scroll, 0.5),
+                aRummi.tableList().tables().size(), percentile(rest, 0.5), percentile(scroll, 0.5),
                 percentile(scroll, 0.95));
     return 0;
 }
@@ -250,14 +240,17 @@ int main(int aArgc, char** aArgv)
             return usage();
         }
     }
-    switch (options.mode)
+    if (options.mode == Options::Mode::NONE)
     {
-    case Options::Mode::WRITE:
-        return writeTables(options);
-    case Options::Mode::MENU:
-        return timeMenu(options);
-    case Options::Mode::NONE:
-        break;
+        return usage();
     }
-    return usage();
+    platform::HeadlessStage headless(options.width, options.height);
+    std::unique_ptr<vuzadureza::Main> program;
+    tavrin::rummi::Rummi* rummi = startProgram(headless, program, options.data);
+    if (rummi == nullptr)
+    {
+        return 1;
+    }
+    return options.mode == Options::Mode::WRITE ? writeTables(options, headless, *rummi)
+                                                : timeMenu(options, headless, *rummi);
 }

@@ -4,21 +4,15 @@
 #   startup: first_screen_ms_median=N runs=R
 # Usage: startup-bench.sh PROGRAM [RUNS]   (needs a display: run it under Xvfb)
 set -eu
+. "$(dirname "$0")/first-screen.sh"
 program=$1
 runs=${2:-5}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-times=""
-i=0
-while [ "$i" -lt "$runs" ]; do
+fresh_homes() {
   rm -rf "$home/data" "$home/config"
   mkdir -p "$home/data" "$home/config"
-  line=$(XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-    "$program" --screenshot "$home/first.png" 2>/dev/null | tail -n 1)
-  ms=${line#first-screen: ms=}
-  echo "run $i: $ms ms"
-  times="$times $ms"
-  i=$((i + 1))
-done
-median=$(printf '%s\n' $times | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+}
+first_screen_runs "$program" "$runs" fresh_homes "$home/data" "$home/config" "$home/first.png" ""
+median=$first_screen_median
 echo "startup: first_screen_ms_median=$median runs=$runs"

@@ -8,6 +8,7 @@
 # Usage: tables-bench.sh PROGRAM TABLES_BENCH [RUNS] ["SIZES"] [FRAMES]   (needs a display: run it
 # under Xvfb; the defaults are 5 runs, sizes "0 100 1000" and 240 frames)
 set -eu
+. "$(dirname "$0")/first-screen.sh"
 program=$1
 bench=$2
 runs=${3:-5}
@@ -15,26 +16,19 @@ sizes=${4:-0 100 1000}
 frames=${5:-240}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A fresh copy of the written store at the path it was written at.
+fresh_copy() {
+  rm -rf "$work/run"
+  cp -r "$work/store" "$work/run"
+}
 for size in $sizes; do
   rm -rf "$work/run" "$work/store"
   mkdir -p "$work/run/config"
   "$bench" --write "$size" "$work/run" >/dev/null 2>&1
   cp -r "$work/run" "$work/store"
-  times=""
-  i=0
-  while [ "$i" -lt "$runs" ]; do
-    rm -rf "$work/run"
-    cp -r "$work/store" "$work/run"
-    line=$(XDG_DATA_HOME="$work/run" XDG_CONFIG_HOME="$work/run/config" \
-      "$program" --screenshot "$work/first.png" 2>/dev/null | tail -n 1)
-    ms=${line#first-screen: ms=}
-    echo "tables=$size run $i: $ms ms"
-    times="$times $ms"
-    i=$((i + 1))
-  done
-  median=$(printf '%s\n' $times | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
-  rm -rf "$work/run"
-  cp -r "$work/store" "$work/run"
+  first_screen_runs "$program" "$runs" fresh_copy "$work/run" "$work/run/config" "$work/first.png" "tables=$size "
+  median=$first_screen_median
+  fresh_copy
   menu=$("$bench" --menu "$work/run" --frames "$frames" 2>/dev/null | tail -n 1)
   frame=${menu#menu: tables=* }
   echo "tables=$size first_screen_ms_median=$median $frame"

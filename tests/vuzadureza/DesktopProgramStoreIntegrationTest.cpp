@@ -3,6 +3,8 @@
 // homes that the base-directory convention ignores, and a file-size limit.
 #include "vuzadureza/DesktopProgram.h"
 
+#include "ChildProgram.h"
+
 #include "platform/files/Folder.h"
 #include "tavrin/rummi/StartedRummi.h"
 #include "vuzadureza/tavrin/util/Random.h"
@@ -18,10 +20,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h> // environ
 
@@ -111,31 +112,13 @@ protected:
                                            aOutput == Output::PIPED ? "(" + run + ") 2>&1 | cat" : run,
                                            RUMMI_PROGRAM};
         arguments.insert(arguments.end(), aArguments.begin(), aArguments.end());
-        std::vector<char*> argv;
-        for (std::string& text : arguments)
-        {
-            argv.push_back(text.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& text : environment)
-        {
-            envp.push_back(text.data());
-        }
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, aLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t child = -1;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0);
-        if (spawned == 0)
+        const pid_t child = spawnChild(std::move(arguments), std::move(environment), aLog, aLog);
+        EXPECT_NE(child, -1);
+        if (child != -1)
         {
             mRunning.push_back(child);
         }
-        return spawned == 0 ? child : -1;
+        return child;
     }
 
     Exit wait(pid_t aChild, const fs::path& aLog)

@@ -68,6 +68,36 @@ std::vector<Sample> record(FlightFixture& aFixture, const SceneCardFlight& aFlig
     return samples;
 }
 
+// Queues a flight of aLaying from the first opponent's hand to a new meld on the table.
+std::shared_ptr<server::CardFlight> queueLay(PanelFixture& aFixture, const std::vector<const CardId*>& aLaying)
+{
+    auto flight = aFixture.flights.make(1);
+    for (const CardId* each : aLaying)
+    {
+        flight->fromHand(each, 1);
+    }
+    flight->toTable();
+    aFixture.f.scene->queueAction(flight);
+    return flight;
+}
+
+// Frames of 10 ms until the scene queue is empty; answers where the flight's row last was while
+// it was shown.
+util::Vec2 flyNotingRow(SceneFixture& aScene, const server::CardFlight& aFlight)
+{
+    const auto& row = dynamic_cast<const SceneCardFlight&>(aFlight).row();
+    util::Vec2 flown;
+    for (int i = 0; i < 1000 && !aScene.scene->actions().isEmpty(); ++i)
+    {
+        if (row.parent() != nullptr)
+        {
+            flown = util::Vec2(row.x(), row.y());
+        }
+        aScene.frame(FRAME_MS);
+    }
+    return flown;
+}
+
 // The first sample from aFrom on for which aWhen holds; none when there is none.
 template <typename When>
 std::optional<std::size_t> first(const std::vector<Sample>& aSamples, When aWhen, std::size_t aFrom = 0)
@@ -419,14 +449,7 @@ TEST(SceneCardFlight, AResizeDuringALayKeepsTheMeldWhereItsRowFlies)
     ASSERT_NE(grid, nullptr);
     const TableArranger* arranger = &grid->arranger();
 
-    auto flight = fixture.flights.make(1);
-    for (const CardId* each : laying)
-    {
-        flight->fromHand(each, 1);
-    }
-    flight->toTable();
-    f.scene->queueAction(flight);
-    const auto& row = dynamic_cast<SceneCardFlight&>(*flight).row();
+    const std::shared_ptr<server::CardFlight> flight = queueLay(fixture, laying);
     // Until the table has chosen the new meld's place, then wider: the grid gains columns.
     for (int i = 0; i < 500 && !arranger->cardPlaces().containsKey(laying[0]); ++i)
     {
@@ -435,15 +458,7 @@ TEST(SceneCardFlight, AResizeDuringALayKeepsTheMeldWhereItsRowFlies)
     ASSERT_TRUE(arranger->cardPlaces().containsKey(laying[0]));
     const context::LiveScene::GridCell chosen = *arranger->cardPlaces().get(laying[0]);
     f.scene->resize(1240, 600);
-    util::Vec2 flown;
-    for (int i = 0; i < 1000 && !f.scene->actions().isEmpty(); ++i)
-    {
-        if (row.parent() != nullptr)
-        {
-            flown = util::Vec2(row.x(), row.y());
-        }
-        f.frame(FRAME_MS);
-    }
+    const util::Vec2 flown = flyNotingRow(f, *flight);
     const position::TableMeld* laid = f.live.position().tabletop().meldOf(laying[0]);
     ASSERT_NE(laid, nullptr);
     const TableMeldView* view = f.scene->table().meldView(laid->id());
@@ -471,25 +486,7 @@ TEST(SceneCardFlight, EveryLayOfAComputerLandsWhereItsRowFlies)
              {card(1, 10), card(1, 11), card(1, 12), card(2, 10), card(2, 11), card(2, 12)});
     for (const std::vector<const CardId*>& laying : lays)
     {
-        util::Vec2 flown;
-        {
-            auto flight = fixture.flights.make(1);
-            for (const CardId* each : laying)
-            {
-                flight->fromHand(each, 1);
-            }
-            flight->toTable();
-            f.scene->queueAction(flight);
-            const auto& row = dynamic_cast<SceneCardFlight&>(*flight).row();
-            for (int i = 0; i < 1000 && !f.scene->actions().isEmpty(); ++i)
-            {
-                if (row.parent() != nullptr)
-                {
-                    flown = util::Vec2(row.x(), row.y());
-                }
-                f.frame(FRAME_MS);
-            }
-        }
+        const util::Vec2 flown = flyNotingRow(f, *queueLay(fixture, laying));
         const position::TableMeld* laid = f.live.position().tabletop().meldOf(laying[0]);
         ASSERT_NE(laid, nullptr);
         const TableMeldView* view = f.scene->table().meldView(laid->id());

@@ -12,13 +12,22 @@
 namespace vuzadureza::tavrin::server {
 namespace {
 
-TEST(HeadlessCardFlightTest, TakesTheCardsWhenItStartsAndPutsThemDownOnALaterUpdate)
+// A dealt game in which no seat has the turn: cards may go from the stock into hands.
+class HeadlessCardFlightTest : public ::testing::Test
 {
+protected:
+    HeadlessCardFlightTest()
+    {
+        table.live().setGameType(table.type);
+        table.live().setPosition(position::Position::initial(table.live()));
+        table.live().setTurn(-1);
+    }
+
     HeadlessTable table;
-    table.live().setGameType(table.type);
-    table.live().setPosition(position::Position::initial(table.live()));
-    // No seat has the turn: cards may go from the stock into hands.
-    table.live().setTurn(-1);
+};
+
+TEST_F(HeadlessCardFlightTest, TakesTheCardsWhenItStartsAndPutsThemDownOnALaterUpdate)
+{
     const cards::CardId* top = table.position().stock().top();
     const std::size_t stock = table.position().stock().size();
 
@@ -34,12 +43,8 @@ TEST(HeadlessCardFlightTest, TakesTheCardsWhenItStartsAndPutsThemDownOnALaterUpd
     EXPECT_TRUE(flight->held().isEmpty());
 }
 
-TEST(HeadlessCardFlightTest, CardNoLongerWhereTheFlightExpectsItChangesNothing)
+TEST_F(HeadlessCardFlightTest, CardNoLongerWhereTheFlightExpectsItChangesNothing)
 {
-    HeadlessTable table;
-    table.live().setGameType(table.type);
-    table.live().setPosition(position::Position::initial(table.live()));
-    table.live().setTurn(-1);
     const cards::CardId* top = table.position().stock().top();
     table.position().stock().cards().pop_back();
 
@@ -52,12 +57,8 @@ TEST(HeadlessCardFlightTest, CardNoLongerWhereTheFlightExpectsItChangesNothing)
 
 // A target that refuses the cards (a meld that is not on the table) loses none: they go back
 // where the flight took them from.
-TEST(HeadlessCardFlightTest, ARefusedPutDownPutsTheCardsBackWhereTheyCameFrom)
+TEST_F(HeadlessCardFlightTest, ARefusedPutDownPutsTheCardsBackWhereTheyCameFrom)
 {
-    HeadlessTable table;
-    table.live().setGameType(table.type);
-    table.live().setPosition(position::Position::initial(table.live()));
-    table.live().setTurn(-1);
     const cards::CardId* top = table.position().stock().top();
     const std::size_t stock = table.position().stock().size();
     const cards::CardId* nowhere = table.position().stock().top(1);

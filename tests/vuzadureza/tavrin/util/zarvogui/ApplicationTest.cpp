@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vuzadureza::tavrin::util::zarvogui
@@ -85,6 +87,17 @@ class ApplicationTest : public ::testing::Test
     std::shared_ptr<TestView> view(const std::string& aName)
     {
         return std::make_shared<TestView>(aName, mLog);
+    }
+
+    // Starts the stage with view "bottom" as the root and view "top" pushed over it.
+    std::pair<std::shared_ptr<TestView>, std::shared_ptr<TestView>> startWithTopOverBottom()
+    {
+        mStage.startUp();
+        auto bottom = view("bottom");
+        auto top = view("top");
+        mStage.root().setRootView(bottom);
+        mStage.root().pushView(top);
+        return {bottom, top};
     }
 
     // Runs frames until the view is active; answers how many it took (0 when it never became active).
@@ -242,11 +255,7 @@ TEST_F(ApplicationTest, PushSlidesDownInFourTenthsOfASecondAndActivatesAPassLate
 
 TEST_F(ApplicationTest, PopUncoversTheViewBelowAndRemovesTheTop)
 {
-    mStage.startUp();
-    auto bottom = view("bottom");
-    auto top = view("top");
-    mStage.root().setRootView(bottom);
-    mStage.root().pushView(top);
+    const auto [bottom, top] = startWithTopOverBottom();
     ASSERT_GT(framesUntilActive(*top), 0);
     mLog.clear();
 
@@ -363,11 +372,7 @@ TEST_F(ApplicationTest, BackKey)
 
 TEST_F(ApplicationTest, EscapeClosesTheTopPopupThenPopsTheView)
 {
-    mStage.startUp();
-    auto bottom = view("bottom");
-    auto top = view("top");
-    mStage.root().setRootView(bottom);
-    mStage.root().pushView(top);
+    const auto [bottom, top] = startWithTopOverBottom();
     ASSERT_GT(framesUntilActive(*top), 0);
 
     auto lower = std::make_shared<Popup>(std::make_shared<Widget>());
@@ -394,11 +399,7 @@ TEST_F(ApplicationTest, EscapeClosesTheTopPopupThenPopsTheView)
 // or leaves it to the system stays.
 TEST_F(ApplicationTest, EscapeWithoutAPopupAsksTheTopViewAsTheBackKeyDoes)
 {
-    mStage.startUp();
-    auto bottom = view("bottom");
-    auto top = view("top");
-    mStage.root().setRootView(bottom);
-    mStage.root().pushView(top);
+    const auto [bottom, top] = startWithTopOverBottom();
     ASSERT_GT(framesUntilActive(*top), 0);
     for (const View::BackResult kept : {View::BACK_HANDLED, View::BACK_IGNORED})
     {
