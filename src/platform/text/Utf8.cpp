@@ -8,72 +8,92 @@ namespace
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
+// One sequence at aText[aAt]: its code point, or REPLACEMENT when malformed, and
+// the bytes it takes (a truncated sequence takes the rest of the text).
+struct Sequence
+{
+    char32_t code;
+    std::size_t length;
+    bool valid;
+};
+
+Sequence decodeOne(std::string_view aText, std::size_t aAt)
+{
+    const auto lead = static_cast<unsigned char>(aText[aAt]);
+    int length = 0;
+    char32_t code = 0;
+    if (lead < 0x80)
+    {
+        return {lead, 1, true};
+    }
+    if ((lead & 0xE0) == 0xC0)
+    {
+        length = 2;
+        code = lead & 0x1F;
+    }
+    else if ((lead & 0xF0) == 0xE0)
+    {
+        length = 3;
+        code = lead & 0x0F;
+    }
+    else if ((lead & 0xF8) == 0xF0)
+    {
+        length = 4;
+        code = lead & 0x07;
+    }
+    else
+    {
+        return {REPLACEMENT, 1, false};
+    }
+    if (aAt + static_cast<std::size_t>(length) > aText.size())
+    {
+        return {REPLACEMENT, aText.size() - aAt, false};
+    }
+    for (int k = 1; k < length; ++k)
+    {
+        const auto next = static_cast<unsigned char>(aText[aAt + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80)
+        {
+            return {REPLACEMENT, 1, false};
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values past Unicode are malformed too.
+    static constexpr char32_t MINIMUM[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < MINIMUM[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    {
+        return {REPLACEMENT, static_cast<std::size_t>(length), false};
+    }
+    return {code, static_cast<std::size_t>(length), true};
+}
+
 } // namespace
 
 std::u32string decode(std::string_view aText)
 {
     std::u32string out;
     out.reserve(aText.size());
-    std::size_t i = 0;
-    while (i < aText.size())
+    for (std::size_t i = 0; i < aText.size();)
     {
-        const auto lead = static_cast<unsigned char>(aText[i]);
-        int length = 0;
-        char32_t code = 0;
-        if (lead < 0x80)
-        {
-            length = 1;
-            code = lead;
-        }
-        else if ((lead & 0xE0) == 0xC0)
-        {
-            length = 2;
-            code = lead & 0x1F;
-        }
-        else if ((lead & 0xF0) == 0xE0)
-        {
-            length = 3;
-            code = lead & 0x0F;
-        }
-        else if ((lead & 0xF8) == 0xF0)
-        {
-            length = 4;
-            code = lead & 0x07;
-        }
-        else
-        {
-            out.push_back(REPLACEMENT);
-            ++i;
-            continue;
-        }
-        if (i + static_cast<std::size_t>(length) > aText.size())
-        {
-            out.push_back(REPLACEMENT);
-            break;
-        }
-        bool valid = true;
-        for (int k = 1; k < length; ++k)
-        {
-            const auto next = static_cast<unsigned char>(aText[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-            {
-                valid = false;
-                break;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past Unicode are malformed too.
-        static constexpr char32_t MINIMUM[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!valid || code < MINIMUM[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        {
-            out.push_back(REPLACEMENT);
-            i += valid ? static_cast<std::size_t>(length) : 1;
-            continue;
-        }
-        out.push_back(code);
-        i += static_cast<std::size_t>(length);
+        const Sequence sequence = decodeOne(aText, i);
+        out.push_back(sequence.code);
+        i += sequence.length;
     }
     return out;
+}
+
+bool isValid(std::string_view aText)
+{
+    for (std::size_t i = 0; i < aText.size();)
+    {
+        const Sequence sequence = decodeOne(aText, i);
+        if (!sequence.valid)
+        {
+            return false;
+        }
+        i += sequence.length;
+    }
+    return true;
 }
 
 std::string encode(std::u32string_view aText)

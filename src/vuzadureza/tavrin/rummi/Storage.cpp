@@ -1,5 +1,7 @@
 #include "vuzadureza/tavrin/rummi/Storage.h"
 
+#include "platform/text/Utf8.h"
+
 #include "vuzadureza/tavrin/rummi/GameTypes.h"
 #include "vuzadureza/tavrin/rummi/MD5.h"
 #include "vuzadureza/tavrin/rummi/RawDeflate.h"
@@ -32,60 +34,6 @@ std::string stamp()
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
     return text;
-}
-
-// Whether the bytes are well-formed UTF-8: no stray continuation bytes, no
-// overlong forms, no surrogates, nothing beyond U+10FFFF.
-bool isUtf8(std::string_view aText)
-{
-    std::size_t i = 0;
-    const std::size_t n = aText.size();
-    while (i < n)
-    {
-        const auto byte = static_cast<unsigned char>(aText[i]);
-        if (byte < 0x80)
-        {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned low = 0x80;
-        unsigned high = 0xBF;
-        if (byte >= 0xC2 && byte <= 0xDF)
-        {
-            length = 2;
-        }
-        else if (byte >= 0xE0 && byte <= 0xEF)
-        {
-            length = 3;
-            low = byte == 0xE0 ? 0xA0 : 0x80;
-            high = byte == 0xED ? 0x9F : 0xBF;
-        }
-        else if (byte >= 0xF0 && byte <= 0xF4)
-        {
-            length = 4;
-            low = byte == 0xF0 ? 0x90 : 0x80;
-            high = byte == 0xF4 ? 0x8F : 0xBF;
-        }
-        else
-        {
-            return false;
-        }
-        if (i + length > n)
-        {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k)
-        {
-            const auto next = static_cast<unsigned char>(aText[i + k]);
-            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-            {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
 }
 
 } // namespace
@@ -241,7 +189,7 @@ Storage::Reading Storage::read(std::string_view aBytes, std::string_view aPath, 
         reading.damage = "its plain text is larger than the limit";
         return reading;
     }
-    else if (!isUtf8(aBytes))
+    else if (!platform::utf8::isValid(aBytes))
     {
         // A damaged signed file (its first byte changed) is no plain store.
         reading.damage = "it is neither a signed store nor text";
