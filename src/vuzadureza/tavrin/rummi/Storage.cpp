@@ -51,22 +51,24 @@ std::string Storage::pathText() const
     return path ? path->string() : std::string();
 }
 
-std::string Storage::canonicalPathText() const
+const std::string& Storage::canonicalPathText() const
 {
-    const auto path = mFileFolder.path(mFileName);
-    if (!path)
+    if (!mCanonicalPath)
     {
-        return std::string();
+        const auto path = mFileFolder.path(mFileName);
+        std::error_code error;
+        const std::filesystem::path canonical =
+            path ? std::filesystem::weakly_canonical(*path, error) : std::filesystem::path();
+        mCanonicalPath = !path ? std::string() : error ? path->string() : canonical.string();
     }
-    std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(*path, error);
-    return error ? path->string() : canonical.string();
+    return *mCanonicalPath;
 }
 
 void Storage::locate()
 {
     mFileFolder = mFolder;
     mFileName = FILE_NAME;
+    mCanonicalPath.reset();
     const auto path = mFolder.path(FILE_NAME);
     std::error_code error;
     if (!path || !std::filesystem::is_symlink(*path, error))

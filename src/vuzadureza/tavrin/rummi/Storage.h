@@ -158,14 +158,17 @@ private:
     bool keepAside(std::string_view aSuffix);
     // Where the file lies: through a link, its target's folder and name.
     void locate();
-    // The file's path as the folder names it, and its canonical path.
+    // The file's path as the folder names it, and its canonical path (resolved once
+    // per location, not on every save).
     std::string pathText() const;
-    std::string canonicalPathText() const;
+    const std::string& canonicalPathText() const;
 
     platform::Folder mFolder;
     // The folder and name the file is read from and written to.
     platform::Folder mFileFolder;
     std::string mFileName;
+    // canonicalPathText's answer for mFileFolder and mFileName, once asked.
+    mutable std::optional<std::string> mCanonicalPath;
     util::Entity mRoot;
     double mVersion = 0;
     bool mRestoring = false;
