@@ -77,12 +77,18 @@ bool isTemporaryName(std::string_view aName)
            aName.ends_with(TEMPORARY_SUFFIX);
 }
 
+// ".<name>.": what the temporary names of a file start with.
+std::string temporaryPrefix(const std::string& aBase)
+{
+    return "." + aBase.substr(0, MAX_TEMPORARY_STEM) + ".";
+}
+
 // ".<name>.<pid>-<sequence>.tmp": unique among the writers of every running copy of the game.
 std::string temporaryName(const std::string& aBase)
 {
     static std::atomic<unsigned> sSequence{0};
-    return "." + aBase.substr(0, MAX_TEMPORARY_STEM) + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(sSequence++) + std::string(TEMPORARY_SUFFIX);
+    return temporaryPrefix(aBase) + std::to_string(::getpid()) + "-" + std::to_string(sSequence++) +
+           std::string(TEMPORARY_SUFFIX);
 }
 
 bool writeAll(int aFd, std::string_view aBytes)
@@ -325,7 +331,7 @@ int Folder::removeTemporaries(std::string_view aName) const
         return 0;
     }
     // The names temporaryName gives: ".<name>.<pid>-<sequence>.tmp".
-    const std::string prefix = "." + full->filename().string().substr(0, MAX_TEMPORARY_STEM) + ".";
+    const std::string prefix = temporaryPrefix(full->filename().string());
     std::error_code error;
     fs::directory_iterator entries(full->parent_path(), error);
     int removed = 0;
