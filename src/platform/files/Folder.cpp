@@ -1,5 +1,7 @@
 #include "platform/files/Folder.h"
 
+#include "platform/files/FileDescriptor.h"
+
 #include "platform/system/Printable.h"
 #include "vuzadureza/tavrin/util/Log.h"
 
@@ -27,24 +29,6 @@ constexpr std::size_t MAX_TEMPORARY_STEM = 200; // keeps temporary names below t
 constexpr int MAX_TEMPORARY_TRIES = 16;
 
 std::optional<fs::path> sStorageOverride;
-
-// Closes a file descriptor when it goes out of scope.
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int aFd) : mFd(aFd) {}
-    ~FileDescriptor() { close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return mFd; }
-    bool valid() const { return mFd >= 0; }
-    // Closes now; false when the system reports an error (a failed write can show up here).
-    bool close() { return mFd < 0 || ::close(std::exchange(mFd, -1)) == 0; }
-
-private:
-    int mFd;
-};
 
 void logFailure(std::string_view aAction, std::string_view aName, std::string_view aReason)
 {

@@ -12,17 +12,9 @@ namespace platform {
 
 using vuzadureza::tavrin::util::Log;
 
-FolderLock::~FolderLock()
-{
-    if (mFd >= 0)
-    {
-        ::close(mFd);
-    }
-}
-
 FolderLock::Result FolderLock::take(const Folder& aFolder)
 {
-    if (mFd >= 0)
+    if (held())
     {
         return Result::TAKEN;
     }
@@ -32,21 +24,23 @@ FolderLock::Result FolderLock::take(const Folder& aFolder)
         Log::error("file: no folder for the lock file");
         return Result::FAILED;
     }
-    const int fd = ::open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
-    if (fd < 0)
+    mFile.emplace(::open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644));
+    if (!mFile->valid())
     {
-        Log::error("file: cannot open the lock file " + path->string() + ": " + std::strerror(errno));
+        const int error = errno;
+        mFile.reset();
+        Log::error("file: cannot open the lock file " + path->string() + ": " + std::strerror(error));
         return Result::FAILED;
     }
     int locked;
     do
     {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        locked = ::flock(mFile->get(), LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0)
     {
         const int error = errno;
-        ::close(fd);
+        mFile.reset();
         if (error == EWOULDBLOCK)
         {
             return Result::HELD_ELSEWHERE;
@@ -54,7 +48,6 @@ FolderLock::Result FolderLock::take(const Folder& aFolder)
         Log::error("file: cannot lock " + path->string() + ": " + std::strerror(error));
         return Result::FAILED;
     }
-    mFd = fd;
     return Result::TAKEN;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/files/FileDescriptor.h"
 #include "platform/files/Folder.h"
+
+#include <optional>
 
 #include <string_view>
 
@@ -24,16 +27,16 @@ public:
     };
 
     FolderLock() = default;
-    ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     // Takes the lock of that folder without waiting.
     Result take(const Folder& aFolder);
-    bool held() const { return mFd >= 0; }
+    bool held() const { return mFile.has_value(); }
 
 private:
-    int mFd = -1;
+    // The open lock file while the lock is held.
+    std::optional<FileDescriptor> mFile;
 };
 
 } // namespace platform
