@@ -125,6 +125,9 @@ class DragController
     void beginDrag(platform::Point aPointer);
     // Puts a carried row back where it came from; false when nothing was carried.
     bool putBackCarried();
+    // Empties the drag view and returns the live context to its current undo step: what a
+    // refused drop and an ended carry both do.
+    void putBack();
     void addPressedToSelection();
     void touched(CardView& aCard);
     void clearSelection();
