@@ -561,11 +561,6 @@ void DragController::endCarry()
     }
 }
 
-void DragController::reset()
-{
-    clear();
-}
-
 void DragController::forget()
 {
     clearSelection();

@@ -108,8 +108,6 @@ class DragController
     void clear();
     // Ends a carry or a drag as clear() does; a press or a selection without carried cards stays.
     void endCarry();
-    // The same as clear(): the turn timer calls it when time runs out.
-    void reset();
     // Ends the press or drag and empties the drag view without putting its cards back: the live
     // context calls it just before it puts a whole position in place (an undo step, a new game).
     void forget();
