@@ -473,8 +473,7 @@ void DragController::drop(platform::PointerEvent& aEvent)
     if (!accepted)
     {
         clearSelection();
-        mDragView->clear();
-        mLive.revertToCurrentStep();
+        putBack();
     }
     endPress();
 }
@@ -485,11 +484,17 @@ bool DragController::putBackCarried()
     {
         return false;
     }
+    putBack();
+    return true;
+}
+
+void DragController::putBack()
+{
     // The cards left their places when the drag began, after the current undo step: returning to
-    // that step puts every one back and makes the views re-read the model.
+    // that step puts every one back and makes the views re-read the model. The drag view is
+    // emptied first, so that ending the drag from the context finds nothing carried.
     mDragView->clear();
     mLive.revertToCurrentStep();
-    return true;
 }
 
 void DragController::onFrame()
@@ -554,11 +559,6 @@ void DragController::endCarry()
     {
         clear();
     }
-}
-
-void DragController::reset()
-{
-    clear();
 }
 
 void DragController::forget()

@@ -108,8 +108,6 @@ class DragController
     void clear();
     // Ends a carry or a drag as clear() does; a press or a selection without carried cards stays.
     void endCarry();
-    // The same as clear(): the turn timer calls it when time runs out.
-    void reset();
     // Ends the press or drag and empties the drag view without putting its cards back: the live
     // context calls it just before it puts a whole position in place (an undo step, a new game).
     void forget();
@@ -125,6 +123,9 @@ class DragController
     void beginDrag(platform::Point aPointer);
     // Puts a carried row back where it came from; false when nothing was carried.
     bool putBackCarried();
+    // Empties the drag view and returns the live context to its current undo step: what a
+    // refused drop and an ended carry both do.
+    void putBack();
     void addPressedToSelection();
     void touched(CardView& aCard);
     void clearSelection();

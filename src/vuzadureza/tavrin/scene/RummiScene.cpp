@@ -370,7 +370,7 @@ util::zarvogui::Scheduler& RummiScene::scheduler()
 
 void RummiPointerInput::reset()
 {
-    mScene.dragController().reset();
+    mScene.dragController().clear();
 }
 
 } // namespace vuzadureza::tavrin::scene

@@ -8,7 +8,6 @@
 #include "vuzadureza/tavrin/rummi/Timing.h"
 #include "vuzadureza/tavrin/scene/CardView.h"
 #include "vuzadureza/tavrin/scene/GameScene.h"
-#include "vuzadureza/tavrin/util/Log.h"
 #include "vuzadureza/tavrin/scene/HandView.h"
 #include "vuzadureza/tavrin/scene/OpponentView.h"
 #include "vuzadureza/tavrin/scene/PanelHost.h"
@@ -304,12 +303,7 @@ std::shared_ptr<util::action::Action> SceneCardFlight::dropLeg()
             aLeg.add(std::make_shared<CallAction>(
                 [this, &aLeg]
                 {
-                    if (!mHeld.isEmpty() && !server::CardTransfer::put(mScene.live().position(), mHeld, target()))
-                    {
-                        // The target refused the row: the cards go back where they came from.
-                        util::Log::warning("a card flight's put-down was refused; its cards went back");
-                        server::CardTransfer::giveBack(mScene.live().position(), mHeld, sources());
-                    }
+                    putDown(mScene.live().position(), mHeld);
                     mScene.sync();
                     finishFlight();
                     if (hasFinalPause())

@@ -1,6 +1,9 @@
 #include "vuzadureza/tavrin/server/CardFlight.h"
 
+#include "vuzadureza/tavrin/meld/Meld.h"
 #include "vuzadureza/tavrin/rummi/Timing.h"
+#include "vuzadureza/tavrin/server/CardTransfer.h"
+#include "vuzadureza/tavrin/util/Log.h"
 
 namespace vuzadureza::tavrin::server {
 
@@ -24,6 +27,15 @@ CardFlight& CardFlight::noFinalPause()
 {
     mFinalPause = false;
     return *this;
+}
+
+void CardFlight::putDown(position::Position& aPosition, meld::Meld& aHeld) const
+{
+    if (!aHeld.isEmpty() && !CardTransfer::put(aPosition, aHeld, target()))
+    {
+        util::Log::warning("a card flight's put-down was refused; its cards went back");
+        CardTransfer::giveBack(aPosition, aHeld, sources());
+    }
 }
 
 } // namespace vuzadureza::tavrin::server

@@ -3,6 +3,14 @@
 #include "vuzadureza/tavrin/server/CardRoute.h"
 #include "vuzadureza/tavrin/util/action/SequenceAction.h"
 
+namespace vuzadureza::tavrin::meld {
+class Meld;
+}
+
+namespace vuzadureza::tavrin::position {
+class Position;
+}
+
 namespace vuzadureza::tavrin::server {
 
 // The animation of one card transfer, as the moves order it: sources and one
@@ -30,6 +38,11 @@ public:
     CardFlight& useDrawSpeed();
     // Skips the rest after landing.
     CardFlight& noFinalPause();
+
+protected:
+    // Puts the held cards down on the target. Should the target refuse them, they go back where
+    // the sources took them from, with a log line, so that the game loses no card.
+    void putDown(position::Position& aPosition, meld::Meld& aHeld) const;
 
 private:
     int mFacing;

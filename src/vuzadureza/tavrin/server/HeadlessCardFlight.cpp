@@ -1,7 +1,6 @@
 #include "vuzadureza/tavrin/server/HeadlessCardFlight.h"
 
 #include "vuzadureza/tavrin/context/Context.h"
-#include "vuzadureza/tavrin/util/Log.h"
 #include "vuzadureza/tavrin/util/action/CallAction.h"
 #include "vuzadureza/tavrin/util/action/DelayAction.h"
 
@@ -23,16 +22,7 @@ void HeadlessCardFlight::onStart()
     }
     // The cards land at the next update, as a flight on screen lands later.
     add(std::make_shared<DelayAction>(0.0));
-    add(std::make_shared<CallAction>(
-        [this]
-        {
-            if (!mHeld.isEmpty() && !CardTransfer::put(mLive.position(), mHeld, target()))
-            {
-                // The target refused the row: the cards go back where they came from.
-                util::Log::warning("a card flight's put-down was refused; its cards went back");
-                CardTransfer::giveBack(mLive.position(), mHeld, sources());
-            }
-        }));
+    add(std::make_shared<CallAction>([this] { putDown(mLive.position(), mHeld); }));
 }
 
 std::shared_ptr<CardFlight> HeadlessCardFlights::make(int aFacing)
