@@ -117,16 +117,16 @@ void Renderer::renderTree(const Node& aRoot, Picture& aTarget, std::uint32_t aBa
     const auto& children = aRoot.childNodes();
     // What lies under the topmost child that covers the whole target opaquely is never seen.
     std::size_t first = 0;
-    for (std::size_t i = children.size(); i-- > 1;)
+    bool covered = false;
+    for (std::size_t i = children.size(); i-- > 0;)
     {
         if (coversOpaquely(*children[i], children[i]->matrix(), aTarget.width(), aTarget.height()))
         {
             first = i;
+            covered = true;
             break;
         }
     }
-    const bool covered = !children.empty() && coversOpaquely(*children[first], children[first]->matrix(),
-                                                             aTarget.width(), aTarget.height());
     if (!covered)
     {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

@@ -406,7 +406,6 @@ void Stage::render()
     }
     // The areas before and after the changes, on whole pixels inside the frame.
     std::vector<Rectangle> areas;
-    double covered = 0;
     if (!mFullDamage)
     {
         for (const auto& weak : mDamaged)
@@ -431,17 +430,16 @@ void Stage::render()
             if (!pixels.isEmpty())
             {
                 areas.push_back(pixels);
-                covered += pixels.width * pixels.height;
             }
         }
-        if (covered > MAX_DAMAGE_SHARE * whole.width * whole.height)
+        // The share of the rows drawn once merged: a node that changes in place names its rows twice.
+        areas = disjoint(std::move(areas));
+        double covered = 0;
+        for (const Rectangle& band : areas)
         {
-            mFullDamage = true;
+            covered += band.width * band.height;
         }
-        else
-        {
-            areas = disjoint(areas);
-        }
+        mFullDamage = covered > MAX_DAMAGE_SHARE * whole.width * whole.height;
     }
     if (!mFrame.isEmpty())
     {

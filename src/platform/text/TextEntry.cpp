@@ -49,6 +49,7 @@ TextEntry::TextEntry() : mClipboard(&TextClipboard::system())
                                                              const bool shown = caretShown();
                                                              if (shown != mBlinkShown)
                                                              {
+                                                                 noteDamage();
                                                                  mBlinkShown = shown;
                                                                  contentChanged();
                                                              }
@@ -88,6 +89,7 @@ void TextEntry::textChanged()
     mText = utf8::encode(mChars);
     mLayout.reset();
     keepCaretVisible();
+    noteDamage();
     contentChanged();
 }
 
@@ -95,6 +97,7 @@ void TextEntry::editChanged()
 {
     mBlinkStart = util::Clock::current().millis();
     keepCaretVisible();
+    noteDamage();
     contentChanged();
 }
 
@@ -108,6 +111,7 @@ void TextEntry::setText(const std::string& aText)
 
 void TextEntry::setFormat(TextFormat aFormat)
 {
+    noteDamage();
     mFormat = std::move(aFormat);
     mLayout.reset();
     contentChanged();
@@ -115,6 +119,7 @@ void TextEntry::setFormat(TextFormat aFormat)
 
 void TextEntry::setFieldSize(double aWidth, double aHeight)
 {
+    noteDamage();
     mWidth = std::max(0.0, aWidth);
     mHeight = std::max(0.0, aHeight);
     keepCaretVisible();
@@ -125,6 +130,7 @@ void TextEntry::setDisplayAsPassword(bool aPassword)
 {
     if (aPassword != mPassword)
     {
+        noteDamage();
         mPassword = aPassword;
         mLayout.reset();
         contentChanged();

@@ -297,13 +297,14 @@ void Window::handle(const SDL_Event& aEvent)
             mExposed = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
             mExposed = true;
             break;
         // The game is active while its window is shown, with or without the keyboard focus:
-        // a click into another window must not stop the game or a turn's clock.
+        // a click into another window must not stop the game or a turn's clock. A minimized
+        // window that was maximized comes back as maximized, not as restored.
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
             mExposed = true;
             mStage->injectActivation(Activation::ACTIVE);
             break;

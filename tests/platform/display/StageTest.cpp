@@ -277,5 +277,23 @@ TEST_F(StageFrames, AMoveDrawsOnlyTheRowsWhereTheNodeWasAndIs)
     EXPECT_LE(rows, 2 * 16);
 }
 
+// A node that changes where it stands names its rows before and after the change: they count once
+// against the share past which the whole frame is drawn.
+TEST_F(StageFrames, AChangeInPlaceCountsItsRowsOnce)
+{
+    auto band = std::make_shared<Shape>();
+    band->graphics().beginFill(0x0000FF);
+    band->graphics().drawRect(0, 0, 80, 25);
+    band->graphics().endFill();
+    band->setY(10);
+    stage().addChild(band);
+    mHeadless.runFrames(1);
+    band->setAlpha(0.5);
+    mHeadless.runFrames(1);
+    ASSERT_FALSE(stage().lastRenderFull());
+    ASSERT_EQ(stage().lastDamage().size(), 1u);
+    EXPECT_LE(stage().lastDamage().front().height, 25 + 2 * 3);
+}
+
 } // namespace
 } // namespace platform

@@ -69,6 +69,34 @@ TEST_F(TextEntryTest, APressFocusesItAndTypedTextGoesIn)
     EXPECT_FALSE(entry->hasFocus()) << "a press elsewhere takes the focus away";
 }
 
+// A blink of the caret or a typed key redraws only the rows of the field, not the whole frame.
+TEST_F(TextEntryTest, ABlinkOrAKeyRedrawsOnlyTheRowsOfTheField)
+{
+    Stage& stage = headless.stage();
+    focus();
+    headless.runFrames(1);
+    int blinks = 0;
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        const std::uint64_t rendered = stage.renderCount();
+        headless.runFrames(1);
+        if (stage.renderCount() != rendered)
+        {
+            ++blinks;
+            EXPECT_FALSE(stage.lastRenderFull()) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(blinks, 2);
+    stage.injectTextInput("a");
+    headless.runFrames(1);
+    EXPECT_FALSE(stage.lastRenderFull());
+    for (const Rectangle& area : stage.lastDamage())
+    {
+        EXPECT_GE(area.y, 20 - 3);
+        EXPECT_LE(area.bottom(), 20 + 30 + 3);
+    }
+}
+
 TEST_F(TextEntryTest, ProgrammaticTextSendsNoChange)
 {
     entry->setText("Tavern\nrules");

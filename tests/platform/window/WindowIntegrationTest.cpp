@@ -194,6 +194,14 @@ TEST(WindowIntegrationTest, TheStageIsActiveWhileTheWindowIsShownWhereverTheFocu
     ASSERT_TRUE(window->step());
     EXPECT_TRUE(stage.active());
     EXPECT_EQ(seen, (std::vector<std::string>{"inactive", "active", "inactive", "active"}));
+
+    // Minimized while maximized, it comes back maximized.
+    pushWindowEvent(*window, SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(window->step());
+    EXPECT_FALSE(stage.active());
+    pushWindowEvent(*window, SDL_WINDOWEVENT_MAXIMIZED);
+    ASSERT_TRUE(window->step());
+    EXPECT_TRUE(stage.active());
 }
 
 // A frame is shown only when the tree changed, and none while the window is hidden; shown again,
